@@ -1,0 +1,184 @@
+#include "app/input_script.h"
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <iomanip>
+#include <sstream>
+
+#include "app/parse_number.h"
+#include "engine/data/game_data.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+namespace {
+
+using engine::InputDevice;
+
+constexpr float kFarthestPixel = 1e6f;
+constexpr int kLastFinger = 9;
+
+/// The words of one line. Faults are thrown as `std::invalid_argument`.
+class Words {
+ public:
+  explicit Words(const std::string& line) : stream_(line) {}
+
+  [[nodiscard]] bool AtEnd() { return (stream_ >> std::ws).eof(); }
+  [[nodiscard]] bool AtComment() { return !AtEnd() && stream_.peek() == '#'; }
+
+  std::string Next(std::string_view what) {
+    std::string word;
+    if (!(stream_ >> std::quoted(word))) throw std::invalid_argument(fmt::format("expected {}", what));
+    return word;
+  }
+  template <class Number>
+  Number NextNumber(Number min, Number max) {
+    return ParseNumber(Next("a number"), min, max);
+  }
+  engine::Vector2 NextPoint() {
+    const float x = NextNumber(-kFarthestPixel, kFarthestPixel);
+    return {x, NextNumber(-kFarthestPixel, kFarthestPixel)};
+  }
+  std::string Rest() {
+    std::string rest;
+    std::getline(stream_, rest);
+    return rest;
+  }
+
+ private:
+  std::istringstream stream_;
+};
+
+[[noreturn]] void Unknown(std::string_view what, std::string_view word) {
+  throw std::invalid_argument(fmt::format("unknown {} \"{}\"", what, word));
+}
+
+std::function<void()> KeyAction(const std::string& motion, engine::Key key) {
+  if (motion == "down") return [key] { InputDevice::Press(key); };
+  if (motion == "up") return [key] { InputDevice::Release(key); };
+  Unknown("motion", motion);
+}
+
+std::function<void()> ParseDeviceAction(const std::string& action, Words& words) {
+  if (action == "key") {
+    const std::string motion = words.Next("down or up");
+    const std::string name = words.Next("a key");
+    const std::optional<engine::Key> key = engine::FindKey(name);
+    if (!key) Unknown("key", name);
+    return KeyAction(motion, *key);
+  }
+  if (action == "mouse") {
+    const std::string motion = words.Next("move, down or up");
+    if (motion == "move") return [point = words.NextPoint()] { InputDevice::MoveMouse(point); };
+    return KeyAction(motion, engine::MouseButtonKey(words.NextNumber(0, 2)).value());
+  }
+  if (action == "axis") {
+    const std::string name = words.Next("an axis");
+    if (!InputDevice::HasAxis(name)) Unknown("axis", name);
+    return [name, value = words.NextNumber(-1.0f, 1.0f)] { InputDevice::SetAxis(name, value); };
+  }
+  if (action == "touch") {
+    const int finger = words.NextNumber(0, kLastFinger);
+    return [finger, point = words.NextPoint()] { InputDevice::TouchAt(finger, point); };
+  }
+  if (action == "lift") return [finger = words.NextNumber(0, kLastFinger)] { InputDevice::Lift(finger); };
+  if (action == "wait") return [] {};
+  Unknown("action", action);
+}
+
+/// An active object of that name, or failing that an inactive one.
+engine::Ref<engine::GameObject> FindObject(const std::string& name) {
+  const auto active = engine::GameObject::Find(name);
+  return active ? active : engine::GameObject::Find(name, engine::Inactive::Include);
+}
+
+const engine::DataValue::Resolver kResolveArgument = [](std::string_view kind, const std::string& name) {
+  return kind == "object" ? FindObject(name).Get() : engine::GameData::Find(kind, name);
+};
+
+struct Call {
+  static Call Parse(Words& words, const std::string& where) {
+    const std::string objectName = words.Next("an object");
+    const std::string typeName = words.Next("a component type");
+    const engine::TypeInfo* type = engine::TypeInfo::Find(typeName);
+    if (!type || !type->isComponent()) Unknown("component type", typeName);
+    const std::string operationName = words.Next("an operation");
+    const engine::TypeInfo::NamedOperation* operation = type->FindOperation(operationName);
+    if (!operation) Unknown("operation", operationName);
+
+    const auto arguments = engine::DataValue::Parse("[" + words.Rest() + "]", where + ", arguments");
+    return {where, objectName, typeName, type, operation, arguments.ResolvedBy(kResolveArgument)};
+  }
+
+  void operator()() const {
+    if (const auto object = FindObject(objectName)) {
+      for (const auto& component : object->GetComponents<engine::Component>()) {
+        if (type->Matches(*component)) return Invoke(*component);
+      }
+    }
+    throw engine::DataError(
+        fmt::format("{}: there is no object \"{}\" with a {}", where, objectName, typeName));
+  }
+
+  /// An error in the operation is the game's and is only logged; bad arguments are the script's.
+  void Invoke(engine::Component& target) const {
+    try {
+      (*operation)(target, arguments);
+    } catch (const engine::DataError&) {
+      throw;
+    } catch (const std::exception& error) {
+      engine::ReportUnhandled(&target, error);
+    }
+  }
+
+  std::string where;
+  std::string objectName;
+  std::string typeName;
+  const engine::TypeInfo* type;
+  const engine::TypeInfo::NamedOperation* operation;
+  engine::DataValue arguments;
+};
+
+}  // namespace
+
+InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
+  InputScript script;
+  std::istringstream lines(text);
+  std::size_t lineNumber = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const std::string where = fmt::format("{}, line {}", fileName, ++lineNumber);
+    Words words(line);
+    if (words.AtEnd() || words.AtComment()) continue;
+    try {
+      const int frame = words.NextNumber(1, kLastFrame);
+      const std::string action = words.Next("an action");
+      const bool isCall = action == "call";
+      script.actions_.emplace(
+          frame, Action{isCall, isCall ? Call::Parse(words, where) : ParseDeviceAction(action, words)});
+      if (!words.AtEnd()) throw std::invalid_argument(fmt::format("unexpected \"{}\"", words.Rest()));
+    } catch (const std::invalid_argument& error) {
+      throw engine::DataError(fmt::format("{}: {}", where, error.what()));
+    }
+  }
+  return script;
+}
+
+void InputScript::PlayFrame(engine::World& world, int frame, float seconds) const {
+  std::exception_ptr fault;
+  for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
+    const Action& action = entry->second;
+    if (!action.isCall) {
+      action.run();
+      continue;
+    }
+    world.PostInterfaceEvent([&fault, &action] {
+      try {
+        if (!fault) action.run();
+      } catch (const engine::DataError&) {
+        fault = std::current_exception();
+      }
+    });
+  }
+  world.Step(seconds);
+  if (fault) std::rethrow_exception(fault);
+}

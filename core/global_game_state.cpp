@@ -1,0 +1,129 @@
+#include "core/global_game_state.h"
+
+#include <chrono>
+
+#include "core/events.h"
+#include "core/persistence/controls_options_settings.h"
+#include "core/persistence/game_settings.h"
+#include "engine/rendering/cursor.h"
+#include "frontend/audio/audio_volume_settings.h"
+#include "frontend/loading_indicator.h"
+
+namespace {
+
+const engine::Register<GlobalGameState> registerGlobalGameState;
+
+/// Measures real time, as it is there to tell how long saving takes.
+struct Stopwatch {
+  using Clock = std::chrono::steady_clock;
+
+  /// None while the watch is stopped at zero.
+  std::optional<Clock::time_point> started;
+};
+auto& stopwatch = engine::RunStatic<std::optional<Stopwatch>>();
+
+/// A float of seconds stops advancing by a frame after some 145 hours, so the sum is kept here.
+auto& exactPlayTime = engine::RunStatic(0.0);
+
+void AddPlayTime(float seconds) {
+  const bool setFromOutside = static_cast<float>(exactPlayTime) != GlobalGameState::playTime;
+  if (setFromOutside) exactPlayTime = GlobalGameState::playTime;
+  exactPlayTime += seconds;
+  GlobalGameState::playTime = static_cast<float>(exactPlayTime);
+}
+
+engine::Coroutine LoadBehindIndicator(std::string sceneName) {
+  if (const auto indicator = LoadingIndicator::Instance()) indicator->Show();
+  co_await engine::Seconds(config::kSceneSwitchDelay);
+  co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
+}
+
+}  // namespace
+
+void GlobalGameState::Describe(engine::TypeInfo& type) {
+  type.Field("subscribed", &GlobalGameState::subscribed);
+  type.Field("storyFlagsA", &GlobalGameState::sceneStoryFlagsA);
+  type.Field("storyFlagsB", &GlobalGameState::sceneStoryFlagsB);
+  type.Field("namedInts", &GlobalGameState::sceneNamedInts);
+  type.Operation("SetStoryFlag", &GlobalGameState::SetStoryFlag);
+  type.Operation("SceneSwitchHandler", &GlobalGameState::SceneSwitchHandler);
+}
+
+bool GlobalGameState::GetStoryFlag(std::string_view name) {
+  bool flag = false;
+  ForEachStoryFlag([&](const StoryFlagEntry& entry) {
+    if (entry.name == name) flag = entry.flag;
+  });
+  return flag;
+}
+
+void GlobalGameState::SetStoryFlag(const std::string& name, bool flag) {
+  bool found = false;
+  ForEachStoryFlag([&](StoryFlagEntry& entry) {
+    if (entry.name == name && !std::exchange(found, true)) entry.flag = flag;
+  });
+}
+
+std::int32_t GlobalGameState::GetNamedInt(std::string_view name) {
+  for (const NamedIntEntry& entry : engine::ElementsOf(namedInts)) {
+    if (entry.name == name) return entry.value;
+  }
+  return 0;
+}
+
+bool GlobalGameState::IsResetScene(std::string_view sceneName) {
+  return sceneName.find(config::kResetSceneName) != std::string_view::npos;
+}
+
+void GlobalGameState::StartTiming() {
+  stopwatch = Stopwatch{Stopwatch::Clock::now()};
+}
+
+void GlobalGameState::LogTiming() {
+  if (!stopwatch) return;
+  const auto now = Stopwatch::Clock::now();
+  const auto elapsed = now - stopwatch->started.value_or(now);
+  engine::Log::Info("Elapsed milliseconds: {}",
+                    std::chrono::floor<std::chrono::milliseconds>(elapsed).count());
+  stopwatch->started.reset();
+}
+
+void GlobalGameState::Start() {
+  if (IsResetScene(engine::SceneManager::activeScene().name)) reset = true;
+  if (reset) {
+    storyFlagsA = sceneStoryFlagsA;
+    storyFlagsB = sceneStoryFlagsB;
+    namedInts = sceneNamedInts;
+    reset = false;
+  }
+  ControlsOptionsSettings::LoadAndApply();
+  AudioVolumeSettings::LoadFromSave();
+  GameSettings::LanguageFromSystem();
+  engine::Cursor::visible = false;
+}
+
+void GlobalGameState::Update() {
+  if (!subscribed) AnnounceScene();
+  AddPlayTime(engine::Time::deltaTime());
+  sceneStoryFlagsA = storyFlagsA;
+  sceneStoryFlagsB = storyFlagsB;
+  sceneNamedInts = namedInts;
+}
+
+void GlobalGameState::OnDisable() {
+  EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
+}
+
+void GlobalGameState::AnnounceScene() {
+  // Guarded, or a failing listener would have the scene announced again on every frame and never left.
+  engine::Guard(this, EventBus<OnSceneStarted>::Raise);
+  EventBus<OnSceneSwitch>::AddListener({this, &GlobalGameState::SceneSwitchHandler});
+  subscribed = true;
+}
+
+void GlobalGameState::SceneSwitchHandler(std::string sceneName) {
+  EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
+  currentSceneName = engine::SceneManager::activeScene().name;
+  if (IsResetScene(sceneName)) sceneName = config::kReplacementSceneName;
+  StartCoroutine(LoadBehindIndicator(std::move(sceneName)));
+}

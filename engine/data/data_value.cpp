@@ -1,0 +1,144 @@
+#include "engine/data/data_value.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+DataValue DataValue::Parse(std::string_view text, std::string where) {
+  DataValue value;
+  value.where_ = std::move(where);
+  try {
+    value.json_ = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+  } catch (const nlohmann::json::exception& error) {
+    value.Fail(fmt::format("not valid JSON: {}", error.what()));
+  }
+  return value;
+}
+
+bool DataValue::IsNull() const {
+  return json_->is_null();
+}
+
+bool DataValue::AsBool() const {
+  Expect(json_->is_boolean(), "true or false");
+  return json_->get<bool>();
+}
+
+std::int32_t DataValue::AsInt() const {
+  using Limits = std::numeric_limits<std::int32_t>;
+  Expect(json_->is_number_integer(), "an integer");
+  const auto value = json_->get<double>();
+  if (value < Limits::min() || value > Limits::max()) Fail("the integer does not fit 32 bits");
+  return static_cast<std::int32_t>(value);
+}
+
+float DataValue::AsFloat() const {
+  Expect(json_->is_number(), "a number");
+  const auto value = json_->get<double>();
+  if (std::abs(value) > std::numeric_limits<float>::max()) Fail("the number is too large");
+  return static_cast<float>(value);
+}
+
+const std::string& DataValue::AsString() const {
+  Expect(json_->is_string(), "a string");
+  return json_->get_ref<const std::string&>();
+}
+
+std::string DataValue::AsId() const {
+  return json_->is_number_integer() ? json_->dump() : AsString();
+}
+
+std::size_t DataValue::AsOneOf(std::span<const std::string_view> names) const {
+  const auto found = std::ranges::find(names, AsString());
+  if (found == names.end()) Fail(fmt::format("\"{}\" is not one of {}", AsString(), fmt::join(names, ", ")));
+  return static_cast<std::size_t>(found - names.begin());
+}
+
+Object* DataValue::AsObject() const {
+  if (IsNull()) return nullptr;
+  Expect(json_->is_object() && json_->size() == 1, "a reference or null");
+  const std::string& kind = json_->begin().key();
+  const std::string key = Child(json_->front(), where_).AsId();
+  Object* object = resolver_ ? (*resolver_)(kind, key) : nullptr;
+  if (!object) Fail(fmt::format("the reference {{\"{}\": \"{}\"}} names no object", kind, key));
+  return object;
+}
+
+std::vector<DataValue> DataValue::Elements() const {
+  Expect(json_->is_array(), "a list");
+  std::vector<DataValue> elements;
+  elements.reserve(json_->size());
+  for (const auto& element : *json_) {
+    elements.push_back(Child(element, fmt::format("{}[{}]", where_, elements.size())));
+  }
+  return elements;
+}
+
+std::vector<std::pair<std::string, DataValue>> DataValue::Members() const {
+  Expect(json_->is_object(), "an object");
+  std::vector<std::pair<std::string, DataValue>> members;
+  for (const auto& [name, value] : json_->items()) members.emplace_back(name, Member(value, name));
+  return members;
+}
+
+std::optional<DataValue> DataValue::Find(std::string_view member) const {
+  Expect(json_->is_object(), "an object");
+  const auto found = json_->find(member);
+  if (found == json_->end()) return std::nullopt;
+  return Member(*found, member);
+}
+
+DataValue DataValue::Get(std::string_view member) const {
+  std::optional<DataValue> value = Find(member);
+  if (!value) Fail(fmt::format("the field \"{}\" is missing", member));
+  return *std::move(value);
+}
+
+std::vector<DataValue> DataValue::ElementsOf(std::string_view member) const {
+  const std::optional<DataValue> list = Find(member);
+  return list ? list->Elements() : std::vector<DataValue>();
+}
+
+void DataValue::AllowOnly(std::initializer_list<std::string_view> members) const {
+  Expect(json_->is_object(), "an object");
+  for (const auto& [name, value] : json_->items()) {
+    if (std::ranges::find(members, name) == members.end()) Member(value, name).Fail("there is no such field");
+  }
+}
+
+void DataValue::Fail(std::string_view problem) const {
+  throw DataError(fmt::format("{}: {}", where_, problem));
+}
+
+DataValue DataValue::At(std::string where) const {
+  return Child(*json_, std::move(where));
+}
+
+DataValue DataValue::ResolvedBy(const Resolver& resolver) const {
+  DataValue value = *this;
+  value.resolver_ = &resolver;
+  return value;
+}
+
+DataValue DataValue::Child(const nlohmann::json& value, std::string where) const {
+  DataValue child;
+  child.json_ = {json_, &value};
+  child.where_ = std::move(where);
+  child.resolver_ = resolver_;
+  return child;
+}
+
+DataValue DataValue::Member(const nlohmann::json& value, std::string_view name) const {
+  return Child(value, fmt::format("{}, field \"{}\"", where_, name));
+}
+
+void DataValue::Expect(bool satisfied, std::string_view kind) const {
+  if (!satisfied) Fail(fmt::format("expected {}, found a value of type {}", kind, json_->type_name()));
+}
+
+}  // namespace engine

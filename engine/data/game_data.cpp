@@ -1,0 +1,147 @@
+#include "engine/data/game_data.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/data/object_file.h"
+#include "engine/input/input.h"
+#include "engine/objects/lifecycle.h"
+#include "engine/runtime/application.h"
+#include "engine/scenes/scene_manager.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// In the order of their enumerations.
+constexpr std::string_view kPlatformNames[] = {"Ios", "Android", "Windows", "MacOs", "Linux", "Console"};
+constexpr std::string_view kLanguageNames[] = {"English",
+                                               "German",
+                                               "Spanish",
+                                               "Russian",
+                                               "Czech",
+                                               "French",
+                                               "Ukrainian",
+                                               "Chinese",
+                                               "ChineseTraditional",
+                                               "ChineseSimplified",
+                                               "Korean",
+                                               "Japanese",
+                                               "Polish",
+                                               "Other"};
+
+/// Prefabs and assets, by kind of reference and name.
+auto& library = RunStatic<std::map<std::pair<std::string, std::string>, Ref<Object>>>();
+
+DataValue ParseFile(const fs::path& file) {
+  return DataValue::Parse(ReadDataFile(file), file.string());
+}
+
+/// The JSON files below a folder, by their path from there without the extension.
+std::map<std::string, fs::path> ListFiles(const fs::path& folder) try {
+  std::map<std::string, fs::path> files;
+  if (!fs::exists(folder)) return files;
+  for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+    if (file.extension() == ".json")
+      files[file.lexically_relative(folder).replace_extension().generic_string()] = file;
+  }
+  return files;
+} catch (const fs::filesystem_error& error) {
+  throw DataError(fmt::format("{}: {}", folder.string(), error.code().message()));
+}
+
+std::vector<Key> ReadKeys(const DataValue& axis, std::string_view member) {
+  std::vector<Key> keys;
+  for (const DataValue& name : axis.ElementsOf(member))
+    keys.push_back(static_cast<Key>(name.AsOneOf(kKeyNames)));
+  return keys;
+}
+
+void ApplySettings(const DataValue& game) {
+  if (const auto platform = game.Find("platform")) {
+    Application::platform = static_cast<Platform>(platform->AsOneOf(kPlatformNames));
+  }
+  if (const auto language = game.Find("systemLanguage")) {
+    Application::systemLanguage = static_cast<SystemLanguage>(language->AsOneOf(kLanguageNames));
+  }
+  ReadMember(game, "layers", Layers::names);
+  if (Layers::names.size() > Layers::kCount) game.Get("layers").Fail("there are at most 32 layers");
+  for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
+
+  for (const DataValue& axis : game.ElementsOf("axes")) {
+    axis.AllowOnly({"name", "positive", "negative"});
+    const std::string name = axis.Get("name").AsString();
+    if (InputDevice::HasAxis(name)) axis.Fail(fmt::format("the axis \"{}\" is defined twice", name));
+    InputDevice::DefineAxis({name, ReadKeys(axis, "positive"), ReadKeys(axis, "negative")});
+  }
+}
+
+void LoadLibrary(const fs::path& folder) {
+  std::vector<ObjectFile> files;
+  for (const auto& [name, file] : ListFiles(folder / "assets")) {
+    library[{"asset", name}] =
+        &files.emplace_back("assets/" + name).CreateAsset(ParseFile(file), file.stem());
+  }
+  for (const auto& [name, file] : ListFiles(folder / "prefabs")) {
+    const DataValue document = ParseFile(file);
+    const std::vector<GameObject*> roots = files.emplace_back("prefabs/" + name).CreateGameObjects(document);
+    if (roots.size() != 1) document.Fail("a prefab has exactly one object without a parent");
+    library[{"prefab", name}] = roots.front();
+  }
+  for (const ObjectFile& file : files) file.ReadFields(GameData::Find);
+}
+
+void AddScenes(const DataValue& names, const fs::path& folder) {
+  // Names are looked up among the files that exist, so none can lead out of the folder.
+  const std::map<std::string, fs::path> files = ListFiles(folder / "scenes");
+  if (names.Elements().empty()) names.Fail("a game needs a scene");
+
+  for (const DataValue& entry : names.Elements()) {
+    const std::string name = entry.AsString();
+    if (!files.contains(name)) entry.Fail(fmt::format("there is no file scenes/{}.json", name));
+    if (SceneManager::FindScene(name)) entry.Fail(fmt::format("the scene \"{}\" is listed twice", name));
+
+    const auto build = [name, document = ParseFile(files.at(name))] {
+      ObjectFile file("scenes/" + name);
+      file.CreateGameObjects(document);
+      file.ReadFields(GameData::Find);
+    };
+    // A trial build, which never wakes.
+    for (const Ref<GameObject>& object : Lifecycle::BuildDormant(build)) DestroyImmediate(object);
+    Lifecycle::ReleaseDestroyed();
+    SceneManager::AddScene(name, build);
+  }
+}
+
+}  // namespace
+
+void GameData::Load(const fs::path& folder) {
+  const DataValue game = ParseFile(folder / "game.json");
+  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage"});
+  ApplySettings(game);
+  Application::streamingAssetsPath = folder / "streaming";
+  // Prefabs are objects that are never woken.
+  Lifecycle::BuildDormant([&] { LoadLibrary(folder); });
+  AddScenes(game.Get("scenes"), folder);
+}
+
+Object* GameData::Find(std::string_view kind, const std::string& name) {
+  const auto found = library.find({std::string(kind), name});
+  return found != library.end() ? found->second.Get() : nullptr;
+}
+
+std::string ReadDataFile(const fs::path& file) {
+  std::error_code ignored;
+  std::ifstream stream;
+  if (fs::is_regular_file(file, ignored)) stream.open(file, std::ios::binary);
+  if (!stream.is_open()) throw DataError(fmt::format("{}: the file cannot be read", file.string()));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/data/type_registry.h"
+
+#include <fmt/core.h>
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::map<std::string, TypeInfo, std::less<>> byName;
+  std::unordered_map<std::type_index, const TypeInfo*> byType;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+const TypeInfo* TypeInfo::Find(std::string_view name) {
+  const auto found = TheRegistry().byName.find(name);
+  return found != TheRegistry().byName.end() ? &found->second : nullptr;
+}
+
+const TypeInfo* TypeInfo::Find(const std::type_info& type) {
+  const auto found = TheRegistry().byType.find(type);
+  return found != TheRegistry().byType.end() ? found->second : nullptr;
+}
+
+const TypeInfo::NamedOperation* TypeInfo::FindOperation(std::string_view name) const {
+  const auto found = operations_.find(name);
+  return found != operations_.end() ? &found->second : nullptr;
+}
+
+TypeInfo& TypeInfo::Add(const std::type_info& type) {
+  const auto [entry, added] = TheRegistry().byName.try_emplace(TypeName(type));
+  if (!added) throw std::logic_error(fmt::format("two types are registered as {}", entry->first));
+  TheRegistry().byType[type] = &entry->second;
+  return entry->second;
+}
+
+std::vector<DataValue> TypeInfo::ExpectArguments(const DataValue& arguments, std::size_t count) {
+  std::vector<DataValue> values = arguments.Elements();
+  if (values.size() != count) arguments.Fail(fmt::format("expected {}, found {}", count, values.size()));
+  return values;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/key.h"
+#include "engine/maths/maths.h"
+
+namespace engine {
+
+/// A named input: an axis from -1 to 1, which is also a button that is held while it is not 0.
+struct InputAxis {
+  std::string name;
+  std::vector<Key> positive;
+  std::vector<Key> negative;
+};
+
+struct Touch {
+  enum class Phase { Began, Moved, Stationary, Ended };
+
+  int finger;
+  Vector2 position;
+  Phase phase;
+};
+
+/// What the game reads. Constant during a frame; "down" and "up" hold for the frame of the change.
+class Input {
+ public:
+  static bool GetKey(Key key);
+  static bool GetKeyDown(Key key);
+  static bool GetKeyUp(Key key);
+  static bool anyKey();
+  static bool anyKeyDown();
+
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  /// In pixels from the bottom left corner of the screen.
+  static Vector2 mousePosition();
+  static std::span<const Touch> touches();
+
+  // These throw for a name that is not defined.
+  static float GetAxis(std::string_view name);
+  static bool GetButton(std::string_view name);
+  static bool GetButtonDown(std::string_view name);
+  static bool GetButtonUp(std::string_view name);
+};
+
+/// What a test or the runner writes. Changes become current, in order, when the next frame begins.
+class InputDevice {
+ public:
+  static void DefineAxis(InputAxis axis);
+  [[nodiscard]] static bool HasAxis(std::string_view name);
+
+  static void Press(Key key);
+  static void Release(Key key);
+  static void MoveMouse(Vector2 position);
+  /// Holds a defined axis at a value, as a stick would; its keys add to that.
+  static void SetAxis(std::string_view name, float value);
+
+  /// Puts a finger down or moves it. The first finger down is also the mouse and its button 0.
+  static void TouchAt(int finger, Vector2 position);
+  static void Lift(int finger);
+
+ private:
+  friend class World;
+
+  static void BeginFrame();
+};
+
+}  // namespace engine

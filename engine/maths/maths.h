@@ -1,0 +1,66 @@
+#pragma once
+
+#define GLM_FORCE_CTOR_INIT  // Vectors start as zero, quaternions as the identity.
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <numbers>
+
+// Space is left-handed: X right, Y up, Z forward. Degenerate input gives a neutral result, never NaN.
+namespace engine {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Quaternion = glm::quat;
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+
+  bool operator==(const Color&) const = default;
+};
+
+inline constexpr Vector3 kRight{1, 0, 0};
+inline constexpr Vector3 kUp{0, 1, 0};
+inline constexpr Vector3 kForward{0, 0, 1};
+inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
+
+/// NaN gives `low`.
+[[nodiscard]] constexpr float Clamp(float value, float low, float high) {
+  return value > low ? (value < high ? value : high) : low;
+}
+[[nodiscard]] constexpr float Clamp01(float value) {
+  return Clamp(value, 0, 1);
+}
+
+/// Truncates toward zero and saturates; NaN gives 0.
+[[nodiscard]] std::int32_t TruncateToInt(float value);
+
+[[nodiscard]] inline float Length(Vector3 v) {
+  return glm::length(v);
+}
+[[nodiscard]] inline float Distance(Vector3 a, Vector3 b) {
+  return glm::distance(a, b);
+}
+[[nodiscard]] inline Vector3 WithY(Vector3 v, float y) {
+  return {v.x, y, v.z};
+}
+[[nodiscard]] bool IsFinite(Vector3 v);
+
+/// The unit vector along `v`, or zero when `v` is too short to have a direction.
+[[nodiscard]] Vector3 Normalized(Vector3 v);
+
+/// Turns `current` towards the direction of `target` by at most `maxRadians`, keeping its length.
+/// Opposite vectors turn about the vertical axis.
+[[nodiscard]] Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians);
+
+/// Turns about Z, then X, then Y, by degrees.
+[[nodiscard]] Quaternion Euler(Vector3 degrees);
+
+/// The rotation that points Z along `forward` with Y as near to `up` as it can be; the identity
+/// for a zero direction.
+[[nodiscard]] Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+
+#include "engine/objects/component.h"
+#include "engine/runtime/coroutine.h"
+
+namespace engine {
+
+class Collider;
+
+/// A component that can be switched off and that receives the engine's messages. Only the engine
+/// calls the messages; an error in one ends that message and is logged.
+class Behaviour : public Component {
+ public:
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// True from just before `OnEnable` to just before `OnDisable`.
+  [[nodiscard]] bool isActiveAndEnabled() const { return running_; }
+
+  /// Runs the coroutine up to its first wait. It ends early when this behaviour is destroyed or its
+  /// object is deactivated, but not when the behaviour is disabled.
+  CoroutineId StartCoroutine(Coroutine coroutine);
+  void StopCoroutine(CoroutineId coroutine);
+  void StopAllCoroutines();
+
+  /// Once, when the object is first active, whether or not the behaviour is enabled.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  /// Once, before the first per-frame message.
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGui() {}
+  virtual void OnDisable() {}
+  /// Only for a behaviour that got `Awake`.
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+
+  virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
+  virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
+  virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
+
+ private:
+  friend class Lifecycle;
+
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool hasHostedCoroutines_ = false;
+};
+
+/// The messages that the frame loop sends to everyone.
+enum class FrameMessage { FixedUpdate, Update, LateUpdate, OnGui };
+using FrameMessages = std::array<bool, 4>;
+
+/// Which frame messages `T` overrides, so that the loop spends nothing on the others.
+template <class T>
+constexpr FrameMessages FrameMessagesOf() {
+  // A private override fails the test just as a public one does.
+  using Inherited = void (Behaviour::*)();
+  // clang-format off
+  return {!requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
+          !requires { { &T::Update } -> std::same_as<Inherited>; },
+          !requires { { &T::LateUpdate } -> std::same_as<Inherited>; },
+          !requires { { &T::OnGui } -> std::same_as<Inherited>; }};
+// clang-format on
+}
+
+}  // namespace engine

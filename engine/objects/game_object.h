@@ -1,0 +1,144 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/behaviour.h"
+#include "engine/objects/component.h"
+#include "engine/objects/transform.h"
+#include "engine/runtime/guard.h"
+
+namespace engine {
+
+struct Scene;
+
+inline constexpr std::string_view kUntagged = "Untagged";
+
+/// A named node of the scene that carries a transform and an ordered list of components.
+class GameObject final : public Object {
+  struct CreateKey {};
+
+ public:
+  /// Makes an active object in the active scene.
+  static Ref<GameObject> Create(std::string name, Ref<Transform> parent = {});
+  /// The first object of that name, in creation order, among the active ones or among all loaded.
+  [[nodiscard]] static Ref<GameObject> Find(std::string_view name, Inactive inactive = Inactive::Skip);
+  /// The objects of the active scene and the kept ones, in creation order. Never a prefab.
+  [[nodiscard]] static std::vector<Ref<GameObject>> All(Inactive inactive = Inactive::Skip);
+
+  explicit GameObject(CreateKey) {}
+
+  [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+  [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  [[nodiscard]] int layer() const { return layer_; }
+  /// Throws for a layer outside 0 to 31.
+  void SetLayer(int layer);
+
+  [[nodiscard]] Transform& transform() const { return *transform_; }
+  [[nodiscard]] const Scene& scene() const;
+  /// Moves the object's whole hierarchy, from its root down, to the scene that no load replaces.
+  void KeepAcrossSceneLoads();
+
+  /// Adds a component; `configure` sets its fields before it gets `Awake`.
+  template <std::derived_from<Component> T, std::invocable<T&> Configure>
+  Ref<T> AddComponent(Configure&& configure) {
+    auto& component = static_cast<T&>(Attach(std::make_unique<T>(), FrameMessagesOf<T>()));
+    configure(component);
+    Wake(component);
+    return &component;
+  }
+  template <std::derived_from<Component> T>
+  Ref<T> AddComponent() {
+    return AddComponent<T>([](T&) {});
+  }
+
+  /// The first component that is a `T` or a subclass of it.
+  template <class T>
+  [[nodiscard]] Ref<T> GetComponent() const {
+    for (const auto& component : components_) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return {};
+  }
+  template <class T>
+  [[nodiscard]] std::vector<Ref<T>> GetComponents() const {
+    std::vector<Ref<T>> found;
+    AppendComponents(found);
+    return found;
+  }
+
+  /// Searches this object, then its descendants depth first. Skipping leaves out the descendants
+  /// that are switched off, with everything below them.
+  template <class T>
+  [[nodiscard]] std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+    std::vector<Ref<T>> found;
+    for (const GameObject* object : Hierarchy(inactive)) object->AppendComponents(found);
+    return found;
+  }
+  template <class T>
+  [[nodiscard]] Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+    for (const GameObject* object : Hierarchy(inactive)) {
+      if (const Ref<T> match = object->GetComponent<T>()) return match;
+    }
+    return {};
+  }
+  /// This object, then its descendants depth first.
+  [[nodiscard]] std::vector<GameObject*> Hierarchy(Inactive inactive) const;
+
+  /// Sends a message to each behaviour of this object that is active and enabled, each guarded.
+  template <class... Parameters, class... Args>
+  void Send(void (Behaviour::*message)(Parameters...), const Args&... args) const {
+    for (const Ref<Behaviour>& behaviour : GetComponents<Behaviour>()) {
+      if (Behaviour* live = behaviour.Get(); live && live->isActiveAndEnabled()) {
+        Guard(live, [&] { (live->*message)(args...); });
+      }
+    }
+  }
+
+  std::string tag{kUntagged};
+
+ private:
+  friend class Lifecycle;
+
+  Component& Attach(std::unique_ptr<Component> component, FrameMessages messages);
+  static void Wake(Component& component);
+
+  template <class T>
+  void AppendComponents(std::vector<Ref<T>>& found) const {
+    for (const auto& component : components_) {
+      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+  }
+
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  /// Part of a prefab, or of a scene or copy that is still being put together: gets no messages.
+  bool dormant_ = false;
+  /// Counts on root objects only.
+  bool kept_ = false;
+};
+
+/// Every `T` on the loaded objects, in creation order of the objects.
+template <class T>
+[[nodiscard]] std::vector<Ref<T>> FindObjectsOfType(Inactive inactive = Inactive::Skip) {
+  std::vector<Ref<T>> found;
+  for (const Ref<GameObject>& object : GameObject::All(inactive)) {
+    for (const Ref<T>& component : object->GetComponents<T>()) found.push_back(component);
+  }
+  return found;
+}
+
+template <class T>
+Ref<T> Component::GetComponent() const {
+  return gameObject().GetComponent<T>();
+}
+
+}  // namespace engine

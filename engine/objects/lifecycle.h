@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/objects/game_object.h"
+
+namespace engine {
+
+/// Owns the objects and sends their lifecycle messages. Internal to the engine.
+///
+/// A message may create, move, switch or destroy anything. That is safe because destroying only
+/// strands the handles; memory is released in `ReleaseDestroyed`, when no game code is running.
+class Lifecycle {
+ public:
+  using GameObjects = std::vector<Ref<GameObject>>;
+
+  static GameObject& Adopt(std::unique_ptr<GameObject> object);
+  static void Enlist(Behaviour& behaviour, FrameMessages messages);
+  [[nodiscard]] static const std::vector<std::unique_ptr<GameObject>>& gameObjects();
+  [[nodiscard]] static bool IsLoaded(const GameObject& object, Inactive inactive);
+
+  /// Runs `build` and returns the game objects it made, which get no message until `Wake`. If it
+  /// throws, they are destroyed.
+  static GameObjects BuildDormant(const std::function<void()>& build);
+  static void Wake(const GameObjects& objects);
+
+  /// Sends whichever of `Awake`, `OnEnable` and `OnDisable` the behaviour is due.
+  static void Refresh(Behaviour& behaviour);
+  static void RefreshActivity(GameObject& root);
+  static void Reparented(GameObject& object, const GameObject& formerRoot);
+
+  static void StartPending();
+  static void Broadcast(FrameMessage message);
+
+  static void DestroyNow(Object& object);
+  static void DestroyDue();
+  static void DestroyActiveScene();
+  static void ReleaseDestroyed();
+  static void Shutdown();
+
+ private:
+  static void MarkActivity(GameObject& object, std::vector<Behaviour*>& affected);
+  static void DestroyGameObject(GameObject& root);
+  static void DestroyComponent(Component& component);
+  static void SendOnDestroy(Behaviour& behaviour);
+  template <void (Behaviour::*Message)()>
+  static void BroadcastTo(const std::vector<Behaviour*>& receivers);
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exception>
+
+#include "engine/objects/object.h"
+
+namespace engine {
+
+/// Logs an error that game code let escape.
+void ReportUnhandled(const Object* context, const std::exception& error);
+
+/// Runs game code on the engine's behalf. An error ends that code only: it is logged with the name
+/// of `context` (which may be none) and the frame goes on.
+template <class Function>
+void Guard(const Object* context, Function&& function) {
+  try {
+    function();
+  } catch (const std::exception& error) {
+    ReportUnhandled(context, error);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/runtime/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/config.h"
+#include "engine/input/input.h"
+#include "engine/objects/lifecycle.h"
+#include "engine/runtime/coroutine.h"
+#include "engine/runtime/guard.h"
+#include "engine/runtime/time.h"
+#include "engine/scenes/scene_manager.h"
+
+namespace engine {
+namespace {
+
+bool worldExists = false;
+
+void AdvanceClock(float seconds) {
+  detail::Clock& clock = detail::clock;
+  clock.unscaledDelta = seconds;
+  clock.delta = seconds * clock.scale;
+  clock.unscaled += clock.unscaledDelta;
+  clock.scaled += clock.delta;
+  ++clock.frame;
+}
+
+}  // namespace
+
+World::World() {
+  if (std::exchange(worldExists, true)) throw std::logic_error("there is already a world");
+}
+
+World::~World() {
+  Lifecycle::Shutdown();
+  detail::ResetRunStatics();
+  worldExists = false;
+}
+
+void World::Step(float seconds) {
+  if (!std::isfinite(seconds) || seconds < 0) throw std::invalid_argument("a frame takes 0 seconds or more");
+
+  AdvanceClock(seconds);
+  InputDevice::BeginFrame();
+  RunInterfaceEvents();
+  Lifecycle::StartPending();
+  RunFixedSteps();
+  Lifecycle::Broadcast(FrameMessage::Update);
+  CoroutineScheduler::ResumeAfterUpdate();
+  Lifecycle::Broadcast(FrameMessage::LateUpdate);
+  SceneManager::AdvanceLoads();
+  Lifecycle::Broadcast(FrameMessage::OnGui);
+
+  CoroutineScheduler::ResumeAtEndOfFrame();
+  Lifecycle::DestroyDue();
+  SceneManager::FinishActivatedLoad();
+  Lifecycle::ReleaseDestroyed();
+}
+
+void World::PostInterfaceEvent(std::function<void()> callback) {
+  interfaceEvents_.push_back(std::move(callback));
+}
+
+void World::RunInterfaceEvents() {
+  for (const auto& callback : std::exchange(interfaceEvents_, {})) Guard(nullptr, callback);
+}
+
+void World::RunFixedSteps() {
+  constexpr double kStep = config::kFixedDeltaTime;
+  const float frameDelta = std::exchange(detail::clock.delta, config::kFixedDeltaTime);
+  fixedBacklog_ = std::min(fixedBacklog_ + frameDelta, kStep * config::kMaxFixedStepsPerFrame);
+  for (; fixedBacklog_ >= kStep; fixedBacklog_ -= kStep) {
+    Lifecycle::Broadcast(FrameMessage::FixedUpdate);
+  }
+  detail::clock.delta = frameDelta;
+}
+
+}  // namespace engine

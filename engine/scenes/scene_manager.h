@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/async_operation.h"
+#include "engine/runtime/run_static.h"
+#include "engine/runtime/signal.h"
+
+namespace engine {
+
+struct Scene {
+  std::string name;
+  /// The scene's place in the build list; -1 for one that is not in it.
+  int buildIndex = -1;
+};
+
+/// The build list and the one active scene.
+class SceneManager {
+ public:
+  /// Appends a scene to the build list. `build` makes its objects at every load; they get their
+  /// first messages together once it has returned.
+  static void AddScene(std::string name, std::function<void()> build);
+
+  [[nodiscard]] static int sceneCount();
+  [[nodiscard]] static std::optional<Scene> FindScene(std::string_view name);
+  [[nodiscard]] static std::optional<Scene> FindScene(int buildIndex);
+  [[nodiscard]] static const Scene& activeScene();
+  /// The scene of the objects kept across loads.
+  [[nodiscard]] static const Scene& keptScene();
+
+  /// Starts a load that will replace the active scene; loads run one after another. A scene that is
+  /// not in the build list is logged as an error and gives an operation that is already done.
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+
+  /// Replaces the active scene at once. For whoever steps the world, between frames.
+  static void LoadSceneNow(int buildIndex);
+
+  /// Raised when a scene's objects have had `Awake` and `OnEnable`, before any has had `Start`.
+  static inline Signal<Scene>& sceneLoaded = RunStatic<Signal<Scene>>();
+
+ private:
+  friend class World;
+
+  static void AdvanceLoads();
+  static void FinishActivatedLoad();
+};
+
+}  // namespace engine

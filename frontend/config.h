@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+namespace config {
+
+inline constexpr std::string_view kLoadingIndicatorObjectName = "LoadingIndicator";
+
+}  // namespace config

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/run_adventure.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const RunResult& Demo() {
+  static const RunResult run = Adventure();
+  return run;
+}
+
+/// Expects the texts in the demo's log, in this order.
+void ExpectInLog(std::initializer_list<std::string_view> texts) {
+  std::size_t position = 0;
+  for (const std::string_view text : texts) {
+    position = Demo().out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n"
+                                           << Demo().out << Demo().errors;
+    position += text.size();
+  }
+}
+
+TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
+  EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
+  EXPECT_THAT(Demo().out, Not(HasSubstr("Unhandled error")));
+  EXPECT_EQ(Adventure().out, Demo().out);
+}
+
+TEST(Demo, SwitchesToTheCellar) {
+  ExpectInLog({"Loaded scene Courtyard", "Loaded scene Cellar", "scenes loaded: 2"});
+}
+
+}  // namespace

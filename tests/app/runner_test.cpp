@@ -1,0 +1,93 @@
+#include "engine/input/input.h"
+#include "engine/runtime/application.h"
+#include "tests/support/run_adventure.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using engine::Input;
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Parrot : engine::Behaviour {
+  static void Describe(engine::TypeInfo& type) {
+    type.Operation("Greet", &Parrot::Greet);
+    type.Operation("Quit", &engine::Application::Quit);
+  }
+  void Greet(engine::Ref<engine::GameObject> whom, int times) {
+    engine::Log::Info("{} x{}", whom->name(), times);
+  }
+  void Update() override {
+    if (!Input::anyKeyDown()) return;
+    engine::Log::Info("space {} mouse {} at {} axis {}", Input::GetKey(engine::Key::Space),
+                      Input::GetMouseButton(0), Input::mousePosition().x, Input::GetAxis("Turn"));
+  }
+};
+const engine::Register<Parrot> registerParrot;
+
+RunResult PlayScript(std::string_view script) {
+  const TemporaryFolder folder;
+  WriteFile(folder.path() / "game.json", R"({"scenes": ["Cage"], "axes": [{"name": "Turn"}]})");
+  WriteFile(folder.path() / "scenes/Cage.json",
+            R"({"objects": [{"name": "Old Polly", "components": [{"type": "Parrot"}]}]})");
+  WriteFile(folder.path() / "input.txt", script);
+  return Adventure({folder.path()});
+}
+
+TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
+  const RunResult run = PlayScript(R"(# Lines may come in any order.
+9 call "Old Polly" Parrot Quit
+2 key down Space
+2 mouse move 40 50
+2 axis Turn -0.5
+3 key up Space
+3 touch 0 7 8
+4 call "Old Polly" Parrot Greet {"object": "Old Polly"}, 2
+5 call "Old Polly" Parrot Greet null, 1
+)");
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_EQ(run.out, R"(    0 info    Loaded scene Cage
+    2 info    space true mouse false at 40 axis -0.5
+    3 info    space false mouse true at 7 axis -0.5
+    4 info    Old Polly x2
+    5 error   Unhandled error in Old Polly (Parrot): a reference that is not set was used
+frames run: 9, scenes loaded: 1, errors logged: 1
+)");
+}
+
+TEST(Runner, BadScriptIsReportedWithItsLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"soon wait", "expected a number"},
+      {"0 wait", "expected a number from 1"},
+      {"1", "expected an action"},
+      {"1 jump", "unknown action"},
+      {"1 wait here", "unexpected"},
+      {"1 key down Whistle", "unknown key"},
+      {"1 mouse move 1 nan", "expected a number"},
+      {"1 axis Roll 1", "unknown axis"},
+      {"1 call X Crow Greet", "unknown component type"},
+      {"1 call X Parrot Sing", "unknown operation"},
+      {"1 call X Parrot Greet {", "not valid JSON"},
+      {"1 call X Parrot Quit", "no object \"X\""},
+      {"1 call \"Old Polly\" Parrot Greet null", "expected 2, found 1"},
+      {"1 call \"Old Polly\" Parrot Greet null, true", "expected an integer"},
+  };
+  for (const auto& [line, message] : cases) {
+    const RunResult run = PlayScript("\n" + line);
+    EXPECT_EQ(run.status, kExitBadInput) << line;
+    EXPECT_THAT(run.errors, AllOf(HasSubstr("input.txt, line 2"), HasSubstr(message)));
+  }
+}
+
+TEST(Runner, BadArgumentsAndMissingFilesExitWithTwo) {
+  const std::vector<std::string> cases[] = {{"/no/such/game"},  {"--script", "/no/such/script"}, {"--frames"},
+                                            {"--frames", "-1"}, {"--frame-time", "inf"},         {"--fast"},
+                                            {"one", "two"}};
+  for (const auto& arguments : cases) {
+    const RunResult run = Adventure(arguments);
+    EXPECT_EQ(run.status, kExitBadInput) << arguments[0];
+    EXPECT_THAT(run.errors, testing::StartsWith("adventure: "));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include <limits>
+#include <set>
+
+#include "engine/maths/random.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(Maths, LookRotationPointsForwardEvenStraightUp) {
+  for (const Vector3& direction : {Vector3(1, 2, -3), kUp, -kUp, -kForward}) {
+    EXPECT_THAT(LookRotation(direction) * kForward, IsNear(Normalized(direction), 1e-5f));
+  }
+  EXPECT_THAT(LookRotation(kRight) * kUp, IsAt(0, 1, 0));
+  EXPECT_THAT(LookRotation({}) * kForward, IsAt(0, 0, 1));
+}
+
+TEST(Maths, RotateTowardsIsLimitedAndStaysLevelWhenTurningRound) {
+  const float quarter = 90 * kDegreesToRadians;
+  EXPECT_THAT(RotateTowards(kForward, {-5, 0, 0}, quarter / 3), IsAt(-0.5f, 0, 0.8660254f));
+  EXPECT_THAT(RotateTowards(kForward, {-5, 0, 0}, quarter * 2), IsAt(-1, 0, 0));
+  EXPECT_THAT(RotateTowards(kForward, -kForward, quarter), IsAt(1, 0, 0));
+  EXPECT_THAT(RotateTowards(kForward, {}, quarter), IsAt(0, 0, 1));
+}
+
+TEST(Maths, TruncationSaturates) {
+  EXPECT_EQ(TruncateToInt(-2.9f), -2);
+  EXPECT_EQ(TruncateToInt(1e20f), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(TruncateToInt(-1e20f), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(TruncateToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+TEST(Random, RangesKeepTheirBoundsAndASeedRepeats) {
+  std::set<std::int64_t> seen;
+  for (int i = 0; i < 200; ++i) {
+    seen.insert(Random::RangeInt(-1, 2));
+    EXPECT_THAT(Random::Range(2, 3), testing::FloatNear(2.5f, 0.5f));
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+  EXPECT_EQ(Random::RangeInt(5, 2), 5);
+
+  Random::Seed(7);
+  const float first = Random::Range(0, 1);
+  Random::Seed(7);
+  EXPECT_EQ(Random::Range(0, 1), first);
+}
+
+}  // namespace
