@@ -8,10 +8,12 @@
 #include "engine/config.h"
 #include "engine/input/input.h"
 #include "engine/objects/lifecycle.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,7 @@ void World::Step(float seconds) {
   RunFixedSteps();
   Lifecycle::Broadcast(FrameMessage::Update);
   CoroutineScheduler::ResumeAfterUpdate();
+  tween::Advance();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
   Lifecycle::Broadcast(FrameMessage::OnGui);
@@ -73,6 +76,7 @@ void World::RunFixedSteps() {
   fixedBacklog_ = std::min(fixedBacklog_ + frameDelta, kStep * config::kMaxFixedStepsPerFrame);
   for (; fixedBacklog_ >= kStep; fixedBacklog_ -= kStep) {
     Lifecycle::Broadcast(FrameMessage::FixedUpdate);
+    Physics::SendTriggerMessages();
   }
   detail::clock.delta = frameDelta;
 }

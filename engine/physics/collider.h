@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/objects/behaviour.h"
+#include "engine/objects/layers.h"
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+/// A volume that rays hit and triggers notice, while it is active and enabled. Sizes are in the
+/// object's local space.
+class Collider : public Behaviour {
+ public:
+  static void Describe(TypeInfo& type);
+
+  [[nodiscard]] virtual Shape WorldShape() const = 0;
+
+  bool isTrigger = false;
+  /// The layers whose colliders a trigger notices.
+  LayerMask triggerLayers = LayerMask::All();
+  Vector3 center;
+
+ private:
+  void OnEnable() final;
+  void OnDisable() final;
+};
+
+class BoxCollider final : public Collider {
+ public:
+  static void Describe(TypeInfo& type);
+  [[nodiscard]] Shape WorldShape() const override;
+
+  Vector3 size{1, 1, 1};
+};
+
+class SphereCollider final : public Collider {
+ public:
+  static void Describe(TypeInfo& type);
+  [[nodiscard]] Shape WorldShape() const override;
+
+  float radius = 0.5f;
+};
+
+/// Stands along its object's Y axis.
+class CapsuleCollider final : public Collider {
+ public:
+  static void Describe(TypeInfo& type);
+  [[nodiscard]] Shape WorldShape() const override;
+
+  float radius = 0.5f;
+  /// From end to end.
+  float height = 2;
+};
+
+}  // namespace engine

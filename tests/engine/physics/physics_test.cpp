@@ -1,0 +1,124 @@
+#include "engine/physics/physics.h"
+
+#include "tests/support/probe.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+Shape Box(Vector3 center, Vector3 degrees = {}) {
+  return {center, Euler(degrees), {1, 1, 1}, 0};
+}
+Shape Sphere(Vector3 center) {
+  return {center, {}, {}, 1};
+}
+Shape Capsule(Vector3 center, Vector3 degrees = {}) {
+  return {center, Euler(degrees), {0, 2, 0}, 1};
+}
+
+TEST(Shapes, RayEntersAtTheSurface) {
+  constexpr float kMiss = -1;
+  const std::tuple<Shape, Ray, float> cases[] = {
+      {Box({0, 0, 5}), {{}, kForward}, 4},
+      {Box({0, 0, 5}, {0, 45, 0}), {{}, kForward}, 3.5857864f},
+      {Box({1.1f, 0, 5}), {{}, kForward}, kMiss},
+      {Box({0, 0, -5}), {{}, kForward}, kMiss},
+      {Box({}), {{}, kForward}, kMiss},
+      {Sphere({0.6f, 0, 5}), {{}, kForward}, 4.2f},
+      {Sphere({0, 0, -5}), {{}, kForward}, kMiss},
+      {Capsule({0, 1.5f, 5}), {{}, kForward}, 4},
+      {Capsule({0, 2.6f, 5}), {{}, kForward}, 4.2f},
+      {Capsule({0, 3.1f, 5}), {{}, kForward}, kMiss},
+      {Capsule({}), {{0, 10, 0}, -kUp}, 7},
+      {Capsule({}), {{}, kUp}, kMiss},
+  };
+  for (int row = 0; const auto& [shape, ray, distance] : cases) {
+    EXPECT_NEAR(shape.Intersect(ray).value_or(kMiss), distance, 1e-4f) << "row " << row;
+    ++row;
+  }
+}
+
+TEST(Shapes, OverlapIsExactAtCornersAndEnds) {
+  const std::tuple<Shape, Shape, bool> cases[] = {
+      {Box({}), Box({2.3f, 0, 0}), false},
+      {Box({}), Box({2.3f, 0, 0}, {0, 45, 0}), true},
+      {Box({}, {0, 0, 45}), Box({2.9f, 0, 0}, {0, 45, 0}), false},
+      {Box({}), Sphere({1.7f, 1.7f, 0}), true},
+      {Box({}), Sphere({1.8f, 1.8f, 0}), false},
+      {Box({}), Capsule({0, 3.9f, 0}), true},
+      {Box({}), Capsule({0, 3.9f, 0}, {90, 0, 0}), false},
+      {Capsule({}), Capsule({1.9f, 1, 1}, {90, 0, 0}), true},
+      {Capsule({}), Capsule({2.1f, 1, 0}), false},
+  };
+  for (int row = 0; const auto& [a, b, overlap] : cases) {
+    EXPECT_EQ(a.Overlaps(b), overlap) << "row " << row;
+    EXPECT_EQ(b.Overlaps(a), overlap) << "row " << row;
+    ++row;
+  }
+}
+
+class Colliders : public WorldTest {
+ protected:
+  struct Sensor : Behaviour {
+    void OnTriggerEnter(Ref<Collider> other) override {
+      Probe::trace.push_back(name() + " meets " + other->name());
+    }
+    void OnTriggerExit(Ref<Collider> other) override {
+      Probe::trace.push_back(name() + " loses " + other->name());
+    }
+  };
+
+  template <class T>
+  static Ref<T> Place(std::string name, float z) {
+    const auto collider = Spawn<T>(std::move(name));
+    collider->transform().localPosition = {0, 0, z};
+    collider->gameObject().template AddComponent<Sensor>();
+    return collider;
+  }
+};
+
+TEST_F(Colliders, RayFindsTheClosestOneThatQualifies) {
+  const auto far = Place<BoxCollider>("Far", 9);
+  far->transform().localScale = {1, 1, -4};
+  const auto zone = Place<SphereCollider>("Zone", 3);
+  zone->isTrigger = true;
+  const auto post = Place<CapsuleCollider>("Post", 5);
+  post->gameObject().SetLayer(3);
+  const Ray ray{{}, {0, 0, 10}};
+
+  EXPECT_EQ(Physics::Raycast(ray, 100).value().collider->name(), "Zone");
+  EXPECT_EQ(Physics::Raycast(ray, 100, LayerMask::All(), Triggers::Skip).value().collider->name(), "Post");
+  EXPECT_EQ(Physics::Raycast(ray, 100, LayerMask::Of(3)).value().distance, 4.5f);
+  EXPECT_FALSE(Physics::Raycast(ray, 2.4f));
+  EXPECT_FALSE(Physics::Raycast({}, 100));
+
+  zone->SetEnabled(false);
+  DestroyImmediate(&post->gameObject());
+  EXPECT_THAT(Physics::Raycast(ray, 100).value().point, IsAt(0, 0, 7));
+}
+
+TEST_F(Colliders, TriggerTellsBothSidesOnceOfEachEntryAndExit) {
+  const auto zone = Place<BoxCollider>("Zone", 0);
+  zone->isTrigger = true;
+  zone->triggerLayers = LayerMask::Of(0);
+  Place<BoxCollider>("Ignored", 0)->gameObject().SetLayer(1);
+  const auto ball = Place<SphereCollider>("Ball", 0.9f);
+  Step(10);
+  EXPECT_THAT(Probe::Take(), UnorderedElementsAre("Zone meets Ball", "Ball meets Zone"));
+
+  ball->transform().localPosition.z = 1.1f;
+  Step(10);
+  EXPECT_THAT(Probe::Take(), UnorderedElementsAre("Zone loses Ball", "Ball loses Zone"));
+
+  ball->transform().localPosition.z = 0;
+  Step(10);
+  Probe::Take();
+  Destroy(&ball->gameObject());
+  Step(10);
+  EXPECT_THAT(Probe::Take(), ElementsAre());
+}
+
+}  // namespace
