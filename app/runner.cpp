@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/event_trace.h"
 #include "app/input_script.h"
 #include "app/parse_number.h"
 #include "app/temporary_folder.h"
@@ -96,6 +97,7 @@ Summary Play(const Options& options) {
   const InputScript script = LoadScript(options);
 
   engine::SceneManager::sceneLoaded.Add(NoteSceneLoaded);
+  StartEventTrace();
   engine::SceneManager::LoadSceneNow(0);
 
   const int lastFrame = options.frames.value_or(std::max(kDefaultFrames, script.lastFrame()));

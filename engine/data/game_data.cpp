@@ -9,6 +9,7 @@
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
 #include "engine/objects/lifecycle.h"
+#include "engine/rendering/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scenes/scene_manager.h"
 
@@ -68,6 +69,11 @@ void ApplySettings(const DataValue& game) {
   if (const auto language = game.Find("systemLanguage")) {
     Application::systemLanguage = static_cast<SystemLanguage>(language->AsOneOf(kLanguageNames));
   }
+  if (const auto display = game.Find("display")) {
+    const auto [width, height] = Read<std::array<std::int32_t, 2>>(*display);
+    Display::systemSize = {width, height};
+    if (Display::systemSize.IsEmpty()) display->Fail("a display is at least 1 pixel wide and high");
+  }
   ReadMember(game, "layers", Layers::names);
   if (Layers::names.size() > Layers::kCount) game.Get("layers").Fail("there are at most 32 layers");
   for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
@@ -121,7 +127,7 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage"});
+  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display"});
   ApplySettings(game);
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.

@@ -29,6 +29,25 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Adventure().out, Demo().out);
 }
 
+TEST(Demo, HighlightsTheGardener) {
+  ExpectInLog({"Showing the highlight of Gardener", "Hiding the highlight of Gardener"});
+}
+
+TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
+  ExpectInLog({"> busy with HaveWeMet", "> busy with Greet", "metGardener to true", "> not busy",
+               "> busy with HaveWeMet", "> choice [Buy the key, Goodbye]", "> choice closed",
+               "> busy with AskForKey (GiveItemStep)", "> inventory [Candle stub, Brass key]", "> not busy"});
+}
+
+TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
+  ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
+               "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
+}
+
+TEST(Demo, RaisesAndLowersTheGraphicsLevel) {
+  ExpectInLog({"The screen is now 1600 x 1199", "The screen is now 1280 x 959"});
+}
+
 TEST(Demo, SwitchesToTheCellar) {
   ExpectInLog({"Loaded scene Courtyard", "Loaded scene Cellar", "scenes loaded: 2"});
 }

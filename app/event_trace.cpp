@@ -1,0 +1,54 @@
+#include "app/event_trace.h"
+
+#include <fmt/format.h>
+
+#include "core/events.h"
+#include "core/global_game_state.h"
+#include "interaction/hotspot.h"
+#include "interaction/inventory_item.h"
+
+namespace {
+
+using engine::Log;
+using engine::Ref;
+
+/// One text field of every live entry, as "[a, b]".
+template <class T>
+std::string ListOf(const std::vector<Ref<T>>& entries, std::string T::*text) {
+  std::vector<std::string_view> texts;
+  for (const Ref<T>& entry : entries) {
+    if (entry) texts.push_back(*entry.*text);
+  }
+  return fmt::format("[{}]", fmt::join(texts, ", "));
+}
+
+void TraceBusy(const InteractionBusyEvent& event) {
+  if (!event.busy) {
+    Log::Info("> not busy");
+  } else if (const Ref<InteractionStep> step = GlobalGameState::currentStep) {
+    Log::Info("> busy with {}", step->ToString());
+  } else {
+    Log::Info("> busy");
+  }
+}
+
+void TraceInventory(const std::vector<Ref<InventoryItem>>* items) {
+  Log::Info("> inventory {}", ListOf(*items, &InventoryItem::ItemName));
+}
+
+void TraceChoice(const std::vector<Ref<InteractionStep>>& options) {
+  Log::Info("> choice {}", ListOf(options, &InteractionStep::Label));
+}
+
+void TraceChoiceClosed() {
+  Log::Info("> choice closed");
+}
+
+}  // namespace
+
+void StartEventTrace() {
+  EventBus<OnInteractionBusy>::AddListener(TraceBusy);
+  EventBus<OnInventoryChanged>::AddListener(TraceInventory);
+  EventBus<OnChoiceShown>::AddListener(TraceChoice);
+  EventBus<OnChoiceClosed>::AddListener(TraceChoiceClosed);
+}

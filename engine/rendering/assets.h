@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/data/type_registry.h"
+
+// What things are drawn with. Nothing is drawn, so these assets describe a picture without holding it.
+namespace engine {
+
+class Texture : public Object {
+ public:
+  static void Describe(TypeInfo& type);
+
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+class Sprite : public Object {
+ public:
+  static void Describe(TypeInfo& type);
+
+  Ref<Texture> texture;
+};
+
+/// Known by its name alone.
+class Shader : public Object {};
+
+class Material : public Object {
+ public:
+  static void Describe(TypeInfo& type);
+
+  Ref<Shader> shader;
+  Color color;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/rendering/renderer.h"
+
+namespace engine {
+namespace {
+
+const Register<Renderer> registerRenderer;
+
+std::unique_ptr<Material> CopyOf(Ref<Material> original) {
+  if (!original) return nullptr;
+  auto copy = std::make_unique<Material>();
+  copy->SetName(original->name());
+  TypeInfo::Find(typeid(Material))->Copy(*original, *copy, {});
+  return copy;
+}
+
+}  // namespace
+
+void Renderer::Describe(TypeInfo& type) {
+  type.Field("materials", &Renderer::sharedMaterials);
+}
+
+std::vector<Ref<Material>> Renderer::materials() {
+  if (ownMaterials_.empty()) {
+    for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(CopyOf(shared));
+  }
+  std::vector<Ref<Material>> own;
+  for (const auto& material : ownMaterials_) own.emplace_back(material.get());
+  return own;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/objects/behaviour.h"
+#include "engine/rendering/assets.h"
+
+namespace engine {
+
+/// Makes its object visible while it is enabled.
+class Renderer : public Behaviour {
+ public:
+  static void Describe(TypeInfo& type);
+
+  /// The renderer's own copies of `sharedMaterials`, made at the first call. Changing one affects no
+  /// other renderer. An empty slot stays empty.
+  [[nodiscard]] std::vector<Ref<Material>> materials();
+
+  std::vector<Ref<Material>> sharedMaterials;
+
+ private:
+  std::vector<std::unique_ptr<Material>> ownMaterials_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/objects/game_object.h"
+#include "engine/objects/instantiate.h"
+
+namespace config {
+
+/// The tag of the objects that the camera draws a glow around, and the tag they get back afterwards.
+inline constexpr std::string_view kHighlightTag = "Highlighted";
+inline constexpr std::string_view kNormalTag = engine::kUntagged;
+
+/// The story flag or named integer of a flow step that has not been given one.
+inline constexpr std::string_view kDefaultStoryName = "unnamed";
+
+/// An item choice also accepts an object whose name lacks this ending of the expected one's.
+inline constexpr std::string_view kItemNameSuffix = engine::kCloneSuffix;
+
+}  // namespace config

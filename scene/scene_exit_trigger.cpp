@@ -1,0 +1,5 @@
+#include "scene/scene_exit_trigger.h"
+
+namespace {
+const engine::Register<SceneExitTrigger> registerSceneExitTrigger;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/global_game_state.h"
+#include "interaction/hotspot.h"
+#include "tests/support/event_recorder.h"
+#include "tests/support/world_test.h"
+
+/// A world with a hotspot to run steps on.
+class ChainTest : public WorldTest {
+ protected:
+  /// A new step of a type, followed by `next`.
+  template <class T>
+  static engine::Ref<T> MakeStep(engine::Ref<InteractionStep> next = {}) {
+    return Spawn<T>("Step", [&](T& step) { step.next = next; });
+  }
+
+  /// Starts a chain and runs one frame.
+  void RunChain(engine::Ref<InteractionStep> first) {
+    hotspot->RunHotspotSlot(first);
+    Step();
+  }
+
+  /// The busy events since the last call: "+" for busy, "-" for not busy.
+  std::string TakeBusy() {
+    std::string signs;
+    for (const InteractionBusyEvent& event : std::exchange(busy_.payloads, {}))
+      signs += event.busy ? '+' : '-';
+    return signs;
+  }
+
+  engine::Ref<Hotspot> hotspot = Spawn<Hotspot>("Hotspot");
+
+ private:
+  EventRecorder<OnInteractionBusy> busy_;
+};
+
+/// Is never done by itself, so a chain that reaches it shows where it went.
+class HoldStep : public InteractionStep {
+ public:
+  void Tick() override {}
+};
