@@ -17,4 +17,8 @@ inline constexpr std::string_view kDefaultStoryName = "unnamed";
 /// An item choice also accepts an object whose name lacks this ending of the expected one's.
 inline constexpr std::string_view kItemNameSuffix = engine::kCloneSuffix;
 
+/// The layer that the pointer finds hotspots on, and the default one for those put out of its reach.
+inline constexpr std::string_view kInteractableLayerName = "Interactable";
+inline constexpr std::string_view kHiddenLayerName = "Hidden";
+
 }  // namespace config

@@ -31,3 +31,8 @@ void InteractionStep::Finish() {
 bool InteractionStep::HasSilentOwner() const {
   return owner && owner->silent;
 }
+
+bool InteractionStep::Require(engine::Ref<engine::Object> reference, std::string_view field) const {
+  if (!reference) engine::Log::Error("{} has no {}", ToString(), field);
+  return static_cast<bool>(reference);
+}

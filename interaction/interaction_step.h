@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -34,6 +35,11 @@ class InteractionStep : public engine::Behaviour {
  protected:
   /// False for a step without an owner.
   [[nodiscard]] bool HasSilentOwner() const;
+  /// Whether a reference that the step cannot work without is there. If not, it logs an error.
+  [[nodiscard]] bool Require(engine::Ref<engine::Object> reference, std::string_view field) const;
+  [[nodiscard]] engine::Transform& OrOwnTransform(engine::Ref<engine::Transform> place) const {
+    return place ? *place : transform();
+  }
 };
 
 /// A step that does all its work in `Execute`.

@@ -1,7 +1,19 @@
 #include "interaction/timed_steps.h"
 
+#include "core/events.h"
+
 namespace {
+
 const engine::Register<InteractionWait> registerInteractionWait;
+const engine::Register<EventAndWaitStep> registerEventAndWaitStep;
+const engine::Register<SpawnOnUseInteraction> registerSpawnOnUseInteraction;
+const engine::Register<TimedStep> registerTimedStep;
+
+}  // namespace
+
+void CountdownStep::Tick() {
+  timer_ -= engine::Time::deltaTime();
+  if (timer_ < 0) done = true;
 }
 
 void InteractionWait::Describe(engine::TypeInfo& type) {
@@ -14,7 +26,41 @@ void InteractionWait::Execute(engine::Ref<Hotspot> hotspot) {
   timer_ = duration;
 }
 
-void InteractionWait::Tick() {
-  timer_ -= engine::Time::deltaTime();
-  if (timer_ < 0) done = true;
+void EventAndWaitStep::Describe(engine::TypeInfo& type) {
+  InteractionStep::Describe(type);
+  type.Field("command", &EventAndWaitStep::command);
+  type.Field("wait", &EventAndWaitStep::wait);
+}
+
+void EventAndWaitStep::Execute(engine::Ref<Hotspot> hotspot) {
+  InteractionStep::Execute(hotspot);
+  EventBus<OnCharacterCommand>::Raise(command);
+  timer_ = wait;
+}
+
+void SpawnOnUseInteraction::Describe(engine::TypeInfo& type) {
+  InteractionStep::Describe(type);
+  type.Field("prefab", &SpawnOnUseInteraction::prefab);
+  type.Field("spawnPoint", &SpawnOnUseInteraction::spawnPoint);
+  type.Field("duration", &SpawnOnUseInteraction::duration);
+}
+
+void SpawnOnUseInteraction::Execute(engine::Ref<Hotspot> hotspot) {
+  InteractionStep::Execute(hotspot);
+  timer_ = duration;
+  if (prefab && spawnPoint) engine::Instantiate(prefab, spawnPoint->position(), spawnPoint->rotation());
+}
+
+void TimedStep::Describe(engine::TypeInfo& type) {
+  InteractionStep::Describe(type);
+  type.Field("duration", &TimedStep::duration);
+  type.Field("prefab", &TimedStep::prefab);
+  type.Field("spawnPoint", &TimedStep::spawnPoint);
+}
+
+void TimedStep::Execute(engine::Ref<Hotspot> hotspot) {
+  InteractionStep::Execute(hotspot);
+  timer_ = duration;
+  if (prefab) engine::Instantiate(prefab, OrOwnTransform(spawnPoint).position(), {});
+  EventBus<OnInteractionBusy>::Raise({.busy = true});
 }

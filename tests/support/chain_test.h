@@ -30,6 +30,14 @@ class ChainTest : public WorldTest {
     return signs;
   }
 
+  /// Runs a chain to its end and tells how many frames that took.
+  int FramesToRun(engine::Ref<InteractionStep> first) {
+    const std::int64_t start = engine::Time::frameCount();
+    hotspot->RunHotspotSlot(first);
+    EXPECT_TRUE(StepUntil([this] { return !hotspot->CurrentStep(); })) << "the chain never ends";
+    return static_cast<int>(engine::Time::frameCount() - start);
+  }
+
   engine::Ref<Hotspot> hotspot = Spawn<Hotspot>("Hotspot");
 
  private:

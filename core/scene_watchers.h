@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// Remembers across scene loads whether the scene loaded last starts the story afresh.
+class SceneLoadWatcher : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo& type);
+
+  void RecordScene(const engine::Scene& scene);
+
+  bool resetSceneLoaded = false;
+  /// Cleared by every scene load; the game never sets it.
+  bool secondFlag = false;
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// A trigger volume that announces the hotspots entering and leaving it. A collider without a
+/// hotspot is announced as none.
+class ObjectEventPublisher : public engine::Behaviour {
+ public:
+  static void AnnounceEnter(engine::Ref<engine::Collider> other);
+  static void AnnounceExit(engine::Ref<engine::Collider> other);
+
+ private:
+  void OnTriggerEnter(engine::Ref<engine::Collider> other) override { AnnounceEnter(other); }
+  void OnTriggerExit(engine::Ref<engine::Collider> other) override { AnnounceExit(other); }
+};
+
+/// Marks for scene objects to carry.
+class EmptyMarkerA : public engine::Behaviour {};
+class EmptyMarkerB : public engine::Behaviour {};
