@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/dump.h"
 #include "app/event_trace.h"
 #include "app/input_script.h"
 #include "app/parse_number.h"
@@ -20,8 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage = R"(usage: adventure [GAME_DIR] [OPTION...]
+       adventure dump FILE
 
-Plays the game in GAME_DIR (default: the bundled demo) without a display.
+Plays the game in GAME_DIR (default: the bundled demo) without a display, or prints
+a store file or a save-game file.
 
   --frames N           frames to run (default: to the script's last line, at least 300)
   --frame-time SECONDS length of a frame (default: 1/60)
@@ -126,6 +129,9 @@ void PlayAndReport(const Options& options, std::ostream& out) {
 int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) try {
   if (std::ranges::find(arguments, "--help") != arguments.end()) {
     out << kUsage;
+  } else if (!arguments.empty() && arguments[0] == "dump") {
+    if (arguments.size() != 2) throw std::invalid_argument("dump takes one file; see --help");
+    DumpSaveFile(arguments[1], out);
   } else {
     PlayAndReport(ParseOptions(arguments), out);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace config {
@@ -23,5 +24,33 @@ inline constexpr std::string_view kFixedQualitySceneNames[] = {"Boot",  "WarmUp"
                                                                "Menu",  "Loading", "Credits"};
 /// A scene whose name contains this gets four pixel lights.
 inline constexpr std::string_view kManyLightsSceneName = "Night";
+
+inline constexpr std::string_view kSaveFileBackendObjectName = "SaveFileBackend";
+/// Appended to the persistent data path as it is.
+inline constexpr std::string_view kStoreFileName = "/store.dat";
+/// Scaled seconds from the first save request to the write.
+inline constexpr float kSaveDelay = 0.2f;
+
+inline constexpr std::string_view kSaveGameSeparator = "/";
+inline constexpr std::string_view kSaveGameExtension = ".sav";
+inline constexpr std::string_view kDefaultSaveLabel = "Adventure";
+
+// Keys of the store's entries. A suffix follows a slot name or one of the record keys above.
+inline constexpr std::string_view kPlayTimeKey = "PlayTime";
+inline constexpr std::string_view kProgressKey = "Progress";
+inline constexpr std::string_view kSaveStateKeySuffix = ".state";
+inline constexpr std::string_view kAudioKeySuffix = ".volumes";
+inline constexpr std::string_view kControlsKeySuffix = ".options";
+inline constexpr std::string_view kSettingsKeySuffix = ".game";
+inline constexpr std::array<std::string_view, 3> kSlotNames = {"Slot1", "Slot2", "Slot3"};
+
+/// Where the built-in save states resume, by index.
+inline constexpr std::array<std::string_view, 6> kBuiltInSaveScenes = {"Chapter1", "Chapter2", "Chapter3",
+                                                                       "Chapter4", "Chapter5", "Chapter6"};
+
+/// Down by 0x800: only private-use characters land among the surrogates, and surrogates leave them.
+inline constexpr char16_t kSaveTextShift = 0xF800;
+/// U+FDD0, which Unicode sets aside for a program's internal use and so no name contains.
+inline constexpr std::string_view kSaveTextMarker = "\uFDD0";
 
 }  // namespace config

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "engine/data/fields.h"
+// Both are described once, for scene data and for save games.
 
 struct StoryFlagEntry {
-  static void Describe(engine::Fields<StoryFlagEntry>& fields) {
+  static constexpr std::string_view kClassName = "StoryFlagEntry";
+  static void Describe(auto& fields) {
     fields.Field("name", &StoryFlagEntry::name);
     fields.Field("flag", &StoryFlagEntry::flag);
   }
@@ -18,7 +20,8 @@ struct StoryFlagEntry {
 };
 
 struct NamedIntEntry {
-  static void Describe(engine::Fields<NamedIntEntry>& fields) {
+  static constexpr std::string_view kClassName = "NamedIntEntry";
+  static void Describe(auto& fields) {
     fields.Field("name", &NamedIntEntry::name);
     fields.Field("value", &NamedIntEntry::value);
   }

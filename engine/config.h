@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 namespace engine::config {
 
 inline constexpr float kFixedDeltaTime = 0.02f;
@@ -14,5 +17,17 @@ inline constexpr int kMaxFixedStepsPerFrame = 1000;
 inline constexpr int kMaxStartRoundsPerFrame = 8;
 inline constexpr int kMaxInstantiateNesting = 32;
 inline constexpr int kMaxHierarchyDepth = 256;
+
+/// The library that a stream of the binary object format names as the home of the game's records.
+inline constexpr std::string_view kRecordLibrary =
+    "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+// Bounds on what is read from save files, far above anything a game writes.
+inline constexpr std::size_t kMaxSaveBytes = 256 << 20;
+inline constexpr std::size_t kMaxStreamObjects = 1 << 20;
+inline constexpr std::size_t kMaxClassMembers = 1024;
+inline constexpr int kMaxStreamNesting = 64;
+/// Bytes of records that one byte of a stream may grow into.
+inline constexpr std::size_t kMaxStreamExpansion = 32;
 
 }  // namespace engine::config

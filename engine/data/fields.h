@@ -5,28 +5,18 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/data/data_value.h"
+#include "engine/data/shared_list.h"
 #include "engine/maths/maths.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/layers.h"
 
 namespace engine {
-
-/// A list that can be absent, and that several holders can share.
-template <class T>
-using SharedList = std::shared_ptr<std::vector<T>>;
-
-/// The elements of a list; none when it is absent.
-template <class T>
-[[nodiscard]] std::span<T> ElementsOf(const SharedList<T>& list) {
-  return list ? std::span<T>(*list) : std::span<T>();
-}
 
 /// Leads from each part of an instantiated original to its copy.
 using CloneMap = std::unordered_map<const Object*, Object*>;

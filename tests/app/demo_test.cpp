@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/temporary_folder.h"
 #include "tests/support/run_adventure.h"
 
 namespace {
@@ -27,6 +28,16 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   EXPECT_THAT(Demo().out, Not(HasSubstr("Unhandled error")));
   EXPECT_EQ(Adventure().out, Demo().out);
+}
+
+TEST(Demo, SavesOnceForTwoRequests) {
+  ExpectInLog({"There is no save file\n", "42 info    Wrote the save file\n", "Found the save file",
+               "byte arrays: 1"});
+
+  const TemporaryFolder folder;
+  const std::string log = Adventure({"--frames", "90", "--save-dir", folder.path()}).out;
+  EXPECT_EQ(log.find("Wrote the save file"), log.rfind("Wrote the save file"));
+  EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
 
 TEST(Demo, HighlightsTheGardener) {

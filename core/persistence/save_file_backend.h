@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/persistence/save_store.h"
+#include "engine/engine.h"
+#include "engine/serialisation/nrbf_reader.h"
+#include "engine/serialisation/nrbf_writer.h"
+
+/// The persistent manager that owns the game's live store and its file.
+class SaveFileBackend : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo& type);
+
+  /// None when the game has no backend.
+  [[nodiscard]] static engine::Ref<SaveFileBackend> Instance();
+
+  /// Fills the store from the bytes (of `SaveStore::Serialize`) or else from the file, if there is one.
+  /// If that fails it throws and the store is as it was; a file that fails is renamed, and so kept.
+  void Load(bool fromBytes, engine::ByteView bytes = {});
+  /// Has the file written a short while of scaled time after the first of any number of requests.
+  void RequestSave();
+  /// Writes the file at once. Before `Load` that would wipe the player's saves, so it only requests a save.
+  void Save();
+
+  [[nodiscard]] bool HasBytes(std::string_view key) const { return store_.HasBytes(key); }
+  /// A new empty array for a missing key.
+  [[nodiscard]] SaveStore::ByteArray GetBytes(std::string_view key) const;
+  void SetBytes(std::string key, SaveStore::ByteArray bytes) {
+    store_.SetBytes(std::move(key), std::move(bytes));
+  }
+  void DeleteBytes(std::string_view key) { store_.DeleteBytes(key); }
+
+  /// None for a missing key. Throws an `engine::FormatError` for a damaged entry.
+  [[nodiscard]] engine::nrbf::StoredObject LoadObject(std::string_view key) const;
+  /// Null stores nothing.
+  template <engine::nrbf::Record T>
+  void SaveObject(std::string key, const T* object) {
+    if (object)
+      SetBytes(std::move(key), std::make_shared<engine::Bytes>(engine::nrbf::Writer::Write(*object)));
+  }
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void LoadFromFile();
+  void LoadDefault() { Load(false); }
+
+  SaveStore store_;
+  bool dirty_ = false;
+  /// Scaled time of the first request of the pending save.
+  float dirtyTime_ = 0;
+  /// Unscaled time of the last load or save, from which play time is counted.
+  float lastTime_ = 0;
+  /// Set once a write can lose nothing that the file holds.
+  bool mayWrite_ = false;
+};

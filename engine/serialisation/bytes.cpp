@@ -1,0 +1,64 @@
+#include "engine/serialisation/bytes.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kGroupBits = 7;
+constexpr int kMaxGroups = 5;
+constexpr std::size_t kMoreFollows = 1 << kGroupBits;
+
+}  // namespace
+
+FormatError::FormatError(std::size_t offset, std::string_view problem)
+    : runtime_error(fmt::format("at byte {}: {}", offset, problem)) {}
+
+void ByteWriter::Write(std::string_view text) {
+  std::size_t length = text.size();
+  for (; length >= kMoreFollows; length >>= kGroupBits)
+    Write(static_cast<std::uint8_t>(length | kMoreFollows));
+  Write(static_cast<std::uint8_t>(length));
+  WriteBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void ByteWriter::WriteCount(std::size_t count) {
+  if (!std::in_range<std::int32_t>(count)) throw std::length_error("too much data to save");
+  Write(static_cast<std::int32_t>(count));
+}
+
+void ByteWriter::WriteBytes(ByteView bytes) {
+  std::copy(bytes.begin(), bytes.end(), Extend(bytes.size()));
+}
+
+Bytes ByteWriter::Take() {
+  buffer_.resize(std::exchange(size_, 0));
+  return std::exchange(buffer_, {});
+}
+
+std::string_view ByteReader::ReadString() {
+  const std::size_t start = offset_;
+  std::size_t length = 0;
+  for (int group = 0; group < kMaxGroups; ++group) {
+    const std::size_t byte = Read<std::uint8_t>();
+    length |= (byte & ~kMoreFollows) << (group * kGroupBits);
+    if (byte < kMoreFollows) return {reinterpret_cast<const char*>(ReadBytes(length).data()), length};
+  }
+  throw FormatError(start, "a string's length takes more than five bytes");
+}
+
+std::size_t ByteReader::ReadCount() {
+  const std::size_t start = offset_;
+  const auto count = Read<std::int32_t>();
+  if (count < 0) throw FormatError(start, fmt::format("a length of {}", count));
+  return static_cast<std::size_t>(count);
+}
+
+void ByteReader::FailShort(std::size_t wanted) const {
+  throw FormatError(offset_,
+                    fmt::format("the data ends early (bytes needed: {}, left: {})", wanted, remaining()));
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "core/persistence/save_file_backend.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/persistence/save_storage.h"
+#include "core/persistence/singleton_slot.h"
+#include "core/persistence/store_file.h"
+#include "engine/serialisation/files.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lives, a write fails where a file would pass that size.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t size) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{size, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveFileBackendTest : public WorldTest {
+ protected:
+  /// A new backend, as at the next start of the game.
+  void Restart() {
+    engine::DestroyImmediate(&backend->gameObject());
+    backend = Spawn<SaveFileBackend>();
+  }
+  static void SaveProgress(std::int32_t progress) {
+    const ProgressRecord record{.progress = progress};
+    SaveStorage::Save("progress", &record);
+  }
+  static std::int32_t Progress() {
+    const auto record = SaveStorage::Load("progress").As<ProgressRecord>();
+    return record ? record->progress : -1;
+  }
+  SaveStore StoreOnDisk() const { return FromStoreFile(engine::nrbf::StoredObject(engine::ReadFile(file))); }
+  int Writes() const { return log.Count("Wrote the save file"); }
+
+  const fs::path file = folder.path() / "store.dat";
+  engine::Ref<SaveFileBackend> backend = Spawn<SaveFileBackend>("SaveFileBackend");
+};
+
+TEST_F(SaveFileBackendTest, RecordsOutliveScenesAndRestarts) {
+  backend->Load(false);
+  SaveProgress(3);
+  SaveStorage::Save<ProgressRecord>("progress", nullptr);
+  LoadScene("Next");
+  StepSeconds(1);
+  EXPECT_FALSE(fs::exists(file));
+  backend->Save();
+
+  Restart();
+  backend->Load(false);
+  EXPECT_EQ(Progress(), 3);
+  EXPECT_EQ(SaveStorage::Load("progress").As<SaveGameData>(), nullptr);
+  EXPECT_FALSE(SaveStorage::Exists(config::kPlayTimeKey));
+  EXPECT_FALSE(SaveStorage::Load("missing"));
+  EXPECT_THAT(backend->GetBytes("missing"), testing::Pointee(testing::IsEmpty()));
+
+  SaveStorage::Delete("progress");
+  StepSeconds(0.25f);
+  EXPECT_FALSE(StoreOnDisk().HasBytes("progress"));
+}
+
+TEST_F(SaveFileBackendTest, RequestsMakeOneWriteAfterTheFirstOnScaledTime) {
+  backend->Load(false);
+  SaveStorage::Flush();
+  Step(6);
+  SaveStorage::Flush();
+  Step(6);
+  engine::Time::SetTimeScale(0);
+  StepSeconds(1);
+  EXPECT_EQ(Writes(), 0);
+  engine::Time::SetTimeScale(1);
+  Step();
+  EXPECT_EQ(Writes(), 1);
+  StepSeconds(1);
+  EXPECT_EQ(Writes(), 1);
+}
+
+TEST_F(SaveFileBackendTest, PlayTimeIsRealTimeSinceTheLoad) {
+  engine::Time::SetTimeScale(0);
+  StepSeconds(5);
+  backend->Load(false);
+  StepSeconds(2);
+  backend->Save();
+  StepSeconds(1);
+  backend->Save();
+  EXPECT_EQ(StoreOnDisk().GetFloat(config::kPlayTimeKey), 3);
+}
+
+TEST_F(SaveFileBackendTest, NothingIsWrittenUntilALoadMakesItSafe) {
+  backend->Save();
+  EXPECT_THROW(backend->Load(true, engine::Bytes(3)), engine::FormatError);
+  StepSeconds(1);
+  EXPECT_FALSE(fs::exists(file));
+
+  WriteFile(file, "not looked at");
+  SaveStore given;
+  given.SetInt("given", 1);
+  backend->Load(true, given.Serialize());
+  Step();
+  EXPECT_EQ(StoreOnDisk().GetInt("given"), 1);
+}
+
+TEST_F(SaveFileBackendTest, EveryBadFileIsKeptAsideAndTheStoreStays) {
+  SaveProgress(3);
+  const engine::Bytes badFiles[] = {{1, 2, 3},
+                                    engine::nrbf::Writer::Write(ProgressRecord()),
+                                    engine::nrbf::Writer::WriteByteArray(engine::Bytes(20))};
+  for (const engine::Bytes& bad : badFiles) {
+    engine::ReplaceFile(file, bad);
+    EXPECT_THROW(backend->Load(false), engine::FormatError);
+    backend->Save();
+    EXPECT_TRUE(StoreOnDisk().HasBytes("progress"));
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = fmt::format("store.dat.bad{}", i + 1);
+    EXPECT_EQ(engine::ReadFile(folder.path() / name), badFiles[i]);
+    EXPECT_EQ(log.Count(name), 1);
+  }
+}
+
+TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFile) {
+  backend->Load(false);
+  SaveProgress(1);
+  backend->Save();
+  const engine::Bytes good = engine::ReadFile(file);
+
+  SaveProgress(2);
+  SaveStorage::Flush();
+  Step(12);
+  for (const rlim_t size : {rlim_t{0}, good.size() / 2, good.size() - 1}) {
+    {
+      const FullDisk disk(size);
+      Step();
+    }
+    EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
+    EXPECT_EQ(engine::ReadFile(file), good);
+  }
+
+  // What a crash would leave behind does not get in the way of the save, which is still pending.
+  WriteFile(file.string() + ".tmp", std::string(1000, 'x'));
+  Step();
+  EXPECT_EQ(fs::file_size(file), good.size());
+  Restart();
+  backend->Load(false);
+  EXPECT_EQ(Progress(), 2);
+}
+
+TEST_F(SaveFileBackendTest, NewestIsTheInstanceThenTheNamedOneThenNone) {
+  const auto second = Spawn<SaveFileBackend>();
+  EXPECT_EQ(SaveFileBackend::Instance(), second);
+  engine::DestroyImmediate(second);
+  EXPECT_EQ(SaveFileBackend::Instance(), backend);
+  engine::DestroyImmediate(backend);
+  SaveProgress(1);
+  EXPECT_EQ(Progress(), -1);
+  EXPECT_EQ(log.Count("no save file backend"), 2);
+}
+
+TEST_F(SaveFileBackendTest, SixBuiltInStates) {
+  for (std::int32_t index = 0; index < 6; ++index)
+    EXPECT_EQ(SaveStorage::LoadBuiltInSave(index)->chapterIndex, index);
+  EXPECT_THAT(SaveStorage::BuiltInSaveText(0), testing::StartsWith("0001000000FFFFFFFF"));
+  EXPECT_EQ(SaveStorage::LoadBuiltInSave(-1), nullptr);
+  EXPECT_EQ(SaveStorage::LoadBuiltInSave(6), nullptr);
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
+using SingletonSlotTest = WorldTest;
+
+TEST_F(SingletonSlotTest, NewestDestroysTheObjectOfTheOneBefore) {
+  const engine::Ref<engine::GameObject> first = &Spawn<SingletonSlot>()->gameObject();
+  const auto second = Spawn<SingletonSlot>();
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+}
+
+}  // namespace
