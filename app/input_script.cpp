@@ -139,6 +139,21 @@ struct Call {
   engine::DataValue arguments;
 };
 
+/// Two decimals, and no minus sign on what rounds to zero.
+std::string Rounded(engine::Vector3 v) {
+  v = glm::round(v * 100.0f) / 100.0f + 0.0f;
+  return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
+
+std::function<void()> ParseShow(Words& words, const std::string& where) {
+  return [where, name = words.Next("an object")] {
+    const auto object = FindObject(name);
+    if (!object) throw engine::DataError(fmt::format("{}: there is no object \"{}\"", where, name));
+    const engine::Transform& pose = object->transform();
+    engine::Log::Info("{} is at {} facing {}", name, Rounded(pose.position()), Rounded(pose.forward()));
+  };
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
@@ -152,9 +167,13 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
     try {
       const int frame = words.NextNumber(1, kLastFrame);
       const std::string action = words.Next("an action");
-      const bool isCall = action == "call";
-      script.actions_.emplace(
-          frame, Action{isCall, isCall ? Call::Parse(words, where) : ParseDeviceAction(action, words)});
+      if (action == "call") {
+        script.actions_.emplace(frame, Action{true, Call::Parse(words, where)});
+      } else if (action == "show") {
+        script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
+      } else {
+        script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
+      }
       if (!words.AtEnd()) throw std::invalid_argument(fmt::format("unexpected \"{}\"", words.Rest()));
     } catch (const std::invalid_argument& error) {
       throw engine::DataError(fmt::format("{}: {}", where, error.what()));
@@ -167,7 +186,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   std::exception_ptr fault;
   for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
     const Action& action = entry->second;
-    if (!action.isCall) {
+    if (!action.inFrame) {
       action.run();
       continue;
     }

@@ -24,8 +24,8 @@ class InputScript {
 
  private:
   struct Action {
-    /// Device input is queued before the frame; a call runs inside it.
-    bool isCall;
+    /// Device input is queued before the frame; a call or a show runs inside it.
+    bool inFrame;
     std::function<void()> run;
   };
 

@@ -39,6 +39,9 @@ class Behaviour : public Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
 
+  /// Every frame, once the animator on the same object has worked out its root motion.
+  virtual void OnAnimatorMove() {}
+
   virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
   virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
   virtual void OnTriggerExit(Ref<Collider> /*other*/) {}

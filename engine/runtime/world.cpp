@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/config.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
@@ -52,6 +54,8 @@ void World::Step(float seconds) {
   Lifecycle::Broadcast(FrameMessage::Update);
   CoroutineScheduler::ResumeAfterUpdate();
   tween::Advance();
+  Animator::AdvanceAll();
+  NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
   Lifecycle::Broadcast(FrameMessage::OnGui);

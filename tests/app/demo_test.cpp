@@ -59,6 +59,13 @@ TEST(Demo, RaisesAndLowersTheGraphicsLevel) {
   ExpectInLog({"The screen is now 1600 x 1199", "The screen is now 1280 x 959"});
 }
 
+TEST(Demo, CharactersWalkRoundObstacles) {
+  ExpectInLog({"Player is at (0.00, 0.00, -1.00) facing (0.00, 0.00, 1.00)", "Walking to FlowerBed",
+               "Player is at (-1.10, 0.00, 1.10)",
+               "Player is at (-0.06, 0.00, 2.93) facing (0.02, 0.00, -1.00)",
+               "Gardener is at (-5.33, 0.00, 4.93)"});
+}
+
 TEST(Demo, SwitchesToTheCellar) {
   ExpectInLog({"Loaded scene Courtyard", "Loaded scene Cellar", "scenes loaded: 2"});
 }

@@ -65,6 +65,7 @@ TEST(Runner, BadScriptIsReportedWithItsLine) {
       {"1 key down Whistle", "unknown key"},
       {"1 mouse move 1 nan", "expected a number"},
       {"1 axis Roll 1", "unknown axis"},
+      {"1 show X", "no object \"X\""},
       {"1 call X Crow Greet", "unknown component type"},
       {"1 call X Parrot Sing", "unknown operation"},
       {"1 call X Parrot Greet {", "not valid JSON"},

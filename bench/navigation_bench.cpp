@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/navigation/config.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_source.h"
+#include "engine/runtime/world.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr Vector3 kStart{-18, 0, -17};
+constexpr Vector3 kGoal{18, 0, 16};
+constexpr int kAgents = 50;
+constexpr float kFrameTime = 1.0f / 60;
+constexpr float kSpeed = 3.5f;
+
+void AddBox(Vector3 center, Vector3 size, bool walkable) {
+  engine::GameObject::Create("Box")->AddComponent<engine::NavMeshBox>([&](engine::NavMeshBox& box) {
+    box.center = center;
+    box.size = size;
+    box.walkable = walkable;
+  });
+}
+
+/// A floor 40 m wide with 36 pillars.
+const dtNavMeshQuery& BuildHall() {
+  AddBox({0, -0.5f, 0}, {40, 1, 40}, true);
+  for (float x = -15; x <= 15; x += 6) {
+    for (float z = -15; z <= 15; z += 6) AddBox({x, 1, z}, {2, 2, 2}, false);
+  }
+  return engine::NavMeshSource::SceneMesh()->detourQuery();
+}
+
+/// A way across the hall, worked out by Detour alone.
+struct DetourPath {
+  static constexpr int kCapacity = 128;
+
+  void Find(const dtNavMeshQuery& query, Vector3 from, Vector3 to) {
+    const Vector3 reach(engine::config::kNavSnapRadius);
+    dtPolyRef first = 0;
+    dtPolyRef last = 0;
+    query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
+    query.findNearestPoly(&to.x, &reach.x, &filter, &last, &end.x);
+    query.findPath(first, last, &start.x, &end.x, &filter, polygons.data(), &polygonCount, kCapacity);
+    Straighten(query);
+  }
+  void Straighten(const dtNavMeshQuery& query) {
+    query.findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, &corners[0].x, nullptr, nullptr,
+                           &cornerCount, kCapacity);
+  }
+
+  dtQueryFilter filter;
+  Vector3 start;
+  Vector3 end;
+  std::array<dtPolyRef, kCapacity> polygons{};
+  int polygonCount = 0;
+  std::array<Vector3, kCapacity> corners;
+  int cornerCount = 0;
+};
+
+void PathQuery(benchmark::State& state) {
+  const engine::World world;
+  BuildHall();
+  if (engine::NavMesh::CalculatePath(kStart, kGoal).status != engine::NavMeshPathStatus::Complete) {
+    state.SkipWithError("no path");
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::CalculatePath(kStart, kGoal));
+}
+BENCHMARK(PathQuery);
+
+void PathQueryBaselineDetour(benchmark::State& state) {
+  const engine::World world;
+  const dtNavMeshQuery& query = BuildHall();
+  DetourPath path;
+  for (auto _ : state) path.Find(query, kStart, kGoal);
+}
+BENCHMARK(PathQueryBaselineDetour);
+
+Vector3 StartOf(int agent) {
+  return {-18 + 0.72f * static_cast<float>(agent), 0, -18};
+}
+
+void FrameOfWalkingAgents(benchmark::State& state) {
+  engine::World world;
+  BuildHall();
+  std::vector<engine::Ref<engine::NavMeshAgent>> agents;
+  for (int i = 0; i < kAgents; ++i) {
+    const auto object = engine::GameObject::Create("Agent");
+    object->transform().localPosition = StartOf(i);
+    agents.push_back(object->AddComponent<engine::NavMeshAgent>());
+    agents.back()->speed = kSpeed;
+  }
+  for (auto _ : state) {
+    for (const auto& agent : agents) {
+      if (agent->remainingDistance() < 0.1f) agent->SetDestination(-agent->destination());
+    }
+    world.Step(kFrameTime);
+  }
+}
+BENCHMARK(FrameOfWalkingAgents);
+
+/// The least that a frame asks of Detour for each agent: a step over the surface and new corners.
+void FrameOfAgentsBaselineDetour(benchmark::State& state) {
+  const engine::World world;
+  const dtNavMeshQuery& query = BuildHall();
+  std::vector<DetourPath> paths(kAgents);
+  for (int i = 0; DetourPath & path : paths) {
+    // On average an agent has half of its way across the hall before it.
+    path.Find(query, StartOf(i++), {});
+  }
+  for (auto _ : state) {
+    for (DetourPath& path : paths) {
+      const Vector3 ahead =
+          path.start + engine::Normalized(path.corners[1] - path.start) * kSpeed * kFrameTime;
+      Vector3 reached;
+      std::array<dtPolyRef, 16> crossed;
+      int count = 0;
+      query.moveAlongSurface(path.polygons[0], &path.start.x, &ahead.x, &path.filter, &reached.x,
+                             crossed.data(), &count, crossed.size());
+      query.getPolyHeight(path.polygons[0], &reached.x, &reached.y);
+      path.Straighten(query);
+    }
+  }
+}
+BENCHMARK(FrameOfAgentsBaselineDetour);
+
+}  // namespace

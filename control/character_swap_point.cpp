@@ -1,0 +1,17 @@
+#include "control/character_swap_point.h"
+
+namespace {
+const engine::Register<CharacterSwapPoint> registerCharacterSwapPoint;
+}
+
+void CharacterSwapPoint::Describe(engine::TypeInfo& type) {
+  type.Field("navigator", &CharacterSwapPoint::navigator);
+}
+
+void CharacterSwapPoint::TakeOver() {
+  transform().SetPosition(navigator->GetPosition());
+  navigator->character->SetActive(false);
+  navigator->character = &gameObject();
+  navigator->SetAgent(GetComponent<engine::NavMeshAgent>());
+  navigator->animator = GetComponent<engine::Animator>();
+}

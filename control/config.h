@@ -1,0 +1,14 @@
+#pragma once
+
+namespace config {
+
+// Animator parameters of the characters.
+inline constexpr char kWalkParameter[] = "Walk";
+inline constexpr char kRunParameter[] = "Run";
+inline constexpr char kBlendParameter[] = "Blend";
+inline constexpr char kIdleParameter[] = "Idle";
+inline constexpr char kSignalTriggerA[] = "SignalA";
+inline constexpr char kSignalTriggerB[] = "SignalB";
+inline constexpr char kSignalTriggerC[] = "SignalC";
+
+}  // namespace config

@@ -1,0 +1,29 @@
+#include "control/path_steering.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kNoDistance = 1e-3f;
+
+/// The rate of turn on the arc that leads to a point that far off in that direction.
+float TurnRateToReach(engine::Vector3 velocity, engine::Vector3 direction, float distance) {
+  const float sidewaysSpeed = engine::Length(glm::cross(velocity, engine::Normalized(direction)));
+  return 2 * sidewaysSpeed / std::max(distance, kNoDistance);
+}
+
+}  // namespace
+
+void SteerAlongPath(engine::Transform& character, const engine::NavMeshAgent& agent, float lookAhead,
+                    float turnSpeed) {
+  const engine::Vector3 direction =
+      engine::WithY(agent.SamplePathPosition(lookAhead) - character.position(), 0);
+  const float rate =
+      std::max(turnSpeed, TurnRateToReach(agent.velocity(), direction, agent.remainingDistance()));
+  character.SetRotation(engine::LookRotation(
+      engine::RotateTowards(character.forward(), direction, rate * engine::Time::deltaTime())));
+}
+
+bool StandsOn(const engine::NavMeshAgent& agent, engine::Vector3 point) {
+  return engine::Distance(agent.transform().position(), point) < kNoDistance;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace engine {
+
+/// One bake of the scene's geometry, and Detour's queries on it. Internal to the engine. Every
+/// point it gives out is settled on the geometry.
+class BakedMesh {
+ public:
+  using Polygon = std::uint32_t;
+
+  struct Place {
+    Polygon polygon = 0;
+    Vector3 point;
+  };
+
+  /// A chain of neighbouring polygons, and where in the last one it ends.
+  struct Corridor {
+    std::vector<Polygon> polygons;
+    Vector3 end;
+    bool complete = false;
+  };
+
+  /// As `BakePolygons`.
+  BakedMesh(std::span<const NavShape> shapes, const NavBounds& bounds);
+  ~BakedMesh();
+
+  [[nodiscard]] std::optional<Place> Nearest(Vector3 point, float radius);
+  [[nodiscard]] NavMeshHit Raycast(const Place& from, Vector3 to);
+  /// Leads to `to`, or else to the nearest point that can be reached.
+  [[nodiscard]] Corridor FindCorridor(const Place& from, const Place& to);
+  /// The shortest line through the corridor, from a point in its first polygon.
+  void FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& path);
+  /// Moves towards a point, gliding along edges. A corridor that began at `place` still does after.
+  void Slide(Place& place, Vector3 to, Corridor& corridor);
+
+  /// For the benchmark's baseline.
+  [[nodiscard]] const dtNavMeshQuery& detourQuery() const { return *query_; }
+
+ private:
+  struct Trace {
+    /// How much of the line is clear; more than 1 if all of it.
+    float fraction;
+    std::span<const Polygon> polygons;
+  };
+
+  /// These two return polygons in `polygonBuffer_`.
+  Trace TraceLine(const Place& from, Vector3 to);
+  std::span<const Polygon> Search(const Place& from, const Place& to);
+  /// Of everything the last search came upon, the place nearest to `point`.
+  Place NearestSearched(Vector3 point, Place best) const;
+  bool Touches(Polygon polygon, Vector3 point) const;
+  Place ClosestIn(Polygon polygon, Vector3 point) const;
+
+  std::unique_ptr<dtNavMesh> polygons_;
+  std::unique_ptr<dtNavMeshQuery> query_;
+  NavGround ground_;
+  /// Both have room for a way through every polygon, so no result is ever cut short.
+  std::vector<Polygon> polygonBuffer_;
+  std::vector<Vector3> cornerBuffer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/navigation/baked_mesh.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/objects/behaviour.h"
+
+namespace engine {
+
+enum class ObstacleAvoidance : std::int32_t { None, Low, Medium, Good, High };
+
+/// Keeps its object on the navigation mesh and moves it there, by its own steering along a path or
+/// by a velocity that a script gives it. While it is off, or far from the mesh, it has no path and
+/// leaves the object alone. Its speeds and distances are level ones, as seen from above.
+class NavMeshAgent final : public Behaviour {
+ public:
+  static void Describe(TypeInfo& type);
+
+  /// The frame's navigation step.
+  static void AdvanceAll();
+
+  /// Finds the path to the nearest point of the mesh, at once. On failure there is no path.
+  bool SetDestination(Vector3 point);
+  /// A path from here, which the agent does not take.
+  [[nodiscard]] NavMeshPath CalculatePath(Vector3 point) const;
+  /// The point that far ahead along the path, or the path's end.
+  [[nodiscard]] Vector3 SamplePathPosition(float distance) const;
+
+  [[nodiscard]] bool isOnNavMesh() const { return place_.has_value(); }
+  [[nodiscard]] const NavMeshPath& path() const { return path_; }
+  /// Snapped to the mesh. Without a path, the agent's own position.
+  [[nodiscard]] Vector3 destination() const;
+  /// The destination, unless the path is partial.
+  [[nodiscard]] Vector3 pathEndPosition() const;
+  [[nodiscard]] float remainingDistance() const;
+  /// What the agent's own steering asks for.
+  [[nodiscard]] Vector3 desiredVelocity() const;
+
+  [[nodiscard]] Vector3 velocity() const { return velocity_; }
+  /// Takes the place of the agent's own steering for one step, even while it is stopped.
+  void SetVelocity(Vector3 velocity);
+
+  float speed = 3.5f;
+  float acceleration = 8;
+  /// Degrees per second.
+  float angularSpeed = 120;
+  float stoppingDistance = 0;
+  /// Suspends the agent's own steering; the path stays.
+  bool isStopped = false;
+  /// Whether the agent's own steering also turns the object.
+  bool updateRotation = true;
+  /// Only stored: agents pass through each other.
+  ObstacleAvoidance obstacleAvoidanceType = ObstacleAvoidance::High;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Advance();
+  void Steer(BakedMesh& mesh, float seconds);
+  void Push(BakedMesh& mesh, Vector3 step);
+  void FollowPath(BakedMesh& mesh, float distance);
+  /// The direction in which the path leaves; zero at its end.
+  [[nodiscard]] Vector3 Heading() const;
+
+  /// Catches up with a new mesh and with scripts that moved the transform. Null when off the mesh.
+  BakedMesh* Sync();
+  /// Brings the transform and the path into line with `place_`.
+  void Moved(BakedMesh& mesh);
+  bool Plan(BakedMesh& mesh, Vector3 goal);
+  void DropPath();
+
+  std::weak_ptr<BakedMesh> mesh_;
+  std::optional<BakedMesh::Place> place_;
+  /// Where the agent last saw or put the transform.
+  Vector3 knownPosition_;
+  /// The destination as it was asked for.
+  std::optional<Vector3> goal_;
+  Vector3 destination_;
+  BakedMesh::Corridor corridor_;
+  NavMeshPath path_;
+  /// A scripted step on this path has run into an edge.
+  bool metEdge_ = false;
+  Vector3 velocity_;
+  bool velocityIsScripted_ = false;
+};
+
+}  // namespace engine
