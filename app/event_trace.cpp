@@ -44,6 +44,14 @@ void TraceChoiceClosed() {
   Log::Info("> choice closed");
 }
 
+void TraceNearby(Ref<Hotspot> hotspot) {
+  if (hotspot) Log::Info("> near {}", hotspot->name());
+}
+
+void TraceSceneRequest(const std::string& sceneName) {
+  Log::Info("> scene {} requested", sceneName);
+}
+
 }  // namespace
 
 void StartEventTrace() {
@@ -51,4 +59,6 @@ void StartEventTrace() {
   EventBus<OnInventoryChanged>::AddListener(TraceInventory);
   EventBus<OnChoiceShown>::AddListener(TraceChoice);
   EventBus<OnChoiceClosed>::AddListener(TraceChoiceClosed);
+  EventBus<OnRevealableAdded>::AddListener(TraceNearby);
+  EventBus<OnSceneChangeRequest>::AddListener(TraceSceneRequest);
 }

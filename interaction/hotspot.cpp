@@ -4,12 +4,12 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "interaction/character_steps.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
 #include "interaction/speech_step.h"
 #include "interaction/timed_steps.h"
-#include "interaction/walk_to_target_interaction.h"
 #include "scene/scene_exit_trigger.h"
 
 using engine::IsExactly;

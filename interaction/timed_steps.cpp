@@ -12,8 +12,7 @@ const engine::Register<TimedStep> registerTimedStep;
 }  // namespace
 
 void CountdownStep::Tick() {
-  timer_ -= engine::Time::deltaTime();
-  if (timer_ < 0) done = true;
+  if (CountDown() < 0) done = true;
 }
 
 void InteractionWait::Describe(engine::TypeInfo& type) {

@@ -10,6 +10,9 @@ class CountdownStep : public InteractionStep {
   void Tick() override;
 
  protected:
+  /// Takes the frame time off the timer and returns what is left.
+  float CountDown() { return timer_ -= engine::Time::deltaTime(); }
+
   float timer_ = 0;
 };
 

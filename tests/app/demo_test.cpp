@@ -66,8 +66,14 @@ TEST(Demo, CharactersWalkRoundObstacles) {
                "Gardener is at (-5.33, 0.00, 4.93)"});
 }
 
-TEST(Demo, SwitchesToTheCellar) {
-  ExpectInLog({"Loaded scene Courtyard", "Loaded scene Cellar", "scenes loaded: 2"});
+TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
+  ExpectInLog({"FetchRope (WalkToTargetInteraction)", "> near Rope", "FetchRope (PickUpStep)",
+               "> inventory [Brass key, Lantern, Rope]", "Player is at (2.7"});
+}
+
+TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
+  ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
+               "Loaded scene Cellar", "scenes loaded: 2"});
 }
 
 }  // namespace

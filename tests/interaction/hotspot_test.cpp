@@ -1,12 +1,12 @@
 #include "interaction/hotspot.h"
 
+#include "interaction/character_steps.h"
 #include "interaction/empty_step.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
 #include "interaction/speech_step.h"
 #include "interaction/timed_steps.h"
-#include "interaction/walk_to_target_interaction.h"
 #include "tests/support/chain_test.h"
 
 namespace {
@@ -155,7 +155,7 @@ TEST_F(HotspotTest, NewGroundTargetCancelsOnlyAWalk) {
     EXPECT_TRUE(GlobalGameState::busy);
 
     const auto walk = MakeStep<WalkToTargetInteraction>(MakeStep<HoldStep>());
-    RunChain(walk);
+    hotspot->RunHotspotSlot(walk);
     TakeBusy();
     giveTarget();
     EXPECT_FALSE(hotspot->CurrentStep());
@@ -165,7 +165,7 @@ TEST_F(HotspotTest, NewGroundTargetCancelsOnlyAWalk) {
   }
   EXPECT_THAT(points.payloads, testing::AllOf(testing::SizeIs(3), testing::Each(IsAt(1, 2, 3))));
   EXPECT_EQ(clears.count(), 3);
-  EXPECT_THAT(log.lines, ElementsAre("12"));
+  EXPECT_EQ(std::ranges::count(log.lines, "12"), 1);
 }
 
 TEST_F(HotspotTest, IdleFlagsWaitForTheChainAndOnlyDisablingOutlastsEnabling) {

@@ -2,7 +2,9 @@
 
 #include <thread>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "tests/support/probe.h"
 
 namespace {
@@ -24,6 +26,7 @@ class FullProbe : public Probe {
 
  private:
   void FixedUpdate() override { Note("FixedUpdate"); }
+  void OnAnimatorMove() override { Note("OnAnimatorMove"); }
   void LateUpdate() override { Note("LateUpdate"); }
   void OnGui() override { Note("OnGui"); }
 };
@@ -31,12 +34,15 @@ class FullProbe : public Probe {
 TEST_F(Frame, RunsItsPhasesInOrder) {
   const auto probe = Spawn<FullProbe>("P");
   probe->StartCoroutine(probe->Loop());
+  probe->gameObject().AddComponent<Animator>();
+  tween::Play({{tween::Move(&probe->transform(), kUp, 0)}, [=] { probe->Note("Tween"); }});
   InputDevice::Press(Key::Space);
   world.PostInterfaceEvent([=] { probe->Note(Input::GetKeyDown(Key::Space) ? "Click" : "StaleInput"); });
   Step(1, 0.05f);
-  EXPECT_THAT(Probe::Take(), ElementsAre("P.Awake", "P.OnEnable", "P.Click", "P.Start", "P.FixedUpdate",
-                                         "P.FixedUpdate", "P.Update", "P.Coroutine", "P.LateUpdate",
-                                         "P.OnGui", "P.EndOfFrame", "P.OnDisable", "P.OnDestroy"));
+  EXPECT_THAT(Probe::Take(),
+              ElementsAre("P.Awake", "P.OnEnable", "P.Click", "P.Start", "P.FixedUpdate", "P.FixedUpdate",
+                          "P.Update", "P.Coroutine", "P.Tween", "P.OnAnimatorMove", "P.LateUpdate", "P.OnGui",
+                          "P.EndOfFrame", "P.OnDisable", "P.OnDestroy"));
 }
 
 TEST_F(Frame, UpdatesGoOnWhileScaledTimeStandsStill) {

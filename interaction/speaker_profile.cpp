@@ -1,0 +1,10 @@
+#include "interaction/speaker_profile.h"
+
+namespace {
+const engine::Register<SpeakerProfile> registerSpeakerProfile;
+}
+
+void SpeakerProfile::Describe(engine::TypeInfo& type) {
+  type.Field("subtitleColour", &SpeakerProfile::subtitleColour);
+  type.Field("model", &SpeakerProfile::model);
+}
