@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <system_error>
 
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
@@ -12,6 +11,7 @@
 #include "engine/rendering/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/serialisation/files.h"
 
 namespace engine {
 namespace {
@@ -140,14 +140,11 @@ Object* GameData::Find(std::string_view kind, const std::string& name) {
   return found != library.end() ? found->second.Get() : nullptr;
 }
 
-std::string ReadDataFile(const fs::path& file) {
-  std::error_code ignored;
-  std::ifstream stream;
-  if (fs::is_regular_file(file, ignored)) stream.open(file, std::ios::binary);
-  if (!stream.is_open()) throw DataError(fmt::format("{}: the file cannot be read", file.string()));
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
+std::string ReadDataFile(const fs::path& file) try {
+  const Bytes content = ReadFile(file);
+  return {content.begin(), content.end()};
+} catch (const std::system_error& error) {
+  throw DataError(error.what());
 }
 
 }  // namespace engine
