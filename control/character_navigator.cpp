@@ -174,7 +174,8 @@ void CharacterNavigator::BeginWalk() {
 }
 
 void CharacterNavigator::UpdateBlend() {
-  blendValue_ = engine::Clamp01(blendValue_ + Time::deltaTime() * blendRate * blendDirection_);
+  const float direction = machine_.CurrentState() == &walk_ ? 1.0f : -1.0f;
+  blendValue_ = engine::Clamp01(blendValue_ + Time::deltaTime() * blendRate * direction);
   animator->SetFloat(config::kBlendParameter, blendValue_);
 }
 
@@ -197,7 +198,6 @@ void CharacterNavigator::UpdateTurn() {
 }
 
 void CharacterNavigator::EnterWalk() {
-  blendDirection_ = 1;
   animator->SetBool(config::kWalkParameter, true);
 }
 
@@ -216,5 +216,4 @@ void CharacterNavigator::ExitWalk() {
   animator->SetBool(config::kWalkParameter, false);
   animator->SetBool(config::kRunParameter, false);
   run = false;
-  blendDirection_ = -1;
 }

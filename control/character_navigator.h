@@ -102,5 +102,4 @@ class CharacterNavigator : public engine::Behaviour {
   float turnTimer_ = 0;
   float turnDelayTimer_ = 0;
   float blendValue_ = 0;
-  float blendDirection_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "core/events.h"
 #include "core/persistence/controls_options_settings.h"
 #include "core/persistence/game_settings.h"
+#include "core/text.h"
 #include "engine/rendering/cursor.h"
 #include "frontend/audio/audio_volume_settings.h"
 #include "frontend/loading_indicator.h"
@@ -72,7 +73,7 @@ std::int32_t GlobalGameState::GetNamedInt(std::string_view name) {
 }
 
 bool GlobalGameState::IsResetScene(std::string_view sceneName) {
-  return sceneName.find(config::kResetSceneName) != std::string_view::npos;
+  return ContainsText(sceneName, config::kResetSceneName);
 }
 
 void GlobalGameState::StartTiming() {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/config.h"
+#include "core/text.h"
 #include "engine/rendering/quality_settings.h"
 #include "engine/rendering/screen.h"
 #include "scene/camera_effects.h"
@@ -42,10 +43,6 @@ constexpr float kPauseAfterChange = 1;
 constexpr float kPause = 4;
 
 constexpr std::int32_t kManyPixelLights = 4;
-
-bool Contains(std::string_view text, std::string_view fragment) {
-  return text.find(fragment) != std::string_view::npos;
-}
 
 float Ratio(std::int32_t a, std::int32_t b) {
   return static_cast<float>(a) / static_cast<float>(b);
@@ -114,7 +111,7 @@ void QualitySettingsManager::StartAdaptive() {
 
 bool QualitySettingsManager::IsAdaptiveScene(std::string_view sceneName) {
   return std::ranges::none_of(config::kFixedQualitySceneNames,
-                              [&](std::string_view fragment) { return Contains(sceneName, fragment); });
+                              [&](std::string_view fragment) { return ContainsText(sceneName, fragment); });
 }
 
 void QualitySettingsManager::Register(engine::Ref<engine::Object> requester) {
@@ -165,7 +162,7 @@ void QualitySettingsManager::HandleSceneLoaded(const engine::Scene& scene) {
     StopAdaptive();
   }
   QualitySettings::pixelLightCount =
-      Contains(scene.name, config::kManyLightsSceneName) ? kManyPixelLights : rememberedPixelLights_;
+      ContainsText(scene.name, config::kManyLightsSceneName) ? kManyPixelLights : rememberedPixelLights_;
 }
 
 void QualitySettingsManager::Update() {

@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include "core/config.h"
+#include "core/text.h"
 
 namespace {
 
@@ -38,5 +39,5 @@ std::string DecodeSaveText(std::string_view text) try {
 }
 
 bool HasSaveTextMarker(std::string_view text) {
-  return text.find(config::kSaveTextMarker) != std::string_view::npos;
+  return ContainsText(text, config::kSaveTextMarker);
 }

@@ -32,8 +32,8 @@ constexpr float kDetailMaxError = 0.1f;
 /// Recast counts its standing places in 24 bits.
 constexpr int kMaxSpans = 1 << 23;
 
-void Require(bool satisfied, const std::string& problem = "the geometry is too intricate") {
-  if (!satisfied) throw std::runtime_error(problem);
+void Require(bool satisfied, std::string_view problem = "the geometry is too intricate") {
+  if (!satisfied) throw std::runtime_error(std::string(problem));
 }
 
 NavBounds Overlap(const NavBounds& a, const NavBounds& b) {
