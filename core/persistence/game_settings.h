@@ -1,8 +1,24 @@
 #pragma once
 
-/// The player's subtitle, vibration and language options.
+#include <cstdint>
+
+#include "engine/runtime/run_static.h"
+
+/// The player's subtitle, vibration and language options, for the whole run.
 class GameSettings {
  public:
-  /// Called at every scene start. Loads nothing so far: the game does not store these yet.
+  static inline bool& subtitles = engine::RunStatic(true);
+  /// A second option of the pause menu, copied into a story flag whenever the settings load.
+  static inline bool& storyOption = engine::RunStatic(false);
+  static inline bool& vibration = engine::RunStatic(true);
+  /// 0 to 11: German, the default language, Spanish, Russian, Czech, French, Ukrainian, Chinese
+  /// (traditional, then simplified script), Korean, Japanese, Polish.
+  static inline std::int32_t& textLanguage = engine::RunStatic<std::int32_t>(1);
+  /// 0 the German voice, 1 the other.
+  static inline std::int32_t& voiceLanguage = engine::RunStatic<std::int32_t>(1);
+  static inline bool& initialised = engine::RunStatic(false);
+
+  /// Called at every scene start, and by readers that find the settings not yet initialised.
+  /// Loads nothing so far: the game does not store these yet.
   static void LanguageFromSystem() {}
 };
