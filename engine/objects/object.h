@@ -129,10 +129,12 @@ class Ref {
   detail::Handle handle_;
 };
 
-/// True for a `T` itself, false for its subclasses.
+/// True for a `T` itself, false for its subclasses. The whole game links into one program, which
+/// has one `type_info` for each type: comparing their addresses spares the name comparison that
+/// `type_info::operator==` falls back to.
 template <class T>
 [[nodiscard]] bool IsExactly(const Object& object) {
-  return typeid(object) == typeid(T);
+  return &typeid(object) == &typeid(T);
 }
 template <class T, class U>
 [[nodiscard]] bool IsExactly(const Ref<U>& object) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <iterator>
 #include <vector>
 
 #include "engine/objects/object.h"
@@ -21,22 +22,21 @@ class Listener {
   Listener() = default;
 
   template <class Target, class Class, class Signature>
-  requires std::derived_from<Target, Class> && std::invocable<Signature Class::*, Class&, const Args&...>
+  requires std::derived_from<Target, Class> && std::derived_from<Class, Object> &&
+           std::invocable<Signature Class::*, Class&, const Args&...>
   Listener(Target* target, Signature Class::*operation) : target_(target) {
     if (!target || !operation) return;
-    Store(operation);
-    call_ = [](const Listener& self, const Args&... args) {
-      if (Object* live = self.target_.Get()) {
-        (static_cast<Class*>(live)->*self.Load<Signature Class::*>())(args...);
-      }
-    };
+    // Kept as an operation of `Object`, so that the same operation of the same object reads the
+    // same whichever class named it.
+    Store(static_cast<Signature Object::*>(operation));
+    call_ = &CallOperation<Signature>;
   }
 
   template <class... Parameters>
   requires std::invocable<void (*)(Parameters...), const Args&...> Listener(void (*function)(Parameters...)) {
     if (!function) return;
     Store(function);
-    call_ = [](const Listener& self, const Args&... args) { self.Load<void (*)(Parameters...)>()(args...); };
+    call_ = &CallFunction<Parameters...>;
   }
 
   /// Does nothing when the target has been destroyed. Not for the null listener.
@@ -59,13 +59,24 @@ class Listener {
     return operation;
   }
 
+  template <class Signature>
+  static void CallOperation(const Listener& self, const Args&... args) {
+    if (Object* live = self.target_.Get()) (live->*self.Load<Signature Object::*>())(args...);
+  }
+  template <class... Parameters>
+  static void CallFunction(const Listener& self, const Args&... args) {
+    self.Load<void (*)(Parameters...)>()(args...);
+  }
+
   void (*call_)(const Listener&, const Args&...) = nullptr;
   Ref<Object> target_;
   /// The bytes of the function or member pointer, which `call_` knows the type of.
   std::array<unsigned char, sizeof(void (Object::*)())> operation_{};
 };
 
-/// An ordered list of listeners. A raise runs on the list as it stood when the raise began.
+/// An ordered list of listeners. A raise runs on the list as it stood when the raise began: a change
+/// made while a raise is under way goes to a copy, and the list being run stays as it was until the
+/// raises end.
 template <class... Args>
 class Signal {
  public:
@@ -79,35 +90,62 @@ class Signal {
 
   /// Removes the latest registration of the listener, if there is one.
   void Remove(const Listener<Args...>& listener) {
+    const auto found = std::find(list_.rbegin(), list_.rend(), listener);
+    if (found == list_.rend()) return;
+    const auto place = std::prev(found.base()) - list_.begin();
     List& list = Unshared();
-    const auto found = std::find(list.rbegin(), list.rend(), listener);
-    if (found != list.rend()) list.erase(std::next(found).base());
+    list.erase(list.begin() + place);
   }
 
   /// An error in a listener ends the raise and passes to the caller.
   void Raise(const Args&... args) const {
-    if (const std::shared_ptr<const List> snapshot = list_) {
-      for (const auto& listener : *snapshot) listener(args...);
-    }
+    const Raising raising(*this);
+    for (const auto* listener = raising.begin; listener != raising.end; ++listener) (*listener)(args...);
   }
 
   /// For the engine's own notifications: an error ends only the listener it occurs in.
   void RaiseGuarded(const Args&... args) const {
-    if (const std::shared_ptr<const List> snapshot = list_) {
-      for (const auto& listener : *snapshot) Guard(listener.target().Get(), [&] { listener(args...); });
+    const Raising raising(*this);
+    for (const auto* listener = raising.begin; listener != raising.end; ++listener) {
+      Guard(listener->target().Get(), [&] { (*listener)(args...); });
     }
   }
 
  private:
   using List = std::vector<Listener<Args...>>;
 
-  /// The list to change: a copy, if a raise under way still holds the present one.
+  /// Marks a raise under way for its whole length, errors included, and holds the bounds of the
+  /// list it runs on.
+  struct Raising {
+    explicit Raising(const Signal& signal)
+        : signal(signal), begin(signal.list_.data()), end(begin + signal.list_.size()) {
+      ++signal.raises_;
+    }
+    ~Raising() {
+      if (--signal.raises_ == 0 && !signal.retired_.empty()) signal.retired_.clear();
+    }
+    Raising(const Raising&) = delete;
+    Raising& operator=(const Raising&) = delete;
+
+    const Signal& signal;
+    const Listener<Args...>* begin;
+    const Listener<Args...>* end;
+  };
+
+  /// The list to change. While a raise is under way that is a copy, and the present list is kept,
+  /// elements in place, until the last raise ends.
   List& Unshared() {
-    if (list_.use_count() != 1) list_ = std::make_shared<List>(list_ ? *list_ : List());
-    return *list_;
+    if (raises_ > 0) {
+      List copy = list_;
+      retired_.push_back(std::move(list_));
+      list_ = std::move(copy);
+    }
+    return list_;
   }
 
-  std::shared_ptr<List> list_;
+  List list_;
+  mutable std::vector<List> retired_;
+  mutable std::uint32_t raises_ = 0;
 };
 
 }  // namespace engine
