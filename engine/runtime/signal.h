@@ -99,41 +99,37 @@ class Signal {
 
   /// An error in a listener ends the raise and passes to the caller.
   void Raise(const Args&... args) const {
-    const Raising raising(*this);
-    for (const auto* listener = raising.begin; listener != raising.end; ++listener) (*listener)(args...);
+    RunList([&](const Listener<Args...>& listener) { listener(args...); });
   }
 
   /// For the engine's own notifications: an error ends only the listener it occurs in.
   void RaiseGuarded(const Args&... args) const {
-    const Raising raising(*this);
-    for (const auto* listener = raising.begin; listener != raising.end; ++listener) {
-      Guard(listener->target().Get(), [&] { (*listener)(args...); });
-    }
+    RunList([&](const Listener<Args...>& listener) { Guard(listener.target().Get(), [&] { listener(args...); }); });
   }
 
  private:
   using List = std::vector<Listener<Args...>>;
 
-  /// Marks a raise under way for its whole length, errors included, and holds the bounds of the
-  /// list it runs on.
-  struct Raising {
-    explicit Raising(const Signal& signal)
-        : signal(signal), begin(signal.list_.data()), end(begin + signal.list_.size()) {
-      ++signal.raises_;
+  /// Calls `each` on the list as it stands, which stays in place however the list is changed meanwhile.
+  template <class Each>
+  void RunList(const Each& each) const {
+    const Listener<Args...>* listener = list_.data();
+    const Listener<Args...>* const end = listener + list_.size();
+    ++raises_;
+    try {
+      for (; listener != end; ++listener) each(*listener);
+    } catch (...) {
+      EndRaise();
+      throw;
     }
-    ~Raising() {
-      if (--signal.raises_ == 0 && !signal.retired_.empty()) signal.retired_.clear();
-    }
-    Raising(const Raising&) = delete;
-    Raising& operator=(const Raising&) = delete;
+    EndRaise();
+  }
+  void EndRaise() const {
+    if (--raises_ == 0 && !retired_.empty()) retired_.clear();
+  }
 
-    const Signal& signal;
-    const Listener<Args...>* begin;
-    const Listener<Args...>* end;
-  };
-
-  /// The list to change. While a raise is under way that is a copy, and the present list is kept,
-  /// elements in place, until the last raise ends.
+  /// The list to change. While a raise is under way that is a copy, and the list being run is kept,
+  /// its elements in place, until the last raise ends.
   List& Unshared() {
     if (raises_ > 0) {
       List copy = list_;
