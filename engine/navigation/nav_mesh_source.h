@@ -11,8 +11,8 @@ namespace engine {
 
 class BakedMesh;
 
-/// Geometry that the navigation mesh is baked from. Switching a source on or off bakes the mesh
-/// anew; moving it or changing its fields does not.
+/// Geometry that the navigation mesh is baked from. Switching a source on or off bakes anew the
+/// tiles of the mesh that the changed geometry reaches; moving it or changing its fields does not.
 class NavMeshSource : public Behaviour {
  public:
   static void Describe(TypeInfo& type);
@@ -27,7 +27,7 @@ class NavMeshSource : public Behaviour {
   void OnEnable() final;
   void OnDisable() final;
 
-  static std::shared_ptr<BakedMesh> BakeScene();
+  static std::shared_ptr<BakedMesh> BakeScene(int sceneIndex);
   /// In the object's own space. Throws a `std::runtime_error` if the fields make no shape.
   [[nodiscard]] virtual NavShape LocalShape() const = 0;
   [[nodiscard]] NavShape WorldShape() const;
