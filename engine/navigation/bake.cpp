@@ -58,12 +58,27 @@ void CheckSize(std::span<const NavShape> shapes, const NavBounds& bounds) {
   Require(footprint <= config::kNavMaxFootprint);
 }
 
-/// Whether a point lies strictly inside a convex body.
-bool Encloses(const NavShape& body, Vector3 centre, Vector3 point) {
-  return std::ranges::all_of(body.triangles, [&](const NavTriangle& face) {
+/// The planes of a convex body's faces, each with the side of it that the inside is on.
+struct Face {
+  Vector3 corner;
+  Vector3 normal;
+  float inside;
+};
+
+std::vector<Face> FacesOf(const NavShape& body, Vector3 centre) {
+  std::vector<Face> faces;
+  faces.reserve(body.triangles.size());
+  for (const NavTriangle& face : body.triangles) {
     const Vector3 normal = glm::cross(face[1] - face[0], face[2] - face[0]);
-    return glm::dot(normal, point - face[0]) * glm::dot(normal, centre - face[0]) > 0;
-  });
+    faces.push_back({face[0], normal, glm::dot(normal, centre - face[0])});
+  }
+  return faces;
+}
+
+/// Whether a point lies strictly inside a convex body.
+bool Encloses(std::span<const Face> faces, Vector3 point) {
+  return std::ranges::all_of(
+      faces, [&](const Face& face) { return glm::dot(face.normal, point - face.corner) * face.inside > 0; });
 }
 
 /// Recast sees only surfaces, and would take the floor inside a large body for a room.
@@ -75,12 +90,13 @@ void FillSolid(const NavShape& body, rcHeightfield& field) {
   const Vector3 cell(kNavCellSize, kNavCellHeight, kNavCellSize);
   const glm::ivec3 first = glm::max(glm::ivec3((cover.min - origin) / cell), 0);
   const glm::ivec3 last = (cover.max - origin) / cell;
+  const std::vector<Face> faces = FacesOf(body, centre);
 
   for (int z = first.z; z <= std::min(last.z, field.height - 1); ++z) {
     for (int x = first.x; x <= std::min(last.x, field.width - 1); ++x) {
       for (rcSpan* span = field.spans[z * field.width + x]; span; span = span->next) {
         const Vector3 waist = origin + (Vector3(x, span->smax + kHeightCells / 2, z) + 0.5f) * cell;
-        if (Encloses(body, centre, waist)) span->area = RC_NULL_AREA;
+        if (Encloses(faces, waist)) span->area = RC_NULL_AREA;
       }
     }
   }
@@ -124,14 +140,20 @@ void FindStandingPlaces(rcContext& context, std::span<const NavShape* const> sha
 
 }  // namespace
 
+NavTiling NavTiling::For(const NavBounds& bounds) {
+  const Vector3 extent = bounds.size();
+  const bool small = std::max(extent.x, extent.z) <= config::kNavSingleTileSize;
+  return {bounds.min, bounds.max.y, small ? config::kNavSingleTileSize : config::kNavTileSize};
+}
+
 NavBounds NavTiling::TileBounds(glm::ivec2 tile) const {
-  const Vector3 corner = origin + Vector3(tile.x, 0, tile.y) * config::kNavTileSize;
-  return {corner, WithY(corner + config::kNavTileSize, top)};
+  const Vector3 corner = origin + Vector3(tile.x, 0, tile.y) * size;
+  return {corner, WithY(corner + size, top)};
 }
 
 glm::ivec2 NavTiling::TileAt(Vector3 point) const {
-  return {static_cast<int>(std::floor((point.x - origin.x) / config::kNavTileSize)),
-          static_cast<int>(std::floor((point.z - origin.z) / config::kNavTileSize))};
+  return {static_cast<int>(std::floor((point.x - origin.x) / size)),
+          static_cast<int>(std::floor((point.z - origin.z) / size))};
 }
 
 void CheckBakeable(std::span<const NavShape> shapes, const NavBounds& bounds) {

@@ -7,9 +7,12 @@
 
 namespace engine {
 
-/// How a bake is cut into square tiles of `config::kNavTileSize`, the first with its corner at
-/// `origin`. Every tile covers the heights from `origin.y` to `top`.
+/// How a bake is cut into square tiles of `size`, the first with its corner at `origin`. Every tile
+/// covers the heights from `origin.y` to `top`.
 struct NavTiling {
+  /// A grid for the geometry within `bounds`, from their corner: one tile if it is small enough.
+  [[nodiscard]] static NavTiling For(const NavBounds& bounds);
+
   [[nodiscard]] NavBounds TileBounds(glm::ivec2 tile) const;
   /// The tile and the rim that its bake takes in, so that its edges meet those of its neighbours.
   /// Only geometry in there makes a difference to the tile.
@@ -19,6 +22,7 @@ struct NavTiling {
 
   Vector3 origin;
   float top = 0;
+  float size = 0;
 };
 
 /// Throws a `std::runtime_error` that says why, if the geometry is too much to bake. `bounds` holds

@@ -141,10 +141,14 @@ bool BakedMesh::IsBakeOf(std::span<const NavShape> shapes) const {
 void BakedMesh::BakeTiles(std::span<const NavShape> shapes, const NavBounds& bounds, const BakedMesh* earlier) {
   const NavBounds padded = Padded(bounds);
   // The earlier grid is kept where it still covers the geometry, so that its tiles can be taken over.
-  tiling_ = {padded.min, padded.max.y};
-  if (earlier && earlier->tiling_.origin.y == tiling_.origin.y && earlier->tiling_.top == tiling_.top &&
-      earlier->tiling_.origin.x <= padded.min.x && earlier->tiling_.origin.z <= padded.min.z) {
-    tiling_ = earlier->tiling_;
+  tiling_ = NavTiling::For(padded);
+  if (earlier) {
+    const NavTiling& grid = earlier->tiling_;
+    const bool sameHeights = grid.origin.y == tiling_.origin.y && grid.top == tiling_.top;
+    const bool fromCorner = grid.origin.x <= padded.min.x && grid.origin.z <= padded.min.z;
+    // A grid of one tile still serves while everything fits in that tile.
+    const bool fits = grid.size == tiling_.size || grid.TileAt(padded.max) == glm::ivec2(0);
+    if (sameHeights && fromCorner && fits) tiling_ = grid;
   }
 
   std::vector<NavBounds> covers(shapes.size());
@@ -165,6 +169,7 @@ void BakedMesh::BakeTiles(std::span<const NavShape> shapes, const NavBounds& bou
       Hash key;
       key.Add(tiling_.origin);
       key.Add(tiling_.top);
+      key.Add(tiling_.size);
       for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (!Overlap(covers[i], reach)) continue;
         reaching.push_back(&shapes[i]);
@@ -204,7 +209,7 @@ void BakedMesh::LinkTiles() {
 
   dtNavMeshParams layout{};
   rcVcopy(layout.orig, &tiling_.origin.x);
-  layout.tileWidth = layout.tileHeight = config::kNavTileSize;
+  layout.tileWidth = layout.tileHeight = tiling_.size;
   layout.maxTiles = 1 << BitsFor(tileCount);
   layout.maxPolys = 1 << BitsFor(mostPolygons);
   polygons_ = std::make_unique<dtNavMesh>();

@@ -44,6 +44,10 @@ const std::shared_ptr<BakedMesh>& NavMeshSource::SceneMesh() {
   return sceneMesh;
 }
 
+void NavMeshSource::ForgetBakes() {
+  keptBakes.clear();
+}
+
 void NavMeshSource::OnEnable() {
   if (!baked_) sourcesChanged = true;
 }

@@ -20,6 +20,9 @@ class NavMeshSource : public Behaviour {
   /// The mesh of the sources that are on, baked now if they have changed; null when there is none.
   [[nodiscard]] static const std::shared_ptr<BakedMesh>& SceneMesh();
 
+  /// Lets go of the bakes kept for scenes loaded again, so that the next bake starts from nothing.
+  static void ForgetBakes();
+
   /// False makes it an obstacle.
   bool walkable = true;
 
