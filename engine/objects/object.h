@@ -39,6 +39,8 @@ struct Handle {
   [[nodiscard]] Object* Resolve() const {
     return generation != 0 && slots[index].generation == generation ? slots[index].object : nullptr;
   }
+  /// Only for a handle that was set.
+  [[nodiscard]] bool IsCurrent() const { return slots[index].generation == generation; }
   [[noreturn]] void ThrowUnusable() const;
   bool operator==(const Handle&) const = default;
 
@@ -109,6 +111,8 @@ class Ref {
   T* operator->() const { return &**this; }
 
   explicit operator bool() const { return handle_.Resolve() != nullptr; }
+  /// For a handle known to have been set: whether its object is still there. Cheaper than `bool`.
+  [[nodiscard]] bool IsLiveOnceSet() const { return handle_.IsCurrent(); }
   /// True when the handle was set and its object is gone.
   [[nodiscard]] bool IsDestroyed() const { return handle_.generation != 0 && !*this; }
 

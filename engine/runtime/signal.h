@@ -26,6 +26,7 @@ class Listener {
            std::invocable<Signature Class::*, Class&, const Args&...>
   Listener(Target* target, Signature Class::*operation) : target_(target) {
     if (!target || !operation) return;
+    object_ = target;
     // Kept as an operation of `Object`, so that the same operation of the same object reads the
     // same whichever class named it.
     Store(static_cast<Signature Object::*>(operation));
@@ -43,7 +44,9 @@ class Listener {
   void operator()(const Args&... args) const { call_(*this, args...); }
 
   explicit operator bool() const { return call_ != nullptr; }
-  bool operator==(const Listener&) const = default;
+  bool operator==(const Listener& other) const {
+    return call_ == other.call_ && target_ == other.target_ && operation_ == other.operation_;
+  }
   [[nodiscard]] Ref<Object> target() const { return target_; }
 
  private:
@@ -61,7 +64,7 @@ class Listener {
 
   template <class Signature>
   static void CallOperation(const Listener& self, const Args&... args) {
-    if (Object* live = self.target_.Get()) (live->*self.Load<Signature Object::*>())(args...);
+    if (self.target_.IsLiveOnceSet()) (self.object_->*self.Load<Signature Object::*>())(args...);
   }
   template <class... Parameters>
   static void CallFunction(const Listener& self, const Args&... args) {
@@ -70,6 +73,8 @@ class Listener {
 
   void (*call_)(const Listener&, const Args&...) = nullptr;
   Ref<Object> target_;
+  /// The target, which `call_` uses only while `target_` says it is there.
+  Object* object_ = nullptr;
   /// The bytes of the function or member pointer, which `call_` knows the type of.
   std::array<unsigned char, sizeof(void (Object::*)())> operation_{};
 };
@@ -115,7 +120,7 @@ class Signal {
   void RunList(const Each& each) const {
     const Listener<Args...>* listener = list_.data();
     const Listener<Args...>* const end = listener + list_.size();
-    ++raises_;
+    raises_ += kOneRaise;
     try {
       for (; listener != end; ++listener) each(*listener);
     } catch (...) {
@@ -125,22 +130,31 @@ class Signal {
     EndRaise();
   }
   void EndRaise() const {
-    if (--raises_ == 0 && !retired_.empty()) retired_.clear();
+    raises_ -= kOneRaise;
+    if (raises_ == kRetired) {
+      retired_.clear();
+      raises_ = 0;
+    }
   }
 
   /// The list to change. While a raise is under way that is a copy, and the list being run is kept,
   /// its elements in place, until the last raise ends.
   List& Unshared() {
-    if (raises_ > 0) {
+    if (raises_ >= kOneRaise) {
       List copy = list_;
       retired_.push_back(std::move(list_));
       list_ = std::move(copy);
+      raises_ |= kRetired;
     }
     return list_;
   }
 
+  static constexpr std::uint32_t kRetired = 1;
+  static constexpr std::uint32_t kOneRaise = 2;
+
   List list_;
   mutable std::vector<List> retired_;
+  /// `kOneRaise` for each raise under way, plus `kRetired` while `retired_` holds lists.
   mutable std::uint32_t raises_ = 0;
 };
 
