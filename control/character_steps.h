@@ -18,6 +18,7 @@ class WalkToTargetInteraction : public InteractionStep {
   void Execute(engine::Ref<Hotspot> hotspot) override;
   void Tick() override;
   void Finish() override;
+  [[nodiscard]] bool GivesWayToNewTarget() const override { return true; }
 
   /// Carries a `CharacterNavigator` or a `CharacterWalker`.
   engine::Ref<engine::GameObject> character;
