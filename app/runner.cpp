@@ -14,6 +14,7 @@
 #include "app/input_script.h"
 #include "app/parse_number.h"
 #include "app/temporary_folder.h"
+#include "app/type_reference.h"
 #include "engine/data/game_data.h"
 #include "engine/engine.h"
 #include "engine/runtime/application.h"
@@ -135,6 +136,8 @@ int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, s
   CLI::App& dump = *app.add_subcommand("dump", "print a store file or a save-game file");
   std::string dumped;
   dump.add_option("FILE", dumped, "the file to print")->required();
+  CLI::App& types = *app.add_subcommand(
+      "types", "list the component and asset types that game data may use, with their fields");
   app.require_subcommand(0, 1);
 
   try {
@@ -156,6 +159,8 @@ int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, s
     if (!frameTime.empty()) options.frameTime = ParseNumber(frameTime, 0.0f, kLongestFrameTime);
     if (dump) {
       DumpSaveFile(dumped, out);
+    } else if (types) {
+      PrintTypes(out);
     } else {
       PlayAndReport(options, out);
     }

@@ -95,6 +95,7 @@ void GlobalGameState::Start() {
     namedInts = sceneNamedInts;
     reset = false;
   }
+  storyReady();
   ControlsOptionsSettings::LoadAndApply();
   loadingRecords();
   GameSettings::LanguageFromSystem();

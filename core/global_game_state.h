@@ -67,6 +67,8 @@ class GlobalGameState : public engine::Behaviour {
 
   /// The upper layers' part of a scene switch, before its delay: the loading indicator shows.
   static constinit inline engine::Hook<> sceneSwitching;
+  /// The upper layers' checks once a starting scene has its story: names that no list seeds.
+  static constinit inline engine::Hook<> storyReady;
   /// Records of the upper layers that a starting scene loads after the controls options: the audio
   /// volumes.
   static constinit inline engine::Hook<> loadingRecords;

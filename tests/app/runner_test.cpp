@@ -104,6 +104,23 @@ TEST(Runner, OptionsTakeTheirValueEitherWayAndHelpIsGenerated) {
   }
 }
 
+TEST(Runner, SummaryTellsContainedFaultsFromErrorLevelLines) {
+  // The demo logs its saving progress at error level; none of it is a fault.
+  const RunResult run = Adventure({});
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_THAT(run.out,
+              testing::ContainsRegex("errors contained: 0, data refused: 0, error-level lines: [1-9]"));
+}
+
+TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
+  const RunResult run = Adventure({"types"});
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_THAT(run.out, AllOf(HasSubstr("### ConditionalBranchStep\n\nComponent.\n"),
+                             HasSubstr("| `kind` | enumeration: StoryFlag, NamedInt | `\"StoryFlag\"` |"),
+                             HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
+                             HasSubstr("### Parrot\n\nComponent. Operations: `Greet`, `Quit`.\n")));
+}
+
 TEST(Runner, BadArgumentsAndMissingFilesExitWithTwo) {
   const std::vector<std::string> cases[] = {{"/no/such/game"},
                                             {"--script", "/no/such/script"},
