@@ -9,8 +9,8 @@
 #include "engine/navigation/config.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_source.h"
-#include "engine/runtime/world.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/data/game_data.h"
 #include "engine/engine.h"
 #include "engine/runtime/application.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 #include "engine/scenes/scene_manager.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/navigation/baked_mesh.h"
 #include "engine/navigation/config.h"
+#include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/run_static.h"
 #include "engine/scenes/scene_manager.h"
@@ -68,6 +69,7 @@ std::shared_ptr<BakedMesh> NavMeshSource::BakeScene(int sceneIndex) {
       if (source->walkable) bounds.Add(shapes.back());
     } catch (const std::runtime_error& error) {
       Log::Error("{} is left out of the navigation mesh: {}", source->ToString(), error.what());
+      NoteRefusedData();
     }
   }
   if (bounds.isEmpty()) return nullptr;
@@ -80,6 +82,7 @@ std::shared_ptr<BakedMesh> NavMeshSource::BakeScene(int sceneIndex) {
       mesh = std::make_shared<BakedMesh>(shapes, bounds, mesh.get());
     } catch (const std::runtime_error& error) {
       Log::Error("The navigation mesh cannot be baked: {}", error.what());
+      NoteRefusedData();
       return nullptr;
     }
   }
