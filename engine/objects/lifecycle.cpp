@@ -27,6 +27,7 @@ struct Receivers {
   std::vector<Receiver> entries;
   bool hasGaps = false;
   /// Of the broadcast under way, if any: the entry it is at and the end of its run.
+  bool broadcasting = false;
   std::size_t cursor = 0;
   std::size_t end = 0;
 };
@@ -54,12 +55,13 @@ void Send(Behaviour& behaviour, void (Behaviour::*message)()) {
 template <void (Behaviour::*Message)()>
 void BroadcastTo(Receivers& list) {
   // A message may add or take out receivers; those it adds behind the cursor wait for the next one.
+  list.broadcasting = true;
   for (list.cursor = 0, list.end = list.entries.size(); list.cursor < list.end; ++list.cursor) {
     if (Behaviour* const behaviour = list.entries[list.cursor].behaviour) {
       Guard(behaviour, [&] { (behaviour->*Message)(); });
     }
   }
-  list.end = 0;
+  list.broadcasting = false;
 }
 
 }  // namespace
@@ -105,8 +107,10 @@ void Lifecycle::UpdateReceiving(Behaviour& behaviour) {
       // A broadcast under way still reaches every entry it was to reach, and this one if it lies ahead.
       const auto index = static_cast<std::size_t>(place - list.entries.begin());
       list.entries.insert(place, {&behaviour, behaviour.order_});
-      if (index < list.end) ++list.end;
-      if (index < list.cursor) ++list.cursor;
+      if (list.broadcasting) {
+        ++list.end;
+        if (index <= list.cursor) ++list.cursor;
+      }
     }
   }
 }
