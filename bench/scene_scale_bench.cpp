@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <fstream>
@@ -35,7 +36,7 @@ void Rename(json& value, const std::set<std::string>& ids, const std::string& su
     for (auto& [key, member] : value.items()) {
       if ((key == "ref" || key == "id" || key == "parent") && member.is_string() &&
           ids.contains(member.get<std::string>())) {
-        member = member.get<std::string>() + suffix;
+        member = fmt::format("{}{}", member.get<std::string>(), suffix);
       } else {
         Rename(member, ids, suffix);
       }
@@ -72,7 +73,7 @@ class ScaledDemo {
     const int side = static_cast<int>(std::ceil(std::sqrt(copies)));
     for (int copy = 1; copy < copies; ++copy) {
       for (json object : place) {
-        Rename(object, ids, "_" + std::to_string(copy));
+        Rename(object, ids, fmt::format("_{}", copy));
         if (!object.contains("parent")) {
           json& position = object["position"];
           if (position.is_null()) position = {0, 0, 0};
