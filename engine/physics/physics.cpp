@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -42,8 +43,11 @@ Cells CellsOf(const Shape& shape) {
   const Vector3 low = glm::floor((shape.center - reach) / kCell);
   const Vector3 high = glm::floor((shape.center + reach) / kCell);
   // Checked before the conversion to integers, which would otherwise be undefined for wild values.
+  constexpr float kFarthestSquare = 1 << 30;
+  const bool near = std::abs(low.x) < kFarthestSquare && std::abs(low.z) < kFarthestSquare &&
+                    std::abs(high.x) < kFarthestSquare && std::abs(high.z) < kFarthestSquare;
   const float count = (high.x - low.x + 1) * (high.z - low.z + 1);
-  if (!(count <= kMaxCells)) return {};
+  if (!near || !(count <= kMaxCells)) return {};
   return {{static_cast<int>(low.x), static_cast<int>(low.z)}, {static_cast<int>(high.x), static_cast<int>(high.z)}, true};
 }
 
