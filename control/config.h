@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 namespace config {
+
+/// The object that holds the touch interface's manager.
+inline constexpr std::string_view kControlsOverlayObjectName = "ControlsOverlay";
 
 // Animator parameters of the characters.
 inline constexpr char kWalkParameter[] = "Walk";

@@ -21,4 +21,12 @@ inline constexpr std::string_view kItemNameSuffix = engine::kCloneSuffix;
 inline constexpr std::string_view kInteractableLayerName = "Interactable";
 inline constexpr std::string_view kHiddenLayerName = "Hidden";
 
+/// The animator bool that is true while a character speaks.
+inline constexpr char kTalkingParameter[] = "Talking";
+/// How long a line lasts whose voice has no length, in seconds.
+inline constexpr float kUnvoicedLineLength = 3.0f;
+/// In Korean subtitles, a written "\\n" becomes a line break.
+inline constexpr std::string_view kKoreanReplaced = "\\n";
+inline constexpr std::string_view kKoreanReplacement = "\n";
+
 }  // namespace config
