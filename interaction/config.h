@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/objects/game_object.h"
@@ -28,5 +30,16 @@ inline constexpr float kUnvoicedLineLength = 3.0f;
 /// In Korean subtitles, a written "\\n" becomes a line break.
 inline constexpr std::string_view kKoreanReplaced = "\\n";
 inline constexpr std::string_view kKoreanReplacement = "\n";
+
+/// An interaction menu offers at most this many item buttons.
+inline constexpr std::size_t kMenuItemButtons = 3;
+/// Where a menu may sit, in fractions of the screen's size.
+inline constexpr float kMenuLeft = 0.05f;
+inline constexpr float kMenuRight = 0.95f;
+inline constexpr float kMenuBottom = 0.10f;
+inline constexpr float kMenuTop = 0.88f;
+/// The bools of a menu's item layouts: the resting one, and one for each position.
+inline constexpr char kLayoutIdleParameter[] = "Normal";
+inline constexpr std::array<const char*, 3> kLayoutPositionParameters = {"First", "Second", "Third"};
 
 }  // namespace config
