@@ -42,4 +42,26 @@ inline constexpr float kMenuTop = 0.88f;
 inline constexpr char kLayoutIdleParameter[] = "Normal";
 inline constexpr std::array<const char*, 3> kLayoutPositionParameters = {"First", "Second", "Third"};
 
+/// The inventory panel's slide: the top right offsets when open and closed, and how long it takes.
+inline constexpr engine::Vector2 kInventoryPanelOpenOffset{0, 0};
+inline constexpr engine::Vector2 kInventoryPanelClosedOffset{0, 92};
+inline constexpr float kInventoryPanelSlideSeconds = 0.3f;
+inline constexpr char kInventoryPanelOpenParameter[] = "Open";
+/// How far above the ground a click marker appears.
+inline constexpr float kClickMarkerLift = 0.05f;
+/// Picking a choice with the stick: shorter stick vectors pick nothing; the arrow's length factor.
+inline constexpr float kStickDeadZone = 0.1f;
+inline constexpr float kArrowLength = 50;
+
+/// What the text reset component goes back to: the main menu's scene.
+inline constexpr char kTextResetDefault[] = "MainMenu";
+/// The named integer an inventory badge shows, unless the scene says otherwise.
+inline constexpr char kCounterName[] = "coins";
+/// The bool an animator event listener sets while its object is targeted.
+inline constexpr char kTargetedParameter[] = "Targeted";
+/// Spawning minigame: the click ray's length and the achievement of a hundred spawns.
+inline constexpr float kClickSpawnRayLength = 100;
+inline constexpr std::int32_t kSpawnsForAchievement = 100;
+inline constexpr char kSpawnAchievement[] = "spawned_a_hundred";
+
 }  // namespace config
