@@ -248,8 +248,10 @@ void PointClickInput::SelectAt(const engine::RaycastHit& hit, bool updateAtOnce)
 }
 
 void PointClickInput::WalkToGround(const engine::RaycastHit& hit) {
+  const bool run = tapTimer_ > 0;
+  Log::Info("{} to the clicked point", run ? "Running" : "Walking");
   if (navigator) {
-    navigator->run = tapTimer_ > 0;
+    navigator->run = run;
   } else {
     Log::Warning("{}: there is no navigator to run", ToString());
   }

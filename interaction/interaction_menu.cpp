@@ -94,6 +94,7 @@ void InteractionMenu::Describe(engine::TypeInfo& type) {
   type.Operation("ChooseVerb3", &InteractionMenu::ChooseVerb3);
   type.Operation("ShowItemPanel", &InteractionMenu::ShowItemPanel);
   type.Operation("UseItemFromButton", &InteractionMenu::UseItemFromButton);
+  type.Operation("UseItemOfButton", &InteractionMenu::UseItemOfButton);
   type.Operation("HighlightItemButton", &InteractionMenu::HighlightItemButton);
   type.Operation("ShowCombineHints", &InteractionMenu::ShowCombineHints);
   type.Operation("ResetItemHighlights", &InteractionMenu::ResetItemHighlights);
@@ -307,6 +308,14 @@ void InteractionMenu::UseItemFromButton(Ref<InventoryItem> item) {
   Log::Info("12");
   hotspot->UseItem(item);
   Close();
+}
+
+void InteractionMenu::UseItemOfButton(Ref<MenuItemButton> button) {
+  if (!button || !button->item) {
+    Log::Warning("{}: the item button stands for no item", ToString());
+    return;
+  }
+  UseItemFromButton(button->item);
 }
 
 void InteractionMenu::HighlightItemButton(Ref<MenuItemButton> button) {

@@ -38,6 +38,8 @@ class InteractionMenu : public engine::Behaviour {
   void ChooseVerb3();
   void ShowItemPanel();
   void UseItemFromButton(engine::Ref<InventoryItem> item);
+  /// For an item button's binding: uses the item the button stands for now.
+  void UseItemOfButton(engine::Ref<MenuItemButton> button);
   void HighlightItemButton(engine::Ref<MenuItemButton> button);
   void ShowCombineHints(engine::Ref<MenuItemButton> button);
   void ResetItemHighlights();
