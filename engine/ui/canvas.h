@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/objects/behaviour.h"
+#include "engine/runtime/run_static.h"
 
 namespace engine {
 class TypeInfo;
@@ -19,9 +21,18 @@ class Canvas : public Behaviour {
   /// Layouts are worked out whenever they are asked for, so there is nothing to wait for.
   static void ForceUpdateCanvases() {}
 
+  /// The enabled canvases on active objects, in the order they were enabled.
+  [[nodiscard]] static const std::vector<Ref<Canvas>>& Enabled() { return enabled_; }
+
   /// Pixels per unit of the elements' positions and sizes.
   float scaleFactor = 1;
   std::int32_t sortOrder = 0;
+
+ private:
+  void OnEnable() override { enabled_.emplace_back(this); }
+  void OnDisable() override { std::erase(enabled_, Ref(this)); }
+
+  static inline auto& enabled_ = RunStatic<std::vector<Ref<Canvas>>>();
 };
 
 /// Fades and switches a subtree of elements. Groups nest: alphas multiply, and interactability and

@@ -51,28 +51,43 @@ void Send(Ref<GameObject> target, Message message, const PointerEvent& event) {
 
 /// Front to back.
 std::vector<Ref<Canvas>> CanvasesInOrder() {
-  std::vector<Ref<Canvas>> canvases = FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->isActiveAndEnabled(); });
-  std::ranges::reverse(canvases);
+  std::vector<Ref<Canvas>> canvases(Canvas::Enabled().rbegin(), Canvas::Enabled().rend());
   std::ranges::stable_sort(canvases, std::greater{}, [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
   return canvases;
 }
 
-/// The last element drawn, so the front-most, of the canvas's own tree (a nested canvas is its own).
-Ref<GameObject> ElementOf(const Canvas& canvas, Vector2 point) {
-  Ref<GameObject> front;
-  for (GameObject* object : canvas.gameObject().Hierarchy(Inactive::Skip)) {
-    const Ref<Canvas> own = object->GetComponent<Canvas>();
-    if (own && own.Get() != &canvas) continue;
-    for (const Ref<Graphic>& graphic : object->GetComponents<Graphic>()) {
-      if (graphic->enabled() && graphic->raycastTarget && graphic->RaycastHits(point) &&
-          CanvasGroup::On(*object).blocksRaycasts) {
-        front = object;
-        break;
-      }
-    }
+/// The front-most element under the point in the subtree: children are drawn after their parent and
+/// later siblings after earlier ones, so the search goes the other way and stops at the first hit. A
+/// nested canvas is searched on its own.
+bool IsCanvas(const GameObject& object) {
+  return std::ranges::any_of(Canvas::Enabled(), [&](const Ref<Canvas>& canvas) { return &canvas->gameObject() == &object; });
+}
+
+Ref<GameObject> FrontElement(const Transform& at, const RectTransform::Layout* parentLayout, Vector2 parentScale,
+                             Vector2 point, const Canvas* root = nullptr) {
+  const GameObject& object = at.gameObject();
+  const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+  RectTransform::Layout layout;
+  if (rect) layout = root ? rect->LayCanvas(root->scaleFactor) : rect->LayWithin(parentLayout, parentScale);
+  const RectTransform::Layout* inner = rect ? &layout : parentLayout;
+  const Vector2 scale = rect ? rect->ownScale() : parentScale;
+  for (std::size_t child = at.childCount(); child-- > 0;) {
+    const Ref<Transform> next = at.GetChild(child);
+    if (!next->gameObject().activeSelf() || IsCanvas(next->gameObject())) continue;
+    if (const Ref<GameObject> hit = FrontElement(*next, inner, scale, point)) return hit;
   }
-  return front;
+  // Every graphic is hit inside its rectangle at most.
+  if (!rect || !layout.rect.Contains(point)) return {};
+  const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+  if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->RaycastHits(point, layout.rect) &&
+      CanvasGroup::On(object).blocksRaycasts) {
+    return &const_cast<GameObject&>(object);
+  }
+  return {};
+}
+
+Ref<GameObject> ElementOf(const Canvas& canvas, Vector2 point) {
+  return FrontElement(canvas.transform(), nullptr, Vector2(1), point, &canvas);
 }
 
 Ref<GameObject> ColliderAt(Vector2 point, Vector3& worldPoint) {

@@ -22,7 +22,7 @@ void Graphic::Describe(TypeInfo& type) {
 
 bool Graphic::RaycastHits(Vector2 point) const {
   const Ref<RectTransform> rect = GetComponent<RectTransform>();
-  return rect && rect->worldRect().Contains(point);
+  return rect && RaycastHits(point, rect->worldRect());
 }
 
 void Image::Describe(TypeInfo& type) {
@@ -31,13 +31,12 @@ void Image::Describe(TypeInfo& type) {
   type.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
-bool Image::RaycastHits(Vector2 point) const {
-  if (!Graphic::RaycastHits(point)) return false;
+bool Image::RaycastHits(Vector2 point, const ScreenRect& area) const {
+  if (!area.Contains(point)) return false;
   if (alphaHitTestMinimumThreshold <= 0 || !sprite || !sprite->texture) return true;
   const Texture& texture = *sprite->texture;
   const auto texels = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
   if (texture.width <= 0 || texture.height <= 0 || texture.alpha.size() != texels) return true;
-  const ScreenRect area = GetComponent<RectTransform>()->worldRect();
   const Vector2 size = glm::max(area.size(), Vector2(1e-6f));
   const Vector2 uv = glm::clamp((point - area.min) / size, Vector2(0), Vector2(1));
   const auto column = std::min(static_cast<std::int32_t>(uv.x * static_cast<float>(texture.width)), texture.width - 1);

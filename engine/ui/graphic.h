@@ -5,10 +5,10 @@
 #include "engine/maths/maths.h"
 #include "engine/objects/behaviour.h"
 #include "engine/rendering/assets.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
-class RectTransform;
 
 /// Something drawn on a canvas, over its object's `RectTransform`.
 class Graphic : public Behaviour {
@@ -16,7 +16,9 @@ class Graphic : public Behaviour {
   static void Describe(TypeInfo& type);
 
   /// Whether a pointer ray at the point, in pixels, stops here. Needs a `RectTransform`.
-  [[nodiscard]] virtual bool RaycastHits(Vector2 point) const;
+  [[nodiscard]] bool RaycastHits(Vector2 point) const;
+  /// The same, for the graphic's rectangle as already worked out.
+  [[nodiscard]] virtual bool RaycastHits(Vector2 point, const ScreenRect& area) const { return area.Contains(point); }
 
   Color color;
   /// Cleared, rays pass through as if it were not there.
@@ -29,7 +31,8 @@ class Image : public Graphic {
 
   /// Inside the rectangle, the sprite's alpha there must be at least the threshold. A sprite without
   /// alpha data is opaque.
-  [[nodiscard]] bool RaycastHits(Vector2 point) const override;
+  using Graphic::RaycastHits;
+  [[nodiscard]] bool RaycastHits(Vector2 point, const ScreenRect& area) const override;
 
   Ref<Sprite> sprite;
   float alphaHitTestMinimumThreshold = 0;

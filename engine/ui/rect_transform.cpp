@@ -10,6 +10,11 @@ namespace {
 
 const Register<RectTransform> registerRectTransform;
 
+Vector2 ScreenSize() {
+  const Resolution screen = Screen::resolution();
+  return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
 Ref<RectTransform> ParentRect(const Component& element) {
   for (Ref<Transform> up = element.transform().parent(); up; up = up->parent()) {
     if (const auto rect = up->GetComponent<RectTransform>()) return rect;
@@ -31,20 +36,24 @@ Vector2 RectTransform::ownScale() const {
   return Vector2(transform().localScale);
 }
 
+RectTransform::Layout RectTransform::LayCanvas(float scaleFactor) const {
+  const Vector2 size = ScreenSize();
+  return {{{0, 0}, size}, size * pivot, Vector2(scaleFactor)};
+}
+
 RectTransform::Layout RectTransform::Lay() const {
-  if (const auto canvas = GetComponent<Canvas>()) {
-    const Resolution screen = Screen::resolution();
-    const Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    return {{{0, 0}, size}, size * pivot, Vector2(canvas->scaleFactor)};
-  }
+  if (const auto canvas = GetComponent<Canvas>()) return LayCanvas(canvas->scaleFactor);
   const Ref<RectTransform> parent = ParentRect(*this);
-  Layout outer;
+  if (!parent) return LayWithin(nullptr, Vector2(1));
+  const Layout outer = parent->Lay();
+  return LayWithin(&outer, parent->ownScale());
+}
+
+RectTransform::Layout RectTransform::LayWithin(const Layout* parent, Vector2 parentScale) const {
+  Layout outer{{{0, 0}, ScreenSize()}, {}, Vector2(1)};
   if (parent) {
-    outer = parent->Lay();
-    outer.unit *= parent->ownScale();
-  } else {
-    const Resolution screen = Screen::resolution();
-    outer = {{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}}, {}, Vector2(1)};
+    outer = *parent;
+    outer.unit *= parentScale;
   }
   const Vector2 anchorLow = outer.rect.min + outer.rect.size() * anchorMin;
   const Vector2 anchorHigh = outer.rect.min + outer.rect.size() * anchorMax;

@@ -54,15 +54,22 @@ class RectTransform final : public Component {
   /// What the element adds to the span of its anchors.
   Vector2 sizeDelta{100, 100};
 
- private:
+  /// Where an element lies, worked out from its parent's.
   struct Layout {
     ScreenRect rect;
     Vector2 pivotPoint;
     /// Pixels per unit of this element's own positions, before its own scale.
     Vector2 unit;
   };
-  [[nodiscard]] Layout Lay() const;
+  /// A canvas's: the whole screen.
+  [[nodiscard]] Layout LayCanvas(float scaleFactor) const;
+  /// Inside the parent's layout, which saves looking the parents up again; none for the screen. Not for
+  /// a canvas.
+  [[nodiscard]] Layout LayWithin(const Layout* parent, Vector2 parentScale) const;
   [[nodiscard]] Vector2 ownScale() const;
+
+ private:
+  [[nodiscard]] Layout Lay() const;
 };
 
 }  // namespace engine::ui
