@@ -133,15 +133,11 @@ void PointClickInput::SetupStates() {
                                                    windowRunning_ = false;
                                                  }),
                                .exit =
-                                   [] {
+                                   [this] {
+                                     windowRunning_ = false;
                                      EventBus<OnHotspotClicked>::Raise({.selected = false, .hotspot = {}});
                                    },
                                .update = [this] { UpdateSelected(); }};
-  // The window ends with the state, so a third tap cannot reach a window that is gone.
-  states_[kHotspotSelected].exit = [this] {
-    windowRunning_ = false;
-    EventBus<OnHotspotClicked>::Raise({.selected = false, .hotspot = {}});
-  };
   states_[kHotspotChosen] = {.enter = entering(kHotspotChosen, [this] { EnterChosen(); }),
                              .exit =
                                  [] {

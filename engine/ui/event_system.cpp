@@ -91,6 +91,7 @@ Ref<GameObject> ElementOf(const Canvas& canvas, Vector2 point) {
 }
 
 Ref<GameObject> ColliderAt(Vector2 point, Vector3& worldPoint) {
+  if (!PhysicsCaster::AnyEnabled()) return {};
   const Ref<Camera> camera = Camera::main();
   if (!camera) return {};
   const Ref<PhysicsCaster> caster = camera->GetComponent<PhysicsCaster>();

@@ -6,6 +6,7 @@
 #include "engine/data/operation_call.h"
 #include "engine/objects/behaviour.h"
 #include "engine/objects/layers.h"
+#include "engine/runtime/run_static.h"
 
 namespace engine {
 class World;
@@ -61,7 +62,16 @@ class PhysicsCaster : public Behaviour {
  public:
   static void Describe(TypeInfo& type);
 
+  /// Whether any is enabled, so a world without one spends nothing on finding the main camera.
+  [[nodiscard]] static bool AnyEnabled() { return enabledCount_ > 0; }
+
   LayerMask eventMask = LayerMask::All();
+
+ private:
+  void OnEnable() override { ++enabledCount_; }
+  void OnDisable() override { --enabledCount_; }
+
+  static inline int& enabledCount_ = RunStatic(0);
 };
 
 /// The pointer's dispatcher: the mouse, or the first touch, which the input device reports as the
