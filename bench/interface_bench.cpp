@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"

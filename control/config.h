@@ -12,8 +12,6 @@ inline constexpr std::string_view kTouchOnlyChildName = "TouchOnly";
 /// What the item-choice prompt says.
 inline constexpr std::string_view kItemChoiceText = "Choose an item";
 
-/// The object that holds the touch interface's manager.
-inline constexpr std::string_view kControlsOverlayObjectName = "ControlsOverlay";
 
 // Animator parameters of the characters.
 inline constexpr char kWalkParameter[] = "Walk";

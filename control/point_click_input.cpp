@@ -9,14 +9,14 @@
 #include "engine/input/input.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
-#include "interaction/character_steps.h"
+#include "control/character_steps.h"
 #include "interaction/hotspot.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/interaction_menu.h"
 #include "interaction/inventory_ui_controller.h"
 #include "interaction/menu_rules.h"
 #include "interaction/scene_helpers.h"
-#include "scene/scene_exit_trigger.h"
+#include "interaction/scene_exit_trigger.h"
 
 using engine::Input;
 using engine::Key;

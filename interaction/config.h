@@ -64,4 +64,7 @@ inline constexpr float kClickSpawnRayLength = 100;
 inline constexpr std::int32_t kSpawnsForAchievement = 100;
 inline constexpr char kSpawnAchievement[] = "spawned_a_hundred";
 
+/// The object that holds the touch interface's manager.
+inline constexpr std::string_view kControlsOverlayObjectName = "ControlsOverlay";
+
 }  // namespace config

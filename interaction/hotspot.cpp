@@ -4,13 +4,11 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
-#include "interaction/character_steps.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
-#include "interaction/speech_step.h"
+#include "interaction/scene_exit_trigger.h"
 #include "interaction/timed_steps.h"
-#include "scene/scene_exit_trigger.h"
 
 using engine::IsExactly;
 using engine::Ref;
@@ -24,7 +22,7 @@ constexpr std::int32_t kMaxStepsBegunPerFrame = 101;
 
 /// These count down the frame time, and the time of the frame that starts them passed before they began.
 bool IsFirstTickedNextFrame(const InteractionStep& step) {
-  return IsExactly<SpeechStep>(step) || IsExactly<InteractionWait>(step);
+  return step.YieldsAfterExecute() || IsExactly<InteractionWait>(step);
 }
 
 }  // namespace
@@ -199,7 +197,7 @@ void Hotspot::HandlePendingCleared() {
 }
 
 bool Hotspot::CancelWalk() {
-  if (!IsExactly<WalkToTargetInteraction>(currentStep_)) return false;
+  if (!currentStep_ || !currentStep_->GivesWayToNewTarget()) return false;
   SetCurrentStep(nullptr);
   // No last step will finish, so nothing else would undo what an earlier choice of the chain has set.
   GlobalGameState::busy = false;

@@ -3,19 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "control/controls_overlay_manager.h"
 #include "core/events.h"
 #include "engine/tween/tween.h"
-#include "frontend/graphic_colour_switch.h"
 #include "interaction/config.h"
+#include "interaction/controls_overlay.h"
+#include "interaction/graphic_colour_switch.h"
 #include "interaction/event_button.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_manager.h"
 #include "interaction/inventory_slot.h"
-#include "interaction/localised_line.h"
 #include "interaction/menu_rules.h"
-#include "interaction/speech_step.h"
 
 using engine::IsExactly;
 using engine::Log;
@@ -296,14 +294,14 @@ void InventoryUiController::ResetChoiceButtons() {
     button->SetInteractable();
     if (button->Label) button->Label->text.clear();
   }
-  const Ref<ControlsOverlayManager> overlay = ControlsOverlayManager::Instance;
+  const Ref<ControlsOverlay> overlay = ControlsOverlay::Instance;
   if (overlay) {
     if (const auto container = overlay->GetButtonContainer()) container->gameObject().SetActive(false);
   }
 }
 
 void InventoryUiController::ShowChoices(const std::vector<Ref<InteractionStep>>& options) {
-  const Ref<ControlsOverlayManager> overlay = ControlsOverlayManager::Find();
+  const Ref<ControlsOverlay> overlay = ControlsOverlay::Find();
   const Ref<engine::Transform> container = overlay ? overlay->GetButtonContainer() : nullptr;
   if (!container) {
     Log::Warning("{}: there are no choice buttons to show {} options on", ToString(), options.size());
@@ -319,7 +317,7 @@ void InventoryUiController::ShowChoices(const std::vector<Ref<InteractionStep>>&
 }
 
 void InventoryUiController::AddChoiceOption(Ref<InteractionStep> option) {
-  const Ref<ControlsOverlayManager> overlay = ControlsOverlayManager::Find();
+  const Ref<ControlsOverlay> overlay = ControlsOverlay::Find();
   if (overlay) ChoiceButtons = overlay->GetButtonList();
   const auto index = static_cast<std::size_t>(OptionCount);
   if (!option || index >= ChoiceButtons.size() || !ChoiceButtons[index]) {
@@ -351,13 +349,7 @@ Ref<InteractionStep> InventoryUiController::ResolveOption(Ref<InteractionStep> s
 }
 
 std::string InventoryUiController::GetOptionText(Ref<InteractionStep> step) {
-  if (!step) return {};
-  if (IsExactly<SpeechStep>(step)) {
-    if (const Ref<LocalisedLine> line = static_cast<const SpeechStep&>(*step).localisedLine) {
-      return line->GetText().value_or(std::string());
-    }
-  }
-  return step->Label;
+  return step ? step->ChoiceText() : std::string();
 }
 
 void InventoryUiController::Update() {

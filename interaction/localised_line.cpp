@@ -1,13 +1,10 @@
 #include "interaction/localised_line.h"
 
-#include "control/character_navigator.h"
-#include "control/character_walker.h"
-#include "control/controls_overlay_manager.h"
 #include "core/events.h"
 #include "core/persistence/game_settings.h"
 #include "core/text.h"
-#include "frontend/audio/fmod_event_lifetime.h"
 #include "interaction/config.h"
+#include "interaction/controls_overlay.h"
 #include "interaction/inventory_ui_controller.h"
 
 using engine::Ref;
@@ -112,7 +109,7 @@ void LocalisedLine::Play(Ref<engine::GameObject> speakerObject, bool playLipSync
   if (const Ref<engine::ui::StyledText> subtitle = InventoryUiController::SubtitleText) {
     subtitle->text = GameSettings::subtitles ? SpokenText(GameSettings::textLanguage) : std::string();
   }
-  if (const auto overlay = ControlsOverlayManager::Find()) overlay->SetControlsBlocked(true);
+  if (const auto overlay = ControlsOverlay::Find()) overlay->SetControlsBlocked(true);
   if (!speaker) return;
 
   if (const Ref<engine::GameObject> voice = Voice()) {
@@ -120,8 +117,7 @@ void LocalisedLine::Play(Ref<engine::GameObject> speakerObject, bool playLipSync
     voiceInstance = engine::Instantiate(voice, at.position(), engine::Quaternion());
     voiceInstance->transform().SetParent(&at);
     Ref<engine::GameObject> character;
-    if (const auto navigator = speaker->GetComponent<CharacterNavigator>()) character = navigator->character;
-    if (const auto walker = speaker->GetComponent<CharacterWalker>()) character = walker->character;
+    findingCharacter(*speaker, character);
     if (character) voiceInstance->transform().SetPosition(character->transform().position());
   }
   const Ref<engine::LipSyncData> lipSync = LipSyncData();
@@ -144,8 +140,7 @@ float LocalisedLine::VoiceLength(float defaultLength) const {
   const std::int32_t language = GameSettings::voiceLanguage;
   if (language != 0 && language != 1) return defaultLength;
   const Ref<engine::GameObject> voice = Voice();
-  const Ref<FmodEventLifetime> lifetime = voice ? voice->GetComponent<FmodEventLifetime>() : nullptr;
-  if (voice && !lifetime) engine::Log::Error("The voice {} has no event lifetime", voice->name());
-  const std::optional<float> length = lifetime ? lifetime->EventLengthSeconds() : std::nullopt;
+  std::optional<float> length;
+  if (voice) measuringVoice(*voice, length);
   return length.value_or(config::kUnvoicedLineLength);
 }

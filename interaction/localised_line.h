@@ -6,6 +6,7 @@
 
 #include "engine/characters/lip_sync.h"
 #include "engine/engine.h"
+#include "engine/runtime/hook.h"
 
 /// A translated line: a subtitle and a choice-button label in each of the twelve text languages, and
 /// lip sync and a voice for each of the two voice languages. Shared by every step and button that
@@ -66,6 +67,11 @@ class LocalisedLine : public engine::Object {
   /// Prefabs with an audio event emitter and an `FmodEventLifetime`.
   engine::Ref<engine::GameObject> voice0;
   engine::Ref<engine::GameObject> voice1;
+
+  /// Fills in the object of a speaker's character, if the speaker moves one: the character layer's part.
+  static constinit inline engine::Hook<const engine::GameObject&, engine::Ref<engine::GameObject>&> findingCharacter;
+  /// Fills in the length in seconds of a voice object's event: the audio layer's part.
+  static constinit inline engine::Hook<engine::GameObject&, std::optional<float>&> measuringVoice;
 
   /// The voice playing now.
   engine::Ref<engine::GameObject> voiceInstance;

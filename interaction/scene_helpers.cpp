@@ -12,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "interaction/interaction_item_choice.h"
 #include "interaction/inventory_slot.h"
-#include "platform/achievement_service.h"
 
 namespace {
 
@@ -100,7 +99,7 @@ void ClickSpawnMinigame::Spawn(engine::Ref<engine::GameObject> prefab) {
   if (prefab) engine::Instantiate(prefab, at, engine::Quaternion());
   if (EffectPrefab) engine::Instantiate(EffectPrefab, at, engine::Quaternion());
   if (SpawnCount < config::kSpawnsForAchievement) return;
-  if (const auto service = AchievementService::Instance()) service->ReportProgress(config::kSpawnAchievement);
+  reportingAchievement(config::kSpawnAchievement);
 }
 
 void AnimatorEventListener::Describe(engine::TypeInfo& type) {

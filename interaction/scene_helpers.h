@@ -7,6 +7,7 @@
 #include "core/events.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/runtime/hook.h"
 #include "engine/ui/graphic.h"
 #include "interaction/config.h"
 
@@ -51,6 +52,9 @@ class ClickSpawnMinigame : public engine::Behaviour {
   static void Describe(engine::TypeInfo& type);
 
   void Spawn(engine::Ref<engine::GameObject> prefab);
+
+  /// Reports an achievement: the platform layer's part.
+  static constinit inline engine::Hook<const std::string&> reportingAchievement;
 
   std::vector<engine::Ref<engine::GameObject>> Prefabs;
   engine::Ref<engine::GameObject> EffectPrefab;

@@ -1,10 +1,16 @@
 #include "platform/achievement_service.h"
 
 #include "core/find_instance.h"
+#include "interaction/scene_helpers.h"
 
 namespace {
 
 const engine::Register<AchievementService> registerAchievementService;
+
+void Report(const std::string& achievement) {
+  if (const auto service = AchievementService::Instance()) service->ReportProgress(achievement);
+}
+const engine::Hook<const std::string&>::Entry reportSpawns(ClickSpawnMinigame::reportingAchievement, &Report);
 
 constexpr std::string_view kObjectName = "AchievementService";
 

@@ -22,9 +22,21 @@ Ref<GameObject> FindObjectByName(const std::string& name) {
   return active ? active : GameObject::Find(name, Inactive::Include);
 }
 
+OperationCall OperationCall::FromParts(std::string where, std::string objectName, std::string typeName,
+                                       const TypeInfo& type, const TypeInfo::NamedOperation& operation,
+                                       std::string_view argumentList) {
+  OperationCall call;
+  call.arguments_ = DataValue::Parse(argumentList, where + ", arguments").ResolvedBy(kResolveArgument);
+  call.where_ = std::move(where);
+  call.objectName_ = std::move(objectName);
+  call.typeName_ = std::move(typeName);
+  call.type_ = &type;
+  call.operation_ = &operation;
+  return call;
+}
+
 OperationCall OperationCall::Parse(std::string_view text, const std::string& where) {
   OperationCall call;
-  call.text_ = text;
   call.where_ = where;
   std::istringstream words{std::string(text)};
   const auto next = [&](std::string_view what) {
@@ -41,9 +53,12 @@ OperationCall OperationCall::Parse(std::string_view text, const std::string& whe
   const std::string operationName = next("an operation");
   call.operation_ = call.type_->FindOperation(operationName);
   if (!call.operation_) throw DataError(fmt::format("{}: unknown operation \"{}\"", where, operationName));
+  std::string list = "[";
   std::string rest;
   std::getline(words, rest);
-  call.arguments_ = DataValue::Parse("[" + rest + "]", where + ", arguments").ResolvedBy(kResolveArgument);
+  list += rest;
+  list += ']';
+  call.arguments_ = DataValue::Parse(list, where + ", arguments").ResolvedBy(kResolveArgument);
   return call;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
 #include "engine/objects/game_object.h"
 #include "engine/rendering/screen.h"
@@ -22,14 +23,12 @@ bool CanBeMain(Ref<Camera> camera) {
 
 }  // namespace
 
-template <>
-struct FieldCodec<ViewportRect> {
-  static ViewportRect Read(const DataValue& value) {
-    const std::vector<DataValue> parts = value.Elements();
-    if (parts.size() != 4) value.Fail("expected [x, y, width, height]");
-    return {parts[0].AsFloat(), parts[1].AsFloat(), parts[2].AsFloat(), parts[3].AsFloat()};
-  }
-};
+void ViewportRect::Describe(Fields<ViewportRect>& fields) {
+  fields.Field("x", &ViewportRect::x);
+  fields.Field("y", &ViewportRect::y);
+  fields.Field("width", &ViewportRect::width);
+  fields.Field("height", &ViewportRect::height);
+}
 
 void Camera::Describe(TypeInfo& type) {
   type.Field("fieldOfView", &Camera::fieldOfView);

@@ -8,11 +8,15 @@
 namespace engine {
 
 class TypeInfo;
+template <class Base>
+class Fields;
 
 inline constexpr std::string_view kMainCameraTag = "MainCamera";
 
 /// Part of the screen, in fractions of its size from the bottom left.
 struct ViewportRect {
+  static void Describe(Fields<ViewportRect>& fields);
+
   float x = 0, y = 0, width = 1, height = 1;
 };
 

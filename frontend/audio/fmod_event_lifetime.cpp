@@ -1,10 +1,22 @@
 #include "frontend/audio/fmod_event_lifetime.h"
 
 #include "frontend/config.h"
+#include "interaction/localised_line.h"
 
 namespace {
 
 const engine::Register<FmodEventLifetime> registerFmodEventLifetime;
+
+void MeasureVoice(engine::GameObject& voice, std::optional<float>& seconds) {
+  const engine::Ref<FmodEventLifetime> lifetime = voice.GetComponent<FmodEventLifetime>();
+  if (!lifetime) {
+    engine::Log::Error("The voice {} has no event lifetime", voice.name());
+    return;
+  }
+  seconds = lifetime->EventLengthSeconds();
+}
+const engine::Hook<engine::GameObject&, std::optional<float>&>::Entry measureVoices(LocalisedLine::measuringVoice,
+                                                                                    &MeasureVoice);
 
 }  // namespace
 

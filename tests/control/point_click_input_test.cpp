@@ -7,13 +7,13 @@
 #include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
-#include "interaction/character_steps.h"
+#include "control/character_steps.h"
 #include "interaction/hotspot.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/menu_rules.h"
 #include "interaction/scene_helpers.h"
-#include "interaction/speech_step.h"
-#include "scene/scene_exit_trigger.h"
+#include "control/speech_step.h"
+#include "interaction/scene_exit_trigger.h"
 #include "tests/support/chain_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/events.h"
 #include "engine/ui/canvas.h"
-#include "frontend/graphic_colour_switch.h"
+#include "interaction/graphic_colour_switch.h"
 #include "interaction/event_button.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot.h"

@@ -1,4 +1,4 @@
-#include "frontend/graphic_colour_switch.h"
+#include "interaction/graphic_colour_switch.h"
 
 #include "engine/ui/graphic.h"
 #include "interaction/event_button.h"

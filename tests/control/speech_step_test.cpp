@@ -1,4 +1,4 @@
-#include "interaction/speech_step.h"
+#include "control/speech_step.h"
 
 #include "core/persistence/game_settings.h"
 #include "engine/audio/audio.h"

@@ -1,8 +1,8 @@
-#include "interaction/speech_step.h"
+#include "control/speech_step.h"
 
 #include "control/character_navigator.h"
 #include "control/character_walker.h"
-#include "control/controls_overlay_manager.h"
+#include "interaction/controls_overlay.h"
 #include "core/persistence/game_settings.h"
 #include "interaction/config.h"
 #include "interaction/flow_steps.h"
@@ -16,6 +16,14 @@ using engine::Ref;
 namespace {
 
 const engine::Register<SpeechStep> registerSpeechStep;
+
+/// A voice sounds from the character the speaker moves; the walker's wins.
+void FindCharacter(const engine::GameObject& speaker, Ref<engine::GameObject>& character) {
+  if (const auto navigator = speaker.GetComponent<CharacterNavigator>()) character = navigator->character;
+  if (const auto walker = speaker.GetComponent<CharacterWalker>()) character = walker->character;
+}
+const engine::Hook<const engine::GameObject&, Ref<engine::GameObject>&>::Entry findCharacters(
+    LocalisedLine::findingCharacter, &FindCharacter);
 
 void SetSubtitle(const std::string& text) {
   if (const Ref<engine::ui::StyledText> subtitle = InventoryUiController::SubtitleText) subtitle->text = text;
@@ -44,7 +52,7 @@ void SpeechStep::Describe(engine::TypeInfo& type) {
 
 void SpeechStep::Execute(Ref<Hotspot> hotspot) {
   InteractionStep::Execute(hotspot);
-  if (const auto overlay = ControlsOverlayManager::Find()) overlay->SetControlsBlocked(true);
+  if (const auto overlay = ControlsOverlay::Find()) overlay->SetControlsBlocked(true);
   if (localisedLine) {
     localisedLine->Play(speaker, lipSync);
   } else {
@@ -85,10 +93,19 @@ void SpeechStep::Finish() {
     if (!talkGoesOn) SetBool(walker->GetAnimator(), walker->idleParameter, true);
   }
   SetSubtitle({});
-  if (const auto overlay = ControlsOverlayManager::Find()) overlay->SetControlsBlocked(false);
+  if (const auto overlay = ControlsOverlay::Find()) overlay->SetControlsBlocked(false);
   if (const auto lips = speaker ? speaker->GetComponent<engine::LipSync>() : nullptr; lips && lipSyncClip) lips->Stop();
   if (localisedLine) localisedLine->Stop();
   InteractionStep::Finish();
+}
+
+bool SpeechStep::YieldsAfterExecute() const {
+  return IsExactly<SpeechStep>(*this);
+}
+
+std::string SpeechStep::ChoiceText() const {
+  if (IsExactly<SpeechStep>(*this) && localisedLine) return localisedLine->GetText().value_or(std::string());
+  return Label;
 }
 
 /// The navigator's animator, the walker's (whose own bool gives way while talking) and the profile's model.

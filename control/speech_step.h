@@ -17,6 +17,9 @@ class SpeechStep : public InteractionStep {
   void Execute(engine::Ref<Hotspot> hotspot) override;
   void Tick() override;
   void Finish() override;
+  /// Only a speech step itself, not a kind of one.
+  [[nodiscard]] bool YieldsAfterExecute() const override;
+  [[nodiscard]] std::string ChoiceText() const override;
 
   /// The subtitle when there is no localised line.
   std::string text;
