@@ -18,7 +18,8 @@ class CharacterNavigator;
 /// skips or walk changes, and picks item targets during an item choice.
 class PointClickInput : public engine::Behaviour {
  public:
-  enum State : std::int32_t {
+  /// The state id, 0 to 7.
+  enum State : std::uint32_t {
     kFreePointing,
     kHotspotSelected,
     kHotspotChosen,

@@ -9,10 +9,16 @@
 }
 
 /// Every occurrence of `from`, left to right, without rescanning what was put in. An empty `from` changes nothing.
-[[nodiscard]] inline std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+[[nodiscard]] inline std::string ReplaceAll(const std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return text;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+  // Built piece by piece: GCC 12 at -O3 warns falsely (-Wstringop-overflow) about `std::string::replace` here.
+  std::string result;
+  std::size_t done = 0;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+    result.append(text, done, at - done);
+    result.append(to);
+    done = at + from.size();
   }
-  return text;
+  result.append(text, done);
+  return result;
 }

@@ -66,7 +66,7 @@ void LocalisedLine::Describe(engine::TypeInfo& type) {
 std::string LocalisedLine::SpokenText(std::int32_t language) const {
   if (!IsTextLanguage(language)) return {};
   std::string text = this->*kSpokenTexts[static_cast<std::size_t>(language)];
-  if (language == kKorean) text = ReplaceAll(std::move(text), config::kKoreanReplaced, config::kKoreanReplacement);
+  if (language == kKorean) text = ReplaceAll(text, config::kKoreanReplaced, config::kKoreanReplacement);
   return text;
 }
 
