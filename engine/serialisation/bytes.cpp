@@ -1,6 +1,6 @@
 #include "engine/serialisation/bytes.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -15,6 +15,11 @@ constexpr std::size_t kMoreFollows = 1 << kGroupBits;
 
 FormatError::FormatError(std::size_t offset, std::string_view problem)
     : runtime_error(fmt::format("at byte {}: {}", offset, problem)) {}
+
+std::string EscapedText(std::string_view text) {
+  std::string quoted = fmt::format("{:?}", text);
+  return quoted.substr(1, quoted.size() - 2);
+}
 
 void ByteWriter::Write(std::string_view text) {
   std::size_t length = text.size();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -21,6 +22,10 @@ using ByteView = std::span<const std::uint8_t>;
 struct FormatError : std::runtime_error {
   FormatError(std::size_t offset, std::string_view problem);
 };
+
+/// Stored text as it may be shown on one line of a terminal: control characters, quotes and backslashes
+/// escaped as in C, and bytes that are no UTF-8 as `\xNN`.
+[[nodiscard]] std::string EscapedText(std::string_view text);
 
 /// Appends little-endian numbers, and UTF-8 strings led by their length in groups of seven bits.
 class ByteWriter {
