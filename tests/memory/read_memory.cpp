@@ -7,6 +7,7 @@
 
 #include "engine/config.h"
 #include "engine/serialisation/nrbf_reader.h"
+#include "engine/serialisation/nrbf_writer.h"
 #include "tests/support/nrbf_spelling.h"
 
 namespace {
@@ -141,6 +142,37 @@ TEST(ReadMemory, AHostileStreamTakesAtMostAFixedMultipleOfItsLength) {
                                   engine::config::kGraphMemoryAllowance + kUnreckoned)
         << "a stream of " << length << " bytes";
   }
+}
+
+/// As dense as the game's records get: little but flags and empty names.
+struct Flag {
+  static constexpr std::string_view kClassName = "Flag";
+  static void Describe(auto& fields) {
+    fields.Field("name", &Flag::name);
+    fields.Field("a", &Flag::a);
+    fields.Field("b", &Flag::b);
+    fields.Field("c", &Flag::c);
+  }
+  std::optional<std::string> name = "";
+  bool a = true;
+  bool b = false;
+  bool c = true;
+};
+
+struct Flags {
+  static constexpr std::string_view kClassName = "Flags";
+  static void Describe(auto& fields) { fields.Field("items", &Flags::items); }
+  engine::SharedList<Flag> items = std::make_shared<std::vector<Flag>>(kCount / 16);
+};
+
+TEST(ReadMemory, DenseRecordsOfTheGameAreNotRefused) {
+  Bytes stream = Writer::Write(Flags());
+  const std::size_t length = stream.size();
+  const PeakMemory memory;
+  const StoredObject object(std::move(stream));
+  EXPECT_LE(memory.bytes(),
+            engine::config::kMaxGraphExpansion * length + engine::config::kGraphMemoryAllowance + kUnreckoned);
+  EXPECT_EQ(object.As<Flags>()->items->size(), std::size_t{kCount / 16});
 }
 
 }  // namespace
