@@ -156,7 +156,8 @@ class Graph::Parser {
 
   const Class& ReadClass(RecordType type, std::int32_t id) {
     Spend(sizeof(Class) + kTreeEntryCost);
-    Class& described = graph_.classes_.emplace_back();
+    Class& described =
+        graph_.classes_.emplace_back(Class{.name = {}, .members = {}, .index = graph_.classes_.size()});
     described.name = in_.ReadString();
     const std::size_t count = in_.ReadCount();
     if (count > std::min(config::kMaxClassMembers, in_.remaining()))

@@ -35,6 +35,8 @@ class Graph {
   struct Class {
     std::string_view name;
     std::vector<Member> members;
+    /// Its place among the classes of the stream, from 0.
+    std::size_t index = 0;
   };
   struct Node {
     /// `Array` has one dimension and holds objects; `OtherArray` is any array that no record has.

@@ -68,12 +68,14 @@ class RecordBuilder {
   template <Record T>
   const std::vector<std::int32_t>& PlacesOf(const Value& value, const Graph::Class& type) {
     static constexpr char kTag = 0;
-    std::deque<FieldPlaces>& known = places_[&type];
-    for (const FieldPlaces& entry : known) {
-      if (entry.record == &kTag) return entry.places;
+    if (type.index >= placesOfClass_.size()) placesOfClass_.resize(type.index + 1);
+    FieldPlaces*& first = placesOfClass_[type.index];
+    for (const FieldPlaces* entry = first; entry; entry = entry->next) {
+      if (entry->record == &kTag) return entry->places;
     }
     if (type.name != T::kClassName) FailExpecting(value, T::kClassName);
-    FieldPlaces& found = known.emplace_back(FieldPlaces{.record = &kTag, .places = {}});
+    FieldPlaces& found = places_.emplace_back(FieldPlaces{.record = &kTag, .next = first, .places = {}});
+    first = &found;
     ForEachField<T>([&](std::string_view name, auto) {
       found.places.push_back(PlaceOf(type, name, found.places.size()));
     });
@@ -98,10 +100,14 @@ class RecordBuilder {
   std::unordered_map<const Node*, std::any> lists_;
   struct FieldPlaces {
     const void* record = nullptr;
+    /// Of another record type of the same class name.
+    FieldPlaces* next = nullptr;
     std::vector<std::int32_t> places;
   };
-  /// Mostly one for each class; a deque, as the entry of a record is held while those in it are built.
-  std::unordered_map<const Graph::Class*, std::deque<FieldPlaces>> places_;
+  /// A deque, as the entry of a record is held while those in it are built.
+  std::deque<FieldPlaces> places_;
+  /// The first entry of each class, by its index.
+  std::vector<FieldPlaces*> placesOfClass_;
 };
 
 /// The root object of a stream, of whatever type, or none. Its holder tests for the type it wants.

@@ -170,8 +170,8 @@ TEST(ReadMemory, DenseRecordsOfTheGameAreNotRefused) {
   const std::size_t length = stream.size();
   const PeakMemory memory;
   const StoredObject object(std::move(stream));
-  EXPECT_LE(memory.bytes(),
-            engine::config::kMaxGraphExpansion * length + engine::config::kGraphMemoryAllowance + kUnreckoned);
+  EXPECT_LE(memory.bytes(), engine::config::kMaxGraphExpansion * length +
+                                engine::config::kGraphMemoryAllowance + kUnreckoned);
   EXPECT_EQ(object.As<Flags>()->items->size(), std::size_t{kCount / 16});
 }
 
