@@ -24,7 +24,8 @@ class RecordBuilder {
     const std::span<const Value> members = graph_.ValuesOf(node);
     std::size_t field = 0;
     ForEachField<T>([&](std::string_view, auto member) {
-      if (const std::int32_t place = places[field++]; place >= 0) Build(members[place], record.*member);
+      if (const std::int32_t place = places[field++]; place >= 0)
+        Build(members[static_cast<std::size_t>(place)], record.*member);
     });
     --depth_;
   }
