@@ -175,8 +175,12 @@ class Graph::Parser {
 
   const Class& ReadClassId() {
     const std::int32_t id = ReadInt();
+    // The instances of a list mostly come one after the other.
+    if (lastClass_ && id == lastClassId_) return *lastClass_;
     const auto described = classesById_.find(id);
     if (described == classesById_.end()) Fail("no earlier class has the id {}", id);
+    lastClassId_ = id;
+    lastClass_ = described->second;
     return *described->second;
   }
 
@@ -216,7 +220,7 @@ class Graph::Parser {
 
   /// 0 when it has no fixed width.
   static std::size_t WidthOf(PrimitiveType type) {
-    constexpr std::uint8_t kWidths[] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8};
+    static constexpr std::uint8_t kWidths[] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(kWidths) ? kWidths[index] : 0;
   }
@@ -357,6 +361,8 @@ class Graph::Parser {
   std::size_t objectCount_ = 0;
   std::set<std::int32_t> libraries_;
   std::map<std::int32_t, const Class*> classesById_;
+  std::int32_t lastClassId_ = 0;
+  const Class* lastClass_ = nullptr;
 };
 
 Graph::Graph(Bytes stream) : stream_(std::move(stream)) {
