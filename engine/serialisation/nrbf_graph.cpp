@@ -20,12 +20,14 @@ class Graph::Parser {
 
   void ReadStream() {
     if (in_.remaining() > config::kMaxSaveBytes) Fail("the stream is too long");
-    // Room for what a stream of records mostly holds, which spares growing from nothing.
+    ReadHeader();
+    // Room for what a save mostly holds, which spares growing from nothing.
+    constexpr std::size_t kLargeSave = 1 << 20;
     constexpr std::size_t kBytesPerNode = 16;
     constexpr std::size_t kBytesPerValue = 6;
-    MakeRoom(graph_.nodes_, in_.remaining() / kBytesPerNode);
-    MakeRoom(graph_.values_, in_.remaining() / kBytesPerValue);
-    ReadHeader();
+    const std::size_t expected = std::min(in_.remaining(), kLargeSave);
+    MakeRoom(graph_.nodes_, expected / kBytesPerNode);
+    MakeRoom(graph_.values_, expected / kBytesPerValue);
     for (RecordType type = NextRecord(); type != RecordType::End; type = NextRecord()) ReadObject(type, 0);
     IndexNodes();
   }

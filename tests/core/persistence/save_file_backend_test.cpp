@@ -7,6 +7,7 @@
 #include "core/persistence/save_storage.h"
 #include "core/persistence/singleton_slot.h"
 #include "core/persistence/store_file.h"
+#include "engine/config.h"
 #include "engine/serialisation/files.h"
 #include "tests/support/world_test.h"
 
@@ -133,6 +134,15 @@ TEST_F(SaveFileBackendTest, EveryBadFileIsKeptAsideAndTheStoreStays) {
     EXPECT_EQ(engine::ReadFile(folder.path() / name), badFiles[i]);
     EXPECT_EQ(log.Count(name), 1);
   }
+}
+
+TEST_F(SaveFileBackendTest, AFileLongerThanAnyStoreIsKeptAside) {
+  WriteFile(file, "");
+  fs::resize_file(file, engine::config::kMaxSaveBytes + 1);
+  EXPECT_THROW(backend->Load(false), engine::FormatError);
+  EXPECT_EQ(fs::file_size(file.string() + ".bad1"), engine::config::kMaxSaveBytes + 1);
+  backend->Save();
+  EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFile) {
