@@ -7,6 +7,7 @@
 
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
+#include "engine/java/java_data.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/rendering/screen.h"
 #include "engine/runtime/application.h"
@@ -127,8 +128,9 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display"});
+  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display", "java"});
   ApplySettings(game);
+  if (const auto java = game.Find("java")) LoadJavaSide(*java);
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });
