@@ -61,6 +61,8 @@ class JavaObject {
   /// JavaStrings, JavaObject), and must be the method's.
   template <class Result = void, class... Arguments>
   Result Call(std::string_view method, const Arguments&... arguments) const;
+  /// The same with the arguments in a list, for a void method.
+  void CallWith(std::string_view method, std::vector<JavaValue> arguments) const;
   /// An instance field.
   template <class Result>
   [[nodiscard]] Result Get(std::string_view field) const;
@@ -89,6 +91,8 @@ class JavaClass {
 
   template <class Result = void, class... Arguments>
   Result CallStatic(std::string_view method, const Arguments&... arguments) const;
+  /// The same with the arguments in a list, for a void static method.
+  void CallStaticWith(std::string_view method, std::vector<JavaValue> arguments) const;
   template <class Result>
   [[nodiscard]] Result GetStatic(std::string_view field) const;
 
@@ -207,6 +211,14 @@ template <class Result, class... Arguments>
 Result JavaClass::CallStatic(std::string_view method, const Arguments&... arguments) const {
   return detail::Unpack<Result>(detail::AccessJava(detail::JavaAccess::CallStatic, name_, {}, method,
                                                    {detail::Pack(arguments)...}, kJavaKindOf<Result>));
+}
+
+inline void JavaClass::CallStaticWith(std::string_view method, std::vector<JavaValue> arguments) const {
+  detail::AccessJava(detail::JavaAccess::CallStatic, name_, {}, method, std::move(arguments), JavaKind::Void);
+}
+
+inline void JavaObject::CallWith(std::string_view method, std::vector<JavaValue> arguments) const {
+  detail::AccessJava(detail::JavaAccess::Call, {}, *this, method, std::move(arguments), JavaKind::Void);
 }
 
 template <class Result>

@@ -123,10 +123,8 @@ void DefineStaticMethod(const std::string& className, const DataValue& method, c
         for (const Answer& answer : answers) {
           const JavaObject target = arguments[arguments.size() - answer.fromEnd].As<JavaObject>();
           if (!target) continue;
-          JavaSide::PostAfterFrames(answer.frames, [target, answer] {
-            detail::AccessJava(detail::JavaAccess::Call, {}, target, answer.method, answer.arguments,
-                               JavaKind::Void);
-          });
+          JavaSide::PostAfterFrames(answer.frames,
+                                    [target, answer] { target.CallWith(answer.method, answer.arguments); });
         }
         return returns;
       });
