@@ -56,6 +56,8 @@ struct JavaObjectAsText {
 template <class Callback, class Converter = JavaResult<typename Callback::ResultType>>
 class AndroidServicesCallbackProxy : public engine::JavaProxy {
  public:
+  using CallbackType = Callback;
+
   explicit AndroidServicesCallbackProxy(std::shared_ptr<Callback> callback)
       : JavaProxy(std::string(Callback::kJavaInterface)), callback_(std::move(callback)) {}
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace java_fixture;
 using engine::JavaKind;
 using engine::JavaObject;
 using engine::JavaSide;
@@ -15,36 +16,13 @@ using testing::ElementsAreArray;
 
 class JavaRecordsTest : public WorldTest {};
 
-JavaObject Image(const std::string& text) {
-  return FakeJavaObject("Image", {{"toString", text}});
-}
 
-JavaObject Player(const std::string& id) {
-  return FakeJavaObject("Player", {{"getDisplayName", "Ada"},
-                               {"getIconImage", Image("icon")},
-                               {"getHiResImage", JavaObject()},
-                               {"getPlayerId", id},
-                               {"getTitle", JavaValue::NoneString()},
-                               {"getBannerImageUrl", ""},
-                               {"getLevel", 4}});
-}
 
 const std::vector<std::string> kPlayerCalls = {
     "call Player.getDisplayName()", "call Player.getIconImage()", "call Image.toString()",
     "call Player.getHiResImage()",  "call Player.getPlayerId()",  "call Player.getTitle()",
     "call Player.getBannerImageUrl()", "call Player.getLevel()"};
 
-JavaObject Game() {
-  return FakeJavaObject("Game", {{"getAchievementTotalCount", 12},
-                             {"getApplicationId", "app"},
-                             {"getDescription", "about"},
-                             {"getDisplayName", "Demo"},
-                             {"getIconImage", JavaObject()},
-                             {"getHiResImage", Image("hires")},
-                             {"getLeaderboardCount", 2},
-                             {"getPrimaryCategory", "Adventure"},
-                             {"getDeveloperName", "Us"}});
-}
 
 const std::vector<std::string> kGameCalls = {
     "call Game.getAchievementTotalCount()", "call Game.getApplicationId()", "call Game.getDescription()",
@@ -127,24 +105,7 @@ TEST_F(JavaRecordsTest, GameAndPlayerReadTheirTables) {
   EXPECT_THAT(ObjectCalls(), ElementsAreArray(kPlayerCalls));
 }
 
-JavaObject Variant() {
-  return FakeJavaObject("Variant", {{"getCollectionName", "public"},
-                                {"getDisplayPlayerRank", "1st"},
-                                {"getDisplayPlayerScore", "900"},
-                                {"getNumScores", std::int64_t{40}},
-                                {"getRawScore", std::int64_t{900}},
-                                {"getPlayerRank", std::int64_t{1}},
-                                {"getTimeSpan", 2},
-                                {"hasPlayerInfo", true}});
-}
 
-JavaObject Leaderboard(JavaValue variants) {
-  return FakeJavaObject("Leaderboard", {{"getLeaderboardId", "board"},
-                                    {"getDisplayTitle", "Fastest"},
-                                    {"getIconImageUri", JavaObject()},
-                                    {"getScoreOrder", 1},
-                                    {"getVariants", std::move(variants)}});
-}
 
 TEST_F(JavaRecordsTest, ListsAreReadByCountAndIndex) {
   const LeaderboardRecord none = LeaderboardRecord::FromJavaObject(Leaderboard(JavaObject()));
@@ -172,16 +133,6 @@ TEST_F(JavaRecordsTest, ListsAreReadByCountAndIndex) {
   EXPECT_EQ(log.Count("The Java list List has no item 0 of 2; it is skipped"), 1);
 }
 
-JavaObject Score() {
-  return FakeJavaObject("Score", {{"getDisplayRank", "2nd"},
-                              {"getDisplayScore", "800"},
-                              {"getTimeSpan", 0},
-                              {"getRawScore", std::int64_t{800}},
-                              {"getRank", std::int64_t{2}},
-                              {"getScoreHolder", JavaObject()},
-                              {"getScoreTag", JavaValue::NoneString()},
-                              {"getTimestamp", std::int64_t{99}}});
-}
 
 TEST_F(JavaRecordsTest, ScoresNeedTheirLeaderboard) {
   const LeaderboardScoresRecord scores = LeaderboardScoresRecord::FromJavaObject(
@@ -224,24 +175,12 @@ TEST_F(JavaRecordsTest, SubmissionAsksKeysInOrderAndReadsResultFields) {
 }
 
 TEST_F(JavaRecordsTest, GamesGroupAndAccountReadEveryGetter) {
-  const GamesGroupRecord group = GamesGroupRecord::FromJavaObject(FakeJavaObject(
-      "Stats", {{"getFraction", 0.5f}, {"getFirst", 1}, {"getSecond", 2}, {"getThird", 3}, {"getFourth", 4}}));
+  const GamesGroupRecord group = GamesGroupRecord::FromJavaObject(Stats());
   EXPECT_EQ(group.Real1, 0.5f);
   EXPECT_EQ(group.Int4, 4);
   JavaSide::ClearJournal();
 
-  std::vector<std::pair<std::string, JavaValue>> getters = {{"getDisplayName", "Ada"}};
-  for (const char* name : {"getEmail", "getFamilyName", "getGivenName", "getId", "getIdToken", "getServerCode",
-                           "getPhotoUrl", "getAccountName", "getAccountType", "getScopes"}) {
-    getters.emplace_back(name, std::string(name).substr(3));
-  }
-  getters.insert(getters.end(), {{"getScopeCount", 1},
-                                 {"getFlags", 2},
-                                 {"getObfuscatedId", "x"},
-                                 {"getHostedDomain", JavaValue::NoneString()},
-                                 {"getExpirationTime", std::int64_t{3}},
-                                 {"getLocale", "en"}});
-  const SignInAccountRecord account = SignInAccountRecord::FromJavaObject(FakeJavaObject("Account", getters));
+  const SignInAccountRecord account = SignInAccountRecord::FromJavaObject(Account());
   EXPECT_EQ(ObjectCalls().size(), 17);
   EXPECT_EQ(account.Text1, "Ada");
   EXPECT_EQ(account.Text2, "Email");

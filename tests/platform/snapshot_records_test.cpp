@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace java_fixture;
 using engine::JavaKind;
 using engine::JavaObject;
 using engine::JavaSide;
@@ -14,26 +15,8 @@ using testing::ElementsAre;
 
 class SnapshotRecordsTest : public WorldTest {};
 
-JavaObject Metadata(const std::string& id) {
-  return FakeJavaObject("Metadata", {{"getSnapshotId", id},
-                                 {"getUniqueName", "slot"},
-                                 {"getPlayer", JavaObject()},
-                                 {"getLastModifiedTimestamp", std::int64_t{1}},
-                                 {"getPlayedTime", std::int64_t{2}},
-                                 {"getCoverImageAspectRatio", 1.5f},
-                                 {"hasChangePending", false},
-                                 {"getDescription", "chapter 1"},
-                                 {"getGame", JavaObject()},
-                                 {"getProgressValue", std::int64_t{3}}});
-}
 
-JavaObject Contents() {
-  return FakeJavaObject("Contents", {{"getMode", 1}, {"readFully", engine::Bytes{7, 8}}, {"getOffset", 2}, {"getLength", 3}});
-}
 
-JavaObject Snapshot(JavaValue metadata, JavaValue contents) {
-  return FakeJavaObject("Snapshot", {{"getMetadata", std::move(metadata)}, {"getSnapshotContents", std::move(contents)}});
-}
 
 TEST_F(SnapshotRecordsTest, MetadataAndContentsReadInTheirOrder) {
   const SnapshotMetadataRecord metadata = SnapshotMetadataRecord::FromJavaObject(Metadata("s1"));
