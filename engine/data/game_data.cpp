@@ -128,9 +128,9 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display", "java"});
+  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display"});
   ApplySettings(game);
-  if (const auto java = game.Find("java")) LoadJavaSide(*java);
+  if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });

@@ -63,7 +63,7 @@ JavaKind ReadKind(const DataValue& name) {
   return static_cast<JavaKind>(name.AsOneOf(kKindNames));
 }
 
-/// A method of an object: a getter that answers a value, or `{"byIndex": [...]}`, which takes an int.
+/// A method of one object: a getter that answers a value, or `{"byIndex": [...]}`, which takes an int.
 void DefineObjectMethod(const JavaObject& object, const std::string& name, const DataValue& answer,
                         const Objects& objects) {
   if (answer.kind() == DataValue::Kind::Object && answer.Find("byIndex")) {
@@ -94,7 +94,7 @@ struct Answer {
   std::vector<JavaValue> arguments;
 };
 
-void DefineStaticMethod(const std::string& className, const DataValue& method, const Objects& objects) {
+void DefineMethod(const std::string& className, const DataValue& method, const Objects& objects, bool isStatic) {
   method.AllowOnly({"name", "parameters", "returns", "result", "throws", "answers"});
   std::vector<JavaKind> parameters;
   for (const DataValue& kind : method.ElementsOf("parameters")) parameters.push_back(ReadKind(kind));
@@ -116,9 +116,7 @@ void DefineStaticMethod(const std::string& className, const DataValue& method, c
                        ReadValues(answer.Get("arguments"), objects)});
   }
 
-  JavaSide::DefineStatic(
-      className, method.Get("name").AsString(), parameters, result,
-      [returns, throws, answers](const JavaObject&, const std::vector<JavaValue>& arguments) {
+  JavaSide::Method body = [returns, throws, answers](const JavaObject&, const std::vector<JavaValue>& arguments) {
         if (throws) throw JavaError(*throws);
         for (const Answer& answer : answers) {
           const JavaObject target = arguments[arguments.size() - answer.fromEnd].As<JavaObject>();
@@ -127,7 +125,13 @@ void DefineStaticMethod(const std::string& className, const DataValue& method, c
                                     [target, answer] { target.CallWith(answer.method, answer.arguments); });
         }
         return returns;
-      });
+      };
+  const std::string name = method.Get("name").AsString();
+  if (isStatic) {
+    JavaSide::DefineStatic(className, name, parameters, result, std::move(body));
+  } else {
+    JavaSide::DefineMethod(className, name, parameters, result, std::move(body));
+  }
 }
 
 }  // namespace
@@ -152,13 +156,19 @@ void LoadJavaSide(const DataValue& java) {
   }
 
   for (const DataValue& type : java.ElementsOf("classes")) {
-    type.AllowOnly({"name", "fields", "statics"});
+    type.AllowOnly({"name", "fields", "statics", "methods", "constructors"});
     const std::string name = type.Get("name").AsString();
     JavaSide::DefineClass(name);
     if (const auto fields = type.Find("fields")) {
       for (const auto& [field, value] : fields->Members()) JavaSide::SetStaticField(name, field, ReadValue(value, objects));
     }
-    for (const DataValue& method : type.ElementsOf("statics")) DefineStaticMethod(name, method, objects);
+    for (const DataValue& method : type.ElementsOf("statics")) DefineMethod(name, method, objects, true);
+    for (const DataValue& method : type.ElementsOf("methods")) DefineMethod(name, method, objects, false);
+    for (const DataValue& constructor : type.ElementsOf("constructors")) {
+      std::vector<JavaKind> parameters;
+      for (const DataValue& kind : constructor.Elements()) parameters.push_back(ReadKind(kind));
+      JavaSide::DefineConstructor(name, std::move(parameters));
+    }
   }
 }
 
