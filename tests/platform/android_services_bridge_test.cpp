@@ -9,12 +9,6 @@
 namespace {
 
 using namespace java_fixture;
-using engine::JavaKind;
-using engine::JavaObject;
-using engine::JavaSide;
-using engine::JavaValue;
-using testing::ElementsAre;
-using testing::IsEmpty;
 using Bridge = AndroidServicesBridge;
 
 constexpr JavaKind S = JavaKind::String, I = JavaKind::Int, L = JavaKind::Long, Z = JavaKind::Boolean,

@@ -7,12 +7,6 @@
 namespace {
 
 using namespace java_fixture;
-using engine::JavaKind;
-using engine::JavaObject;
-using engine::JavaSide;
-using engine::JavaValue;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 class JavaRecordsTest : public WorldTest {};
 
@@ -141,7 +135,15 @@ TEST_F(JavaRecordsTest, ScoresNeedTheirLeaderboard) {
   ASSERT_EQ(scores.Scores->size(), 1);
   EXPECT_EQ(scores.Scores->front().Long1, 800);
   EXPECT_FALSE(scores.Scores->front().Player);
-  EXPECT_THAT(ObjectCalls(), testing::Contains("call Score.getScoreHolder()"));
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAre("call Scores.getLeaderboard()", "call Leaderboard.getLeaderboardId()",
+                          "call Leaderboard.getDisplayTitle()", "call Leaderboard.getIconImageUri()",
+                          "call Leaderboard.getScoreOrder()", "call Leaderboard.getVariants()", "call Scores.getScores()",
+                          "call List.size()", "call List.get(0)", "call Score.getDisplayRank()",
+                          "call Score.getDisplayScore()", "call Score.getTimeSpan()", "call Score.getRawScore()",
+                          "call Score.getRank()", "call Score.getScoreHolder()", "call Score.getScoreTag()",
+                          "call Score.getTimestamp()"));
+  JavaSide::ClearJournal();
 
   EXPECT_THROW((void)LeaderboardScoresRecord::FromJavaObject(
                    FakeJavaObject("Scores", {{"getLeaderboard", JavaObject()}, {"getScores", JavaList({Score()})}})),
@@ -178,10 +180,18 @@ TEST_F(JavaRecordsTest, GamesGroupAndAccountReadEveryGetter) {
   const GamesGroupRecord group = GamesGroupRecord::FromJavaObject(Stats());
   EXPECT_EQ(group.Real1, 0.5f);
   EXPECT_EQ(group.Int4, 4);
+  EXPECT_THAT(ObjectCalls(), ElementsAre("call Stats.getFraction()", "call Stats.getFirst()", "call Stats.getSecond()",
+                                         "call Stats.getThird()", "call Stats.getFourth()"));
   JavaSide::ClearJournal();
 
   const SignInAccountRecord account = SignInAccountRecord::FromJavaObject(Account());
-  EXPECT_EQ(ObjectCalls().size(), 17);
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAre("call Account.getDisplayName()", "call Account.getEmail()", "call Account.getFamilyName()",
+                          "call Account.getGivenName()", "call Account.getId()", "call Account.getIdToken()",
+                          "call Account.getServerCode()", "call Account.getPhotoUrl()", "call Account.getAccountName()",
+                          "call Account.getAccountType()", "call Account.getScopes()", "call Account.getScopeCount()",
+                          "call Account.getFlags()", "call Account.getObfuscatedId()", "call Account.getHostedDomain()",
+                          "call Account.getExpirationTime()", "call Account.getLocale()"));
   EXPECT_EQ(account.Text1, "Ada");
   EXPECT_EQ(account.Text2, "Email");
   EXPECT_EQ(account.Text11, "Scopes");

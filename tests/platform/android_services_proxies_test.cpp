@@ -10,13 +10,6 @@
 namespace {
 
 using namespace java_fixture;
-using engine::JavaKind;
-using engine::JavaObject;
-using engine::JavaSide;
-using engine::JavaValue;
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 /// What the callbacks heard, and on which threads.
 struct Heard {

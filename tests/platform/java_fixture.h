@@ -6,7 +6,17 @@
 
 #include "engine/java/java_side.h"
 
+#include <gmock/gmock.h>
+
 namespace java_fixture {
+
+using engine::JavaKind;
+using engine::JavaObject;
+using engine::JavaSide;
+using engine::JavaValue;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 /// A Java result object whose getters answer the given values, each of its value's kind.
 inline engine::JavaObject FakeJavaObject(const std::string& className,

@@ -6,12 +6,6 @@
 namespace {
 
 using namespace java_fixture;
-using engine::JavaKind;
-using engine::JavaObject;
-using engine::JavaSide;
-using engine::JavaValue;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 class ServicesBridgeDemoTest : public WorldTest {
  protected:

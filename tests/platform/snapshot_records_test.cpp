@@ -7,11 +7,6 @@
 namespace {
 
 using namespace java_fixture;
-using engine::JavaKind;
-using engine::JavaObject;
-using engine::JavaSide;
-using engine::JavaValue;
-using testing::ElementsAre;
 
 class SnapshotRecordsTest : public WorldTest {};
 
