@@ -29,19 +29,23 @@ constexpr Operation kSignInWithCallbackC{Bridge::SignInClass, java::kSignInWithC
 constexpr Operation kLoadAchievements{Bridge::AchievementsClass, java::kLoadAchievements};
 constexpr Operation kShowAchievements{Bridge::AchievementsClass, java::kShowAchievements};
 constexpr Operation kRevealAchievement{Bridge::AchievementsClass, java::kRevealAchievement};
-constexpr Operation kRevealAchievementWithCallback{Bridge::AchievementsClass, java::kRevealAchievementWithCallback};
+constexpr Operation kRevealAchievementWithCallback{Bridge::AchievementsClass,
+                                                   java::kRevealAchievementWithCallback};
 constexpr Operation kIncrementAchievement{Bridge::AchievementsClass, java::kIncrement};
 constexpr Operation kIncrementAchievementWithCallback{Bridge::AchievementsClass,
                                                       java::kIncrementAchievementWithCallback};
 constexpr Operation kSetAchievementSteps{Bridge::AchievementsClass, java::kSetAchievementSteps};
-constexpr Operation kSetAchievementStepsWithCallback{Bridge::AchievementsClass, java::kSetAchievementStepsWithCallback};
+constexpr Operation kSetAchievementStepsWithCallback{Bridge::AchievementsClass,
+                                                     java::kSetAchievementStepsWithCallback};
 constexpr Operation kUnlockAchievement{Bridge::AchievementsClass, java::kUnlockAchievement};
-constexpr Operation kUnlockAchievementWithCallback{Bridge::AchievementsClass, java::kUnlockAchievementWithCallback};
+constexpr Operation kUnlockAchievementWithCallback{Bridge::AchievementsClass,
+                                                   java::kUnlockAchievementWithCallback};
 constexpr Operation kIncrementEvent{Bridge::EventsClass, java::kIncrement};
 constexpr Operation kLoadEvents{Bridge::EventsClass, java::kLoadEvents};
 constexpr Operation kLoadEventsByIds{Bridge::EventsClass, java::kLoadEventsByIds};
 constexpr Operation kGetLeaderboardsValue{Bridge::LeaderboardsClass, java::kGetLeaderboardsValue};
-constexpr Operation kGetLeaderboardsValueWithInt{Bridge::LeaderboardsClass, java::kGetLeaderboardsValueWithInt};
+constexpr Operation kGetLeaderboardsValueWithInt{Bridge::LeaderboardsClass,
+                                                 java::kGetLeaderboardsValueWithInt};
 constexpr Operation kSubmitScore{Bridge::LeaderboardsClass, java::kSubmitScore};
 constexpr Operation kSubmitScoreWithCallback{Bridge::LeaderboardsClass, java::kSubmitScoreWithCallback};
 constexpr Operation kSubmitTaggedScore{Bridge::LeaderboardsClass, java::kSubmitScore};
@@ -92,12 +96,14 @@ JavaValue ToJava(const Argument& argument) {
 }
 
 JavaObject CurrentActivity() {
-  return JavaClass(std::string(java::kPlayerActivityClass)).GetStatic<JavaObject>(java::kCurrentActivityField);
+  return JavaClass(std::string(java::kPlayerActivityClass))
+      .GetStatic<JavaObject>(java::kCurrentActivityField);
 }
 
 /// Calls the operation's Java method with the activity, the arguments and the proxy, if there is one.
 template <class... Arguments>
-void Call(const Operation& operation, std::shared_ptr<engine::JavaProxy> proxy, const Arguments&... arguments) {
+void Call(const Operation& operation, std::shared_ptr<engine::JavaProxy> proxy,
+          const Arguments&... arguments) {
   (RequireSet(arguments), ...);
   const JavaObject activity = CurrentActivity();
   const JavaClass& group = operation.group();
@@ -174,7 +180,8 @@ void AndroidServicesBridge::ShowAchievements(Answer<AchievementsShowCallback> ca
 void AndroidServicesBridge::RevealAchievement(const Id& id) {
   Call(kRevealAchievement, nullptr, id);
 }
-void AndroidServicesBridge::RevealAchievementWithCallback(const Id& id, Answer<AchievementRevealCallback> callback) {
+void AndroidServicesBridge::RevealAchievementWithCallback(const Id& id,
+                                                          Answer<AchievementRevealCallback> callback) {
   CallBack<AchievementRevealProxy>(kRevealAchievementWithCallback, std::move(callback), id);
 }
 void AndroidServicesBridge::IncrementAchievement(const Id& id, std::int32_t steps) {
@@ -194,7 +201,8 @@ void AndroidServicesBridge::SetAchievementStepsWithCallback(const Id& id, std::i
 void AndroidServicesBridge::UnlockAchievement(const Id& id) {
   Call(kUnlockAchievement, nullptr, id);
 }
-void AndroidServicesBridge::UnlockAchievementWithCallback(const Id& id, Answer<AchievementUnlockCallback> callback) {
+void AndroidServicesBridge::UnlockAchievementWithCallback(const Id& id,
+                                                          Answer<AchievementUnlockCallback> callback) {
   CallBack<AchievementUnlockProxy>(kUnlockAchievementWithCallback, std::move(callback), id);
 }
 
@@ -212,7 +220,8 @@ void AndroidServicesBridge::LoadEventsByIds(bool flag, const engine::JavaStrings
 void AndroidServicesBridge::GetLeaderboardsValue(Answer<LeaderboardsValueCallback> callback) {
   CallBack<LeaderboardsValueProxy>(kGetLeaderboardsValue, std::move(callback));
 }
-void AndroidServicesBridge::GetLeaderboardsValueWithInt(std::int32_t value, Answer<LeaderboardsValueCallback> callback) {
+void AndroidServicesBridge::GetLeaderboardsValueWithInt(std::int32_t value,
+                                                        Answer<LeaderboardsValueCallback> callback) {
   CallBack<LeaderboardsValueProxy>(kGetLeaderboardsValueWithInt, std::move(callback), value);
 }
 void AndroidServicesBridge::SubmitScore(const Id& id, std::int32_t score) {
@@ -222,7 +231,8 @@ void AndroidServicesBridge::SubmitScoreWithCallback(const Id& id, std::int32_t s
                                                     Answer<ScoreSubmitCallback> callback) {
   CallBack<ScoreSubmitProxy>(kSubmitScoreWithCallback, std::move(callback), id, score);
 }
-void AndroidServicesBridge::SubmitTaggedScore(const Id& id, std::int32_t score, const engine::JavaString& tag) {
+void AndroidServicesBridge::SubmitTaggedScore(const Id& id, std::int32_t score,
+                                              const engine::JavaString& tag) {
   Call(kSubmitTaggedScore, nullptr, id, score, tag);
 }
 void AndroidServicesBridge::SubmitTaggedScoreWithCallback(const Id& id, std::int32_t score,
@@ -243,7 +253,8 @@ void AndroidServicesBridge::ShowLeaderboardWithInt(const Id& id, std::int32_t va
 void AndroidServicesBridge::LoadLeaderboards(bool flag, Answer<LeaderboardsLoadAllCallback> callback) {
   CallBack<LeaderboardsLoadAllProxy>(kLoadLeaderboards, std::move(callback), flag);
 }
-void AndroidServicesBridge::LoadLeaderboard(const Id& id, bool flag, Answer<LeaderboardRecordCallback> callback) {
+void AndroidServicesBridge::LoadLeaderboard(const Id& id, bool flag,
+                                            Answer<LeaderboardRecordCallback> callback) {
   CallBack<LeaderboardRecordProxy>(kLoadLeaderboard, std::move(callback), id, flag);
 }
 void AndroidServicesBridge::LoadScoresA(const Id& id, std::int32_t first, std::int32_t second, bool flag,
@@ -253,9 +264,11 @@ void AndroidServicesBridge::LoadScoresA(const Id& id, std::int32_t first, std::i
 void AndroidServicesBridge::LoadScoresAWithLong(const Id& id, std::int32_t first, std::int32_t second,
                                                 std::int64_t third, std::int32_t fourth,
                                                 Answer<LeaderboardScoresCallback> callback) {
-  CallBack<LeaderboardScoresProxy>(kLoadScoresAWithLong, std::move(callback), id, first, second, third, fourth);
+  CallBack<LeaderboardScoresProxy>(kLoadScoresAWithLong, std::move(callback), id, first, second, third,
+                                   fourth);
 }
-void AndroidServicesBridge::LoadScore(const Id& id, std::int32_t value, Answer<LeaderboardScoreCallback> callback) {
+void AndroidServicesBridge::LoadScore(const Id& id, std::int32_t value,
+                                      Answer<LeaderboardScoreCallback> callback) {
   CallBack<LeaderboardScoreProxy>(kLoadScore, std::move(callback), id, value);
 }
 void AndroidServicesBridge::LoadScoresB(const Id& id, std::int32_t first, std::int32_t second, bool flag,
@@ -265,10 +278,12 @@ void AndroidServicesBridge::LoadScoresB(const Id& id, std::int32_t first, std::i
 void AndroidServicesBridge::LoadScoresBWithLong(const Id& id, std::int32_t first, std::int32_t second,
                                                 std::int64_t third, std::int32_t fourth,
                                                 Answer<LeaderboardScoresCallback> callback) {
-  CallBack<LeaderboardScoresProxy>(kLoadScoresBWithLong, std::move(callback), id, first, second, third, fourth);
+  CallBack<LeaderboardScoresProxy>(kLoadScoresBWithLong, std::move(callback), id, first, second, third,
+                                   fourth);
 }
-void AndroidServicesBridge::LoadScoresC(const Id& id, std::int64_t first, std::int32_t second, std::int32_t third,
-                                        std::int32_t fourth, Answer<LeaderboardScoresCallback> callback) {
+void AndroidServicesBridge::LoadScoresC(const Id& id, std::int64_t first, std::int32_t second,
+                                        std::int32_t third, std::int32_t fourth,
+                                        Answer<LeaderboardScoresCallback> callback) {
   CallBack<LeaderboardScoresProxy>(kLoadScoresC, std::move(callback), id, first, second, third, fourth);
 }
 
@@ -319,7 +334,8 @@ void AndroidServicesBridge::ResolveSnapshot(const std::optional<SnapshotRecord>&
                                             Answer<SnapshotOpenCallback> callback) {
   CallBack<SnapshotOpenProxy>(kResolveSnapshot, std::move(callback), snapshot);
 }
-void AndroidServicesBridge::ResolveSnapshotWithData(const Id& id, const std::optional<SnapshotChangeRecord>& change,
+void AndroidServicesBridge::ResolveSnapshotWithData(const Id& id,
+                                                    const std::optional<SnapshotChangeRecord>& change,
                                                     const std::optional<SnapshotContentsRecord>& contents,
                                                     Answer<SnapshotOpenCallback> callback) {
   CallBack<SnapshotOpenProxy>(kResolveSnapshotWithData, std::move(callback), id, change, contents);

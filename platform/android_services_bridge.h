@@ -57,7 +57,8 @@ class AndroidServicesBridge {
                                             Answer<ScoreSubmitCallback> callback);
   static void ShowLeaderboards(Answer<LeaderboardViewCallback> callback);
   static void ShowLeaderboard(const Id& id, Answer<LeaderboardViewCallback> callback);
-  static void ShowLeaderboardWithInt(const Id& id, std::int32_t value, Answer<LeaderboardViewCallback> callback);
+  static void ShowLeaderboardWithInt(const Id& id, std::int32_t value,
+                                     Answer<LeaderboardViewCallback> callback);
   static void LoadLeaderboards(bool flag, Answer<LeaderboardsLoadAllCallback> callback);
   static void LoadLeaderboard(const Id& id, bool flag, Answer<LeaderboardRecordCallback> callback);
   static void LoadScoresA(const Id& id, std::int32_t first, std::int32_t second, bool flag,
@@ -90,8 +91,10 @@ class AndroidServicesBridge {
   static void LoadSnapshots(bool flag, Answer<SnapshotsLoadCallback> callback);
   static void LoadSnapshotByMetadata(const std::optional<SnapshotMetadataRecord>& metadata,
                                      Answer<SnapshotByMetadataCallback> callback);
-  static void OpenSnapshot(const engine::JavaString& name, std::int32_t value, Answer<SnapshotOpenCallback> callback);
-  static void ResolveSnapshot(const std::optional<SnapshotRecord>& snapshot, Answer<SnapshotOpenCallback> callback);
+  static void OpenSnapshot(const engine::JavaString& name, std::int32_t value,
+                           Answer<SnapshotOpenCallback> callback);
+  static void ResolveSnapshot(const std::optional<SnapshotRecord>& snapshot,
+                              Answer<SnapshotOpenCallback> callback);
   /// Change before contents.
   static void ResolveSnapshotWithData(const Id& id, const std::optional<SnapshotChangeRecord>& change,
                                       const std::optional<SnapshotContentsRecord>& contents,

@@ -33,42 +33,57 @@ class AndroidServicesCallback<void> {
   virtual void OnFailure(std::int32_t code, const engine::JavaString& message) = 0;
 };
 
-// One interface per kind of answer, each with the Java interface that its proxy implements.
+/// A callback interface, with the Java interface that its proxy implements.
+template <class Result, const std::string_view& JavaInterface>
+struct NamedServicesCallback : AndroidServicesCallback<Result> {
+  static constexpr std::string_view kJavaInterface = JavaInterface;
+};
 
-#define ADVENTURE_SERVICES_CALLBACK(Name, Result)                      \
-  struct Name : AndroidServicesCallback<Result> {                     \
-    static constexpr std::string_view kJavaInterface = config::java::k##Name; \
-  }
-
-ADVENTURE_SERVICES_CALLBACK(SnapshotDeleteCallback, engine::JavaString);
-ADVENTURE_SERVICES_CALLBACK(AchievementsLoadCallback, std::vector<AchievementRecord>);
-ADVENTURE_SERVICES_CALLBACK(AchievementsShowCallback, engine::JavaObject);
-ADVENTURE_SERVICES_CALLBACK(SnapshotsLoadCallback, std::vector<SnapshotMetadataRecord>);
-ADVENTURE_SERVICES_CALLBACK(SnapshotByMetadataCallback, engine::JavaString);
-ADVENTURE_SERVICES_CALLBACK(EventsLoadCallback, std::vector<EventRecord>);
-ADVENTURE_SERVICES_CALLBACK(GameLoadCallback, GameRecord);
-ADVENTURE_SERVICES_CALLBACK(LeaderboardRecordCallback, LeaderboardRecord);
-ADVENTURE_SERVICES_CALLBACK(LeaderboardViewCallback, engine::JavaObject);
-ADVENTURE_SERVICES_CALLBACK(LeaderboardsLoadAllCallback, std::vector<LeaderboardRecord>);
-ADVENTURE_SERVICES_CALLBACK(LeaderboardScoreCallback, LeaderboardScoreRecord);
-ADVENTURE_SERVICES_CALLBACK(LeaderboardScoresCallback, LeaderboardScoresRecord);
-ADVENTURE_SERVICES_CALLBACK(PlayerLoadCallback, PlayerRecord);
-ADVENTURE_SERVICES_CALLBACK(GamesGroupRecordCallback, GamesGroupRecord);
-ADVENTURE_SERVICES_CALLBACK(SnapshotCommitCallback, SnapshotMetadataRecord);
-ADVENTURE_SERVICES_CALLBACK(SnapshotOpenCallback, SnapshotOpenResultRecord);
-ADVENTURE_SERVICES_CALLBACK(AchievementIncrementCallback, bool);
-ADVENTURE_SERVICES_CALLBACK(LeaderboardsValueCallback, std::int32_t);
-ADVENTURE_SERVICES_CALLBACK(SnapshotsValueCallback, std::int32_t);
-ADVENTURE_SERVICES_CALLBACK(AchievementRevealCallback, void);
-ADVENTURE_SERVICES_CALLBACK(AchievementSetStepsCallback, bool);
-ADVENTURE_SERVICES_CALLBACK(ScoreSubmitCallback, ScoreSubmissionRecord);
-ADVENTURE_SERVICES_CALLBACK(AchievementUnlockCallback, void);
-
-#undef ADVENTURE_SERVICES_CALLBACK
+// One interface per kind of answer.
+struct SnapshotDeleteCallback
+    : NamedServicesCallback<engine::JavaString, config::java::kSnapshotDeleteCallback> {};
+struct AchievementsLoadCallback
+    : NamedServicesCallback<std::vector<AchievementRecord>, config::java::kAchievementsLoadCallback> {};
+struct AchievementsShowCallback
+    : NamedServicesCallback<engine::JavaObject, config::java::kAchievementsShowCallback> {};
+struct SnapshotsLoadCallback
+    : NamedServicesCallback<std::vector<SnapshotMetadataRecord>, config::java::kSnapshotsLoadCallback> {};
+struct SnapshotByMetadataCallback
+    : NamedServicesCallback<engine::JavaString, config::java::kSnapshotByMetadataCallback> {};
+struct EventsLoadCallback
+    : NamedServicesCallback<std::vector<EventRecord>, config::java::kEventsLoadCallback> {};
+struct GameLoadCallback : NamedServicesCallback<GameRecord, config::java::kGameLoadCallback> {};
+struct LeaderboardRecordCallback
+    : NamedServicesCallback<LeaderboardRecord, config::java::kLeaderboardRecordCallback> {};
+struct LeaderboardViewCallback
+    : NamedServicesCallback<engine::JavaObject, config::java::kLeaderboardViewCallback> {};
+struct LeaderboardsLoadAllCallback
+    : NamedServicesCallback<std::vector<LeaderboardRecord>, config::java::kLeaderboardsLoadAllCallback> {};
+struct LeaderboardScoreCallback
+    : NamedServicesCallback<LeaderboardScoreRecord, config::java::kLeaderboardScoreCallback> {};
+struct LeaderboardScoresCallback
+    : NamedServicesCallback<LeaderboardScoresRecord, config::java::kLeaderboardScoresCallback> {};
+struct PlayerLoadCallback : NamedServicesCallback<PlayerRecord, config::java::kPlayerLoadCallback> {};
+struct GamesGroupRecordCallback
+    : NamedServicesCallback<GamesGroupRecord, config::java::kGamesGroupRecordCallback> {};
+struct SnapshotCommitCallback
+    : NamedServicesCallback<SnapshotMetadataRecord, config::java::kSnapshotCommitCallback> {};
+struct SnapshotOpenCallback
+    : NamedServicesCallback<SnapshotOpenResultRecord, config::java::kSnapshotOpenCallback> {};
+struct AchievementIncrementCallback
+    : NamedServicesCallback<bool, config::java::kAchievementIncrementCallback> {};
+struct LeaderboardsValueCallback
+    : NamedServicesCallback<std::int32_t, config::java::kLeaderboardsValueCallback> {};
+struct SnapshotsValueCallback : NamedServicesCallback<std::int32_t, config::java::kSnapshotsValueCallback> {};
+struct AchievementRevealCallback : NamedServicesCallback<void, config::java::kAchievementRevealCallback> {};
+struct AchievementSetStepsCallback : NamedServicesCallback<bool, config::java::kAchievementSetStepsCallback> {
+};
+struct ScoreSubmitCallback
+    : NamedServicesCallback<ScoreSubmissionRecord, config::java::kScoreSubmitCallback> {};
+struct AchievementUnlockCallback : NamedServicesCallback<void, config::java::kAchievementUnlockCallback> {};
 
 /// Signing in may also end without a result.
-struct AndroidSignInCallback : AndroidServicesCallback<SignInAccountRecord> {
-  static constexpr std::string_view kJavaInterface = config::java::kAndroidSignInCallback;
-
+struct AndroidSignInCallback
+    : NamedServicesCallback<SignInAccountRecord, config::java::kAndroidSignInCallback> {
   virtual void OnNoResult() = 0;
 };

@@ -13,14 +13,15 @@ using Table = JavaRecordTable<Record>;
 
 const Table<PlayerRecord>& PlayerTable() {
   using R = PlayerRecord;
-  static const Table<R> table = std::move(Table<R>()
-                                              .Property(&R::Text1, java::kGetTextGroupB, java::kSetTextGroupB)
-                                              .ObjectText(&R::ObjectText1, java::kGetPlayerOrGameObject1)
-                                              .ObjectText(&R::ObjectText2, java::kGetPlayerOrGameObject2)
-                                              .Property(&R::Text2, java::kGetPlayerOrSubmissionPlayerId, java::kSetPlayerId)
-                                              .Property(&R::Text3, java::kGetPlayerTitle, java::kSetPlayerTitle)
-                                              .Property(&R::Text4, java::kGetPlayerBanner, java::kSetPlayerBanner)
-                                              .Property(&R::Int1, java::kGetPlayerLevel, java::kSetPlayerLevel));
+  static const Table<R> table =
+      std::move(Table<R>()
+                    .Property(&R::Text1, java::kGetTextGroupB, java::kSetTextGroupB)
+                    .ObjectText(&R::ObjectText1, java::kGetPlayerOrGameObject1)
+                    .ObjectText(&R::ObjectText2, java::kGetPlayerOrGameObject2)
+                    .Property(&R::Text2, java::kGetPlayerOrSubmissionPlayerId, java::kSetPlayerId)
+                    .Property(&R::Text3, java::kGetPlayerTitle, java::kSetPlayerTitle)
+                    .Property(&R::Text4, java::kGetPlayerBanner, java::kSetPlayerBanner)
+                    .Property(&R::Int1, java::kGetPlayerLevel, java::kSetPlayerLevel));
   return table;
 }
 
@@ -111,17 +112,17 @@ const Table<LeaderboardScoreRecord>& ScoreTable() {
 
 const Table<LeaderboardScoresRecord>& ScoresTable() {
   using R = LeaderboardScoresRecord;
-  static const Table<R> table = std::move(Table<R>()
-                                              .NestedRecord(&R::Leaderboard, java::kGetScoresLeaderboard)
-                                              .Custom([](R& record, const JavaObject& object) {
-                                                // Without it the result cannot be reported: stop here.
-                                                if (!record.Leaderboard) {
-                                                  throw engine::JavaError(
-                                                      fmt::format("the scores result {} has no leaderboard",
-                                                                  object.className()));
-                                                }
-                                              })
-                                              .List(&R::Scores, java::kGetScoresList));
+  static const Table<R> table =
+      std::move(Table<R>()
+                    .NestedRecord(&R::Leaderboard, java::kGetScoresLeaderboard)
+                    .Custom([](R& record, const JavaObject& object) {
+                      // Without it the result cannot be reported: stop here.
+                      if (!record.Leaderboard) {
+                        throw engine::JavaError(
+                            fmt::format("the scores result {} has no leaderboard", object.className()));
+                      }
+                    })
+                    .List(&R::Scores, java::kGetScoresList));
   return table;
 }
 
@@ -137,18 +138,18 @@ const Table<ScoreResultRecord>& ScoreResultTable() {
 
 const Table<ScoreSubmissionRecord>& SubmissionTable() {
   using R = ScoreSubmissionRecord;
-  static const Table<R> table = std::move(
-      Table<R>()
-          .Property(&R::LeaderboardId, java::kGetLeaderboardId)
-          .Property(&R::Text1, java::kGetPlayerOrSubmissionPlayerId)
-          .Custom([](R& record, const JavaObject& object) {
-            auto& results = record.Results.emplace();
-            for (std::int32_t key = 0; key <= 2; ++key) {
-              if (const auto result = object.Call<JavaObject>(java::kGetSubmissionResult, key)) {
-                results[key] = ScoreResultRecord::FromJavaObject(result);
-              }
-            }
-          }));
+  static const Table<R> table =
+      std::move(Table<R>()
+                    .Property(&R::LeaderboardId, java::kGetLeaderboardId)
+                    .Property(&R::Text1, java::kGetPlayerOrSubmissionPlayerId)
+                    .Custom([](R& record, const JavaObject& object) {
+                      auto& results = record.Results.emplace();
+                      for (std::int32_t key = 0; key <= 2; ++key) {
+                        if (const auto result = object.Call<JavaObject>(java::kGetSubmissionResult, key)) {
+                          results[key] = ScoreResultRecord::FromJavaObject(result);
+                        }
+                      }
+                    }));
   return table;
 }
 
@@ -168,7 +169,7 @@ const Table<SignInAccountRecord>& AccountTable() {
   static const Table<R> table = [] {
     Table<R> built;
     built.Property(&R::Text1, java::kGetTextGroupB);
-    engine::JavaString R::*const texts[] = {&R::Text2, &R::Text3, &R::Text4, &R::Text5, &R::Text6,
+    engine::JavaString R::*const texts[] = {&R::Text2, &R::Text3, &R::Text4, &R::Text5,  &R::Text6,
                                             &R::Text7, &R::Text8, &R::Text9, &R::Text10, &R::Text11};
     for (std::size_t i = 0; i < std::size(texts); ++i) built.Property(texts[i], java::kGetAccountTexts[i]);
     built.Property(&R::Int1, java::kGetAccountInt1)

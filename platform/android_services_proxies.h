@@ -13,7 +13,9 @@
 template <class Result>
 struct JavaResult {
   static constexpr bool kNoneIsDropped = true;
-  static Result Convert(const engine::JavaValue& value) { return Result::FromJavaObject(value.As<engine::JavaObject>()); }
+  static Result Convert(const engine::JavaValue& value) {
+    return Result::FromJavaObject(value.As<engine::JavaObject>());
+  }
 };
 template <class Item>
 struct JavaResult<std::vector<Item>> {
@@ -79,13 +81,14 @@ class AndroidServicesCallbackProxy : public engine::JavaProxy {
 
  protected:
   void Invoke(std::string_view method, const std::vector<engine::JavaValue>& arguments) override {
-    if (method == config::java::kOnSuccess && arguments.size() == (std::is_void_v<typename Callback::ResultType> ? 0 : 1)) {
+    if (method == config::java::kOnSuccess &&
+        arguments.size() == (std::is_void_v<typename Callback::ResultType> ? 0 : 1)) {
       OnSuccess(arguments.empty() ? engine::JavaValue() : arguments[0]);
     } else if (method == config::java::kOnFailure && arguments.size() == 1) {
       OnFailure(arguments[0].As<engine::JavaObject>());
     } else {
-      throw engine::JavaError(fmt::format("{} has no method {} of {} arguments", interfaceName(), method,
-                                          arguments.size()));
+      throw engine::JavaError(
+          fmt::format("{} has no method {} of {} arguments", interfaceName(), method, arguments.size()));
     }
   }
 

@@ -20,8 +20,10 @@ inline constexpr std::string_view kLeaderboardsClass = "net.adventure.services.L
 inline constexpr std::string_view kGamesClass = "net.adventure.services.Games";
 inline constexpr std::string_view kGameBuilderClass = "net.adventure.services.GameBuilder";
 inline constexpr std::string_view kPlayerBuilderClass = "net.adventure.services.PlayerBuilder";
-inline constexpr std::string_view kSnapshotChangeBuilderClass = "net.adventure.services.SnapshotChangeBuilder";
-inline constexpr std::string_view kSnapshotMetadataBuilderClass = "net.adventure.services.SnapshotMetadataBuilder";
+inline constexpr std::string_view kSnapshotChangeBuilderClass =
+    "net.adventure.services.SnapshotChangeBuilder";
+inline constexpr std::string_view kSnapshotMetadataBuilderClass =
+    "net.adventure.services.SnapshotMetadataBuilder";
 inline constexpr std::string_view kSnapshotClass = "net.adventure.services.Snapshot";
 inline constexpr std::string_view kSnapshotContentsClass = "net.adventure.services.SnapshotContents";
 inline constexpr std::string_view kConversionClass = "net.adventure.services.Convert";
@@ -121,7 +123,7 @@ inline constexpr std::string_view kGetGroupInt4 = "getFourth";
 
 // Signed-in account: its Text2 to Text11 in order, then the rest.
 inline constexpr std::string_view kGetAccountTexts[] = {
-    "getEmail",      "getFamilyName", "getGivenName",  "getId",        "getIdToken",
+    "getEmail",      "getFamilyName", "getGivenName",   "getId",          "getIdToken",
     "getServerCode", "getPhotoUrl",   "getAccountName", "getAccountType", "getScopes"};
 inline constexpr std::string_view kGetAccountInt1 = "getScopeCount";
 inline constexpr std::string_view kGetAccountInt2 = "getFlags";
@@ -216,23 +218,30 @@ inline constexpr std::string_view kDeleteSnapshot = "delete";
 
 // Callback interfaces, one per proxy.
 inline constexpr std::string_view kSnapshotDeleteCallback = "net.adventure.services.SnapshotDeleteListener";
-inline constexpr std::string_view kAchievementsLoadCallback = "net.adventure.services.AchievementsLoadListener";
-inline constexpr std::string_view kAchievementsShowCallback = "net.adventure.services.AchievementsShowListener";
+inline constexpr std::string_view kAchievementsLoadCallback =
+    "net.adventure.services.AchievementsLoadListener";
+inline constexpr std::string_view kAchievementsShowCallback =
+    "net.adventure.services.AchievementsShowListener";
 inline constexpr std::string_view kSnapshotsLoadCallback = "net.adventure.services.SnapshotsLoadListener";
-inline constexpr std::string_view kSnapshotByMetadataCallback = "net.adventure.services.SnapshotByMetadataListener";
+inline constexpr std::string_view kSnapshotByMetadataCallback =
+    "net.adventure.services.SnapshotByMetadataListener";
 inline constexpr std::string_view kEventsLoadCallback = "net.adventure.services.EventsLoadListener";
 inline constexpr std::string_view kGameLoadCallback = "net.adventure.services.GameLoadListener";
 inline constexpr std::string_view kLeaderboardRecordCallback = "net.adventure.services.LeaderboardListener";
 inline constexpr std::string_view kLeaderboardViewCallback = "net.adventure.services.LeaderboardViewListener";
-inline constexpr std::string_view kLeaderboardsLoadAllCallback = "net.adventure.services.LeaderboardsLoadListener";
-inline constexpr std::string_view kLeaderboardScoreCallback = "net.adventure.services.LeaderboardScoreListener";
-inline constexpr std::string_view kLeaderboardScoresCallback = "net.adventure.services.LeaderboardScoresListener";
+inline constexpr std::string_view kLeaderboardsLoadAllCallback =
+    "net.adventure.services.LeaderboardsLoadListener";
+inline constexpr std::string_view kLeaderboardScoreCallback =
+    "net.adventure.services.LeaderboardScoreListener";
+inline constexpr std::string_view kLeaderboardScoresCallback =
+    "net.adventure.services.LeaderboardScoresListener";
 inline constexpr std::string_view kPlayerLoadCallback = "net.adventure.services.PlayerLoadListener";
 inline constexpr std::string_view kGamesGroupRecordCallback = "net.adventure.services.StatsListener";
 inline constexpr std::string_view kSnapshotCommitCallback = "net.adventure.services.SnapshotCommitListener";
 inline constexpr std::string_view kSnapshotOpenCallback = "net.adventure.services.SnapshotOpenListener";
 inline constexpr std::string_view kAchievementIncrementCallback = "net.adventure.services.IncrementListener";
-inline constexpr std::string_view kLeaderboardsValueCallback = "net.adventure.services.LeaderboardsIntentListener";
+inline constexpr std::string_view kLeaderboardsValueCallback =
+    "net.adventure.services.LeaderboardsIntentListener";
 inline constexpr std::string_view kSnapshotsValueCallback = "net.adventure.services.SnapshotsSizeListener";
 inline constexpr std::string_view kAndroidSignInCallback = "net.adventure.services.SignInListener";
 inline constexpr std::string_view kAchievementRevealCallback = "net.adventure.services.RevealListener";

@@ -19,7 +19,8 @@ template <class Item>
   for (std::int32_t index = 0; index < count; ++index) {
     const auto item = list.Call<engine::JavaObject>(config::java::kListItem, index);
     if (!item) {
-      engine::Log::Warning("The Java list {} has no item {} of {}; it is skipped", list.className(), index, count);
+      engine::Log::Warning("The Java list {} has no item {} of {}; it is skipped", list.className(), index,
+                           count);
       continue;
     }
     items.push_back(Item::FromJavaObject(item));
@@ -45,7 +46,8 @@ class JavaRecordTable {
     if constexpr (!std::is_same_v<Value, engine::JavaValue>) {
       if (!getter.empty()) {
         entry.read = [source = source_, property, getter](Record& record, const engine::JavaObject& object) {
-          record.*property = source == Source::Fields ? object.Get<Value>(getter) : object.Call<Value>(getter);
+          record.*property =
+              source == Source::Fields ? object.Get<Value>(getter) : object.Call<Value>(getter);
         };
       }
     }
@@ -72,11 +74,12 @@ class JavaRecordTable {
   /// A record of its own, read by `Nested::FromJavaObject`, written with `Nested::ToJavaObject`.
   template <class Nested>
   JavaRecordTable& NestedRecord(std::optional<Nested> Record::*property, std::string_view getter,
-                          std::string_view setter = {}) {
+                                std::string_view setter = {}) {
     Entry entry;
     if (!getter.empty()) {
       entry.read = [property, getter](Record& record, const engine::JavaObject& object) {
-        if (const auto value = object.Call<engine::JavaObject>(getter)) record.*property = Nested::FromJavaObject(value);
+        if (const auto value = object.Call<engine::JavaObject>(getter))
+          record.*property = Nested::FromJavaObject(value);
       };
     }
     if constexpr (requires(const Nested& nested) { nested.ToJavaObject(); }) {

@@ -95,7 +95,8 @@ void ServicesBridgeDemo::LoadAchievements() {
                      demo.loadedAchievementIds.push_back(achievement.Id);
                      ids.push_back(Text(achievement.Id));
                    }
-                   engine::Log::Info("Loaded {} achievements: {}", ids.size(), fmt::format("{}", fmt::join(ids, ", ")));
+                   engine::Log::Info("Loaded {} achievements: {}", ids.size(),
+                                     fmt::format("{}", fmt::join(ids, ", ")));
                  }));
 }
 
@@ -123,35 +124,34 @@ void ServicesBridgeDemo::LoadLeaderboards() {
 void ServicesBridgeDemo::SubmitTaggedScore(std::int32_t score, std::string tag) {
   AndroidServicesBridge::SubmitTaggedScoreWithCallback(
       currentLeaderboardId, score, tag,
-      Report<ScoreSubmitCallback>(this, "Submitting a score",
-                                  [](ServicesBridgeDemo&, const ScoreSubmissionRecord& submission) {
-                                    std::vector<std::string> results;
-                                    for (const auto& [key, result] : submission.Results.value_or(
-                                             std::map<std::int32_t, ScoreResultRecord>())) {
-                                      results.push_back(fmt::format("{} {}", key, Text(result.Text1)));
-                                    }
-                                    engine::Log::Info("Submitted to {}: {}", Text(submission.LeaderboardId),
-                                                      fmt::format("{}", fmt::join(results, ", ")));
-                                  }));
+      Report<ScoreSubmitCallback>(
+          this, "Submitting a score", [](ServicesBridgeDemo&, const ScoreSubmissionRecord& submission) {
+            std::vector<std::string> results;
+            for (const auto& [key, result] :
+                 submission.Results.value_or(std::map<std::int32_t, ScoreResultRecord>())) {
+              results.push_back(fmt::format("{} {}", key, Text(result.Text1)));
+            }
+            engine::Log::Info("Submitted to {}: {}", Text(submission.LeaderboardId),
+                              fmt::format("{}", fmt::join(results, ", ")));
+          }));
 }
 
 void ServicesBridgeDemo::OpenSnapshot() {
-  if (!currentSnapshotMetadata) engine::Log::Warning("There is no snapshot yet; opening \"{}\"", Text(currentSnapshotName));
+  if (!currentSnapshotMetadata)
+    engine::Log::Warning("There is no snapshot yet; opening \"{}\"", Text(currentSnapshotName));
   AndroidServicesBridge::OpenSnapshot(
       currentSnapshotName, 1,
-      Report<SnapshotOpenCallback>(this, "Opening a snapshot",
-                                   [](ServicesBridgeDemo& demo, const SnapshotOpenResultRecord& opened) {
-                                     if (!opened.Snapshot || !opened.Snapshot->Metadata) {
-                                       engine::Log::Warning("The snapshot opened with a conflict or no metadata");
-                                       return;
-                                     }
-                                     demo.currentSnapshotMetadata = opened.Snapshot->Metadata;
-                                     demo.currentSnapshotName = opened.Snapshot->Metadata->Id;
-                                     const std::size_t size =
-                                         opened.Snapshot->Contents ? opened.Snapshot->Contents->Bytes.size() : 0;
-                                     engine::Log::Info("Opened the snapshot {} of {} bytes",
-                                                       Text(demo.currentSnapshotName), size);
-                                   }));
+      Report<SnapshotOpenCallback>(
+          this, "Opening a snapshot", [](ServicesBridgeDemo& demo, const SnapshotOpenResultRecord& opened) {
+            if (!opened.Snapshot || !opened.Snapshot->Metadata) {
+              engine::Log::Warning("The snapshot opened with a conflict or no metadata");
+              return;
+            }
+            demo.currentSnapshotMetadata = opened.Snapshot->Metadata;
+            demo.currentSnapshotName = opened.Snapshot->Metadata->Id;
+            const std::size_t size = opened.Snapshot->Contents ? opened.Snapshot->Contents->Bytes.size() : 0;
+            engine::Log::Info("Opened the snapshot {} of {} bytes", Text(demo.currentSnapshotName), size);
+          }));
 }
 
 void ServicesBridgeDemo::CommitSnapshot() {
@@ -172,14 +172,16 @@ void ServicesBridgeDemo::DeleteSnapshot() {
   AndroidServicesBridge::DeleteSnapshot(
       currentSnapshotMetadata, Report<SnapshotDeleteCallback>(this, "Deleting a snapshot",
                                                               [](ServicesBridgeDemo&, const JavaString& id) {
-                                                                engine::Log::Info("Deleted the snapshot {}", Text(id));
+                                                                engine::Log::Info("Deleted the snapshot {}",
+                                                                                  Text(id));
                                                               }));
 }
 
 void ServicesBridgeDemo::LoadPlayer() {
   AndroidServicesBridge::LoadPlayer(Report<PlayerLoadCallback>(
-      this, "Loading the player",
-      [](ServicesBridgeDemo&, const PlayerRecord& player) { engine::Log::Info("The player is {}", Text(player.Text1)); }));
+      this, "Loading the player", [](ServicesBridgeDemo&, const PlayerRecord& player) {
+        engine::Log::Info("The player is {}", Text(player.Text1));
+      }));
 }
 
 void ServicesBridgeDemo::SignOut() {

@@ -77,9 +77,6 @@ State& TheSide() {
   return state;
 }
 
-constexpr std::string_view kKindNames[] = {"void",  "boolean", "int",      "long",  "float",
-                                           "String", "byte[]", "String[]", "Object"};
-
 std::string Join(const std::vector<std::string>& values) {
   return fmt::format("{}", fmt::join(values, ", "));
 }
@@ -92,7 +89,8 @@ std::vector<std::string> Texts(const std::vector<JavaValue>& values) {
 
 std::string Signature(std::string_view member, const std::vector<JavaValue>& arguments) {
   std::string kinds;
-  for (const JavaValue& value : arguments) kinds += (kinds.empty() ? "" : ", ") + std::string(NameOf(value.kind()));
+  for (const JavaValue& value : arguments)
+    kinds += (kinds.empty() ? "" : ", ") + std::string(NameOf(value.kind()));
   return fmt::format("{}({})", member, kinds);
 }
 
@@ -153,11 +151,16 @@ JavaClassData& ClassOf(State& side, std::string_view name) {
 
 JavaCall::Kind JournalKind(JavaAccess access) {
   switch (access) {
-    case JavaAccess::New: return JavaCall::Kind::New;
-    case JavaAccess::CallStatic: return JavaCall::Kind::CallStatic;
-    case JavaAccess::GetStatic: return JavaCall::Kind::GetStatic;
-    case JavaAccess::Call: return JavaCall::Kind::Call;
-    case JavaAccess::Get: break;
+    case JavaAccess::New:
+      return JavaCall::Kind::New;
+    case JavaAccess::CallStatic:
+      return JavaCall::Kind::CallStatic;
+    case JavaAccess::GetStatic:
+      return JavaCall::Kind::GetStatic;
+    case JavaAccess::Call:
+      return JavaCall::Kind::Call;
+    case JavaAccess::Get:
+      break;
   }
   return JavaCall::Kind::Get;
 }
@@ -183,10 +186,6 @@ void WorkOnJavaThread() {
 }
 
 }  // namespace
-
-std::string_view NameOf(JavaKind kind) {
-  return kKindNames[static_cast<int>(kind)];
-}
 
 // Values
 
@@ -316,7 +315,8 @@ JavaValue detail::AccessJava(JavaAccess access, const std::string& className, co
     }
     case JavaAccess::GetStatic:
     case JavaAccess::Get: {
-      const auto& fields = access == JavaAccess::Get ? object.instance_->fields : ClassOf(side, owner).staticFields;
+      const auto& fields =
+          access == JavaAccess::Get ? object.instance_->fields : ClassOf(side, owner).staticFields;
       const auto found = fields.find(member);
       if (found == fields.end()) throw JavaError(fmt::format("there is no Java field {}.{}", owner, member));
       return AsKind(found->second, result, fmt::format("the field {}.{}", owner, member));
@@ -329,13 +329,20 @@ JavaValue detail::AccessJava(JavaAccess access, const std::string& className, co
 
 std::string JavaCall::ToString() const {
   switch (kind) {
-    case Kind::Class: return fmt::format("class {}", className);
-    case Kind::New: return fmt::format("new {}({})", className, Join(arguments));
-    case Kind::CallStatic: return fmt::format("static {}.{}({})", className, member, Join(arguments));
-    case Kind::GetStatic: return fmt::format("static {}.{}", className, member);
-    case Kind::Call: return fmt::format("call {}.{}({})", className, member, Join(arguments));
-    case Kind::Get: return fmt::format("get {}.{}", className, member);
-    case Kind::Proxy: break;
+    case Kind::Class:
+      return fmt::format("class {}", className);
+    case Kind::New:
+      return fmt::format("new {}({})", className, Join(arguments));
+    case Kind::CallStatic:
+      return fmt::format("static {}.{}({})", className, member, Join(arguments));
+    case Kind::GetStatic:
+      return fmt::format("static {}.{}", className, member);
+    case Kind::Call:
+      return fmt::format("call {}.{}({})", className, member, Join(arguments));
+    case Kind::Get:
+      return fmt::format("get {}.{}", className, member);
+    case Kind::Proxy:
+      break;
   }
   return fmt::format("proxy {}.{}({})", className, member, Join(arguments));
 }
@@ -346,8 +353,8 @@ void JavaSide::DefineClass(const std::string& name) {
   side.classes[name];
 }
 
-void JavaSide::DefineStatic(const std::string& className, const std::string& name, std::vector<JavaKind> parameters,
-                            JavaKind result, Method body) {
+void JavaSide::DefineStatic(const std::string& className, const std::string& name,
+                            std::vector<JavaKind> parameters, JavaKind result, Method body) {
   State& side = TheSide();
   const std::scoped_lock hold(side.lock);
   side.classes[className].statics.emplace(name, JavaMember{std::move(parameters), result, std::move(body)});
@@ -359,14 +366,15 @@ void JavaSide::SetStaticField(const std::string& className, const std::string& n
   side.classes[className].staticFields[name] = std::move(value);
 }
 
-void JavaSide::DefineMethod(const std::string& className, const std::string& name, std::vector<JavaKind> parameters,
-                            JavaKind result, Method body) {
+void JavaSide::DefineMethod(const std::string& className, const std::string& name,
+                            std::vector<JavaKind> parameters, JavaKind result, Method body) {
   State& side = TheSide();
   const std::scoped_lock hold(side.lock);
   side.classes[className].methods.emplace(name, JavaMember{std::move(parameters), result, std::move(body)});
 }
 
-void JavaSide::DefineConstructor(const std::string& className, std::vector<JavaKind> parameters, Method body) {
+void JavaSide::DefineConstructor(const std::string& className, std::vector<JavaKind> parameters,
+                                 Method body) {
   State& side = TheSide();
   const std::scoped_lock hold(side.lock);
   side.classes[className].constructors.push_back({std::move(parameters), JavaKind::Void, std::move(body)});
@@ -378,8 +386,8 @@ JavaObject JavaSide::NewObject(const std::string& className) {
   return JavaObject(std::move(instance));
 }
 
-void JavaSide::DefineMethod(const JavaObject& object, const std::string& name, std::vector<JavaKind> parameters,
-                            JavaKind result, Method body) {
+void JavaSide::DefineMethod(const JavaObject& object, const std::string& name,
+                            std::vector<JavaKind> parameters, JavaKind result, Method body) {
   if (!object) throw NullReferenceError();
   State& side = TheSide();
   const std::scoped_lock hold(side.lock);
@@ -388,9 +396,9 @@ void JavaSide::DefineMethod(const JavaObject& object, const std::string& name, s
 
 void JavaSide::DefineGetter(const JavaObject& object, const std::string& name, JavaValue value) {
   const JavaKind kind = value.kind();
-  DefineMethod(object, name, {}, kind, [value = std::move(value)](const JavaObject&, const std::vector<JavaValue>&) {
-    return value;
-  });
+  DefineMethod(
+      object, name, {}, kind,
+      [value = std::move(value)](const JavaObject&, const std::vector<JavaValue>&) { return value; });
 }
 
 void JavaSide::SetField(const JavaObject& object, const std::string& name, JavaValue value) {

@@ -27,7 +27,13 @@ using JavaStrings = std::vector<JavaString>;
 /// The kinds of values that cross over. A proxy crosses as an `Object`.
 enum class JavaKind { Void, Boolean, Int, Long, Float, String, ByteArray, StringArray, Object };
 
-[[nodiscard]] std::string_view NameOf(JavaKind kind);
+/// By kind, as Java writes them.
+inline constexpr std::string_view kJavaKindNames[] = {"void",   "boolean", "int",      "long",  "float",
+                                                      "String", "byte[]",  "String[]", "Object"};
+
+[[nodiscard]] inline std::string_view NameOf(JavaKind kind) {
+  return kJavaKindNames[static_cast<int>(kind)];
+}
 
 /// Anything that goes wrong in a Java call: a missing class, field or method, a result of another
 /// kind than asked for, or an exception thrown on the Java side.
@@ -77,8 +83,8 @@ class JavaObject {
  private:
   friend class JavaSide;
   friend class JavaValue;
-  friend JavaValue detail::AccessJava(detail::JavaAccess, const std::string&, const JavaObject&, std::string_view,
-                                      std::vector<JavaValue>, JavaKind);
+  friend JavaValue detail::AccessJava(detail::JavaAccess, const std::string&, const JavaObject&,
+                                      std::string_view, std::vector<JavaValue>, JavaKind);
   explicit JavaObject(std::shared_ptr<detail::JavaInstance> instance) : instance_(std::move(instance)) {}
 
   std::shared_ptr<detail::JavaInstance> instance_;
@@ -136,14 +142,22 @@ class JavaValue {
 /// The kind that stands for a C++ type.
 template <class T>
 inline constexpr JavaKind kJavaKindOf = [] {
-  if constexpr (std::is_void_v<T>) return JavaKind::Void;
-  else if constexpr (std::is_same_v<T, bool>) return JavaKind::Boolean;
-  else if constexpr (std::is_same_v<T, std::int32_t>) return JavaKind::Int;
-  else if constexpr (std::is_same_v<T, std::int64_t>) return JavaKind::Long;
-  else if constexpr (std::is_same_v<T, float>) return JavaKind::Float;
-  else if constexpr (std::is_same_v<T, JavaString>) return JavaKind::String;
-  else if constexpr (std::is_same_v<T, Bytes>) return JavaKind::ByteArray;
-  else if constexpr (std::is_same_v<T, JavaStrings>) return JavaKind::StringArray;
+  if constexpr (std::is_void_v<T>)
+    return JavaKind::Void;
+  else if constexpr (std::is_same_v<T, bool>)
+    return JavaKind::Boolean;
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    return JavaKind::Int;
+  else if constexpr (std::is_same_v<T, std::int64_t>)
+    return JavaKind::Long;
+  else if constexpr (std::is_same_v<T, float>)
+    return JavaKind::Float;
+  else if constexpr (std::is_same_v<T, JavaString>)
+    return JavaKind::String;
+  else if constexpr (std::is_same_v<T, Bytes>)
+    return JavaKind::ByteArray;
+  else if constexpr (std::is_same_v<T, JavaStrings>)
+    return JavaKind::StringArray;
   else {
     static_assert(std::is_same_v<T, JavaObject>, "not a kind that crosses over");
     return JavaKind::Object;
@@ -182,8 +196,10 @@ Result Unpack(const JavaValue& value) {
 
 template <class Argument>
 JavaValue Pack(const Argument& argument) {
-  if constexpr (std::is_same_v<Argument, JavaValue>) return argument;
-  else return JavaValue(argument);
+  if constexpr (std::is_same_v<Argument, JavaValue>)
+    return argument;
+  else
+    return JavaValue(argument);
 }
 
 }  // namespace detail
@@ -230,8 +246,7 @@ Result JavaClass::GetStatic(std::string_view field) const {
 template <class T>
 const T& JavaValue::As() const {
   if (const T* value = std::get_if<T>(&value_)) return *value;
-  throw JavaError(
-      fmt::format("a Java {} was expected, not {}", NameOf(kJavaKindOf<T>), ToString()));
+  throw JavaError(fmt::format("a Java {} was expected, not {}", NameOf(kJavaKindOf<T>), ToString()));
 }
 
 }  // namespace engine

@@ -9,19 +9,22 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kKindNames[] = {"void",  "boolean", "int",      "long",  "float",
-                                           "String", "byte[]", "String[]", "Object"};
-
 using Objects = std::map<std::string, JavaObject>;
 
 JavaValue ReadValue(const DataValue& value, const Objects& objects) {
   switch (value.kind()) {
-    case DataValue::Kind::Null: return {};
-    case DataValue::Kind::Flag: return value.AsBool();
-    case DataValue::Kind::Integer: return value.AsInt();
-    case DataValue::Kind::String: return value.AsString();
-    case DataValue::Kind::Object: break;
-    default: value.Fail("a Java value is a string, an integer, true, false, null or an object of one member");
+    case DataValue::Kind::Null:
+      return {};
+    case DataValue::Kind::Flag:
+      return value.AsBool();
+    case DataValue::Kind::Integer:
+      return value.AsInt();
+    case DataValue::Kind::String:
+      return value.AsString();
+    case DataValue::Kind::Object:
+      break;
+    default:
+      value.Fail("a Java value is a string, an integer, true, false, null or an object of one member");
   }
   const auto members = value.Members();
   if (members.size() != 1) value.Fail("a Java value of a kind of its own has one member");
@@ -60,7 +63,7 @@ std::vector<JavaValue> ReadValues(const DataValue& list, const Objects& objects)
 }
 
 JavaKind ReadKind(const DataValue& name) {
-  return static_cast<JavaKind>(name.AsOneOf(kKindNames));
+  return static_cast<JavaKind>(name.AsOneOf(kJavaKindNames));
 }
 
 /// A method of one object: a getter that answers a value, or `{"byIndex": [...]}`, which takes an int.
@@ -94,7 +97,8 @@ struct Answer {
   std::vector<JavaValue> arguments;
 };
 
-void DefineMethod(const std::string& className, const DataValue& method, const Objects& objects, bool isStatic) {
+void DefineMethod(const std::string& className, const DataValue& method, const Objects& objects,
+                  bool isStatic) {
   method.AllowOnly({"name", "parameters", "returns", "result", "throws", "answers"});
   std::vector<JavaKind> parameters;
   for (const DataValue& kind : method.ElementsOf("parameters")) parameters.push_back(ReadKind(kind));
@@ -116,16 +120,17 @@ void DefineMethod(const std::string& className, const DataValue& method, const O
                        ReadValues(answer.Get("arguments"), objects)});
   }
 
-  JavaSide::Method body = [returns, throws, answers](const JavaObject&, const std::vector<JavaValue>& arguments) {
-        if (throws) throw JavaError(*throws);
-        for (const Answer& answer : answers) {
-          const JavaObject target = arguments[arguments.size() - answer.fromEnd].As<JavaObject>();
-          if (!target) continue;
-          JavaSide::PostAfterFrames(answer.frames,
-                                    [target, answer] { target.CallWith(answer.method, answer.arguments); });
-        }
-        return returns;
-      };
+  JavaSide::Method body = [returns, throws, answers](const JavaObject&,
+                                                     const std::vector<JavaValue>& arguments) {
+    if (throws) throw JavaError(*throws);
+    for (const Answer& answer : answers) {
+      const JavaObject target = arguments[arguments.size() - answer.fromEnd].As<JavaObject>();
+      if (!target) continue;
+      JavaSide::PostAfterFrames(answer.frames,
+                                [target, answer] { target.CallWith(answer.method, answer.arguments); });
+    }
+    return returns;
+  };
   const std::string name = method.Get("name").AsString();
   if (isStatic) {
     JavaSide::DefineStatic(className, name, parameters, result, std::move(body));
@@ -142,7 +147,8 @@ void LoadJavaSide(const DataValue& java) {
   for (const DataValue& object : java.ElementsOf("objects")) {
     object.AllowOnly({"id", "class", "methods", "fields"});
     const std::string id = object.Get("id").AsId();
-    if (objects.contains(id)) object.Get("id").Fail(fmt::format("the Java object \"{}\" is declared twice", id));
+    if (objects.contains(id))
+      object.Get("id").Fail(fmt::format("the Java object \"{}\" is declared twice", id));
     objects[id] = JavaSide::NewObject(object.Get("class").AsString());
   }
   for (const DataValue& object : java.ElementsOf("objects")) {
@@ -151,7 +157,8 @@ void LoadJavaSide(const DataValue& java) {
       for (const auto& [name, answer] : methods->Members()) DefineObjectMethod(made, name, answer, objects);
     }
     if (const auto fields = object.Find("fields")) {
-      for (const auto& [name, value] : fields->Members()) JavaSide::SetField(made, name, ReadValue(value, objects));
+      for (const auto& [name, value] : fields->Members())
+        JavaSide::SetField(made, name, ReadValue(value, objects));
     }
   }
 
@@ -160,7 +167,8 @@ void LoadJavaSide(const DataValue& java) {
     const std::string name = type.Get("name").AsString();
     JavaSide::DefineClass(name);
     if (const auto fields = type.Find("fields")) {
-      for (const auto& [field, value] : fields->Members()) JavaSide::SetStaticField(name, field, ReadValue(value, objects));
+      for (const auto& [field, value] : fields->Members())
+        JavaSide::SetStaticField(name, field, ReadValue(value, objects));
     }
     for (const DataValue& method : type.ElementsOf("statics")) DefineMethod(name, method, objects, true);
     for (const DataValue& method : type.ElementsOf("methods")) DefineMethod(name, method, objects, false);

@@ -36,20 +36,21 @@ class JavaSide {
 
   /// Declares a class; declaring it again changes nothing.
   static void DefineClass(const std::string& name);
-  static void DefineStatic(const std::string& className, const std::string& name, std::vector<JavaKind> parameters,
-                           JavaKind result, Method body);
+  static void DefineStatic(const std::string& className, const std::string& name,
+                           std::vector<JavaKind> parameters, JavaKind result, Method body);
   static void SetStaticField(const std::string& className, const std::string& name, JavaValue value);
   /// An instance method of every object of the class.
-  static void DefineMethod(const std::string& className, const std::string& name, std::vector<JavaKind> parameters,
-                           JavaKind result, Method body);
+  static void DefineMethod(const std::string& className, const std::string& name,
+                           std::vector<JavaKind> parameters, JavaKind result, Method body);
   /// `body` may set the new object up; its result is ignored.
-  static void DefineConstructor(const std::string& className, std::vector<JavaKind> parameters, Method body = {});
+  static void DefineConstructor(const std::string& className, std::vector<JavaKind> parameters,
+                                Method body = {});
 
   /// An object that the Java side makes, of a class that need not be declared; not journalled.
   [[nodiscard]] static JavaObject NewObject(const std::string& className);
   /// A method of this object alone, found before those of its class.
-  static void DefineMethod(const JavaObject& object, const std::string& name, std::vector<JavaKind> parameters,
-                           JavaKind result, Method body);
+  static void DefineMethod(const JavaObject& object, const std::string& name,
+                           std::vector<JavaKind> parameters, JavaKind result, Method body);
   /// A getter of this object without arguments that answers `value`, of the value's kind.
   static void DefineGetter(const JavaObject& object, const std::string& name, JavaValue value);
   static void SetField(const JavaObject& object, const std::string& name, JavaValue value);

@@ -27,7 +27,8 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   // The one error the script asks for: a Java method that the games services' Java side lacks.
-  const std::string javaFault = "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
+  const std::string javaFault =
+      "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
@@ -87,7 +88,8 @@ TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
                "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
                "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
                "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
-               "Loading the player failed: 4 not signed in", "there is no Java method net.adventure.services.Games.signOut()"});
+               "Loading the player failed: 4 not signed in",
+               "there is no Java method net.adventure.services.Games.signOut()"});
 }
 
 }  // namespace

@@ -10,19 +10,21 @@ using namespace java_fixture;
 
 class JavaRecordsTest : public WorldTest {};
 
-
-
 const std::vector<std::string> kPlayerCalls = {
-    "call Player.getDisplayName()", "call Player.getIconImage()", "call Image.toString()",
-    "call Player.getHiResImage()",  "call Player.getPlayerId()",  "call Player.getTitle()",
+    "call Player.getDisplayName()",    "call Player.getIconImage()", "call Image.toString()",
+    "call Player.getHiResImage()",     "call Player.getPlayerId()",  "call Player.getTitle()",
     "call Player.getBannerImageUrl()", "call Player.getLevel()"};
 
-
-const std::vector<std::string> kGameCalls = {
-    "call Game.getAchievementTotalCount()", "call Game.getApplicationId()", "call Game.getDescription()",
-    "call Game.getDisplayName()",           "call Game.getIconImage()",     "call Game.getHiResImage()",
-    "call Image.toString()",                "call Game.getLeaderboardCount()", "call Game.getPrimaryCategory()",
-    "call Game.getDeveloperName()"};
+const std::vector<std::string> kGameCalls = {"call Game.getAchievementTotalCount()",
+                                             "call Game.getApplicationId()",
+                                             "call Game.getDescription()",
+                                             "call Game.getDisplayName()",
+                                             "call Game.getIconImage()",
+                                             "call Game.getHiResImage()",
+                                             "call Image.toString()",
+                                             "call Game.getLeaderboardCount()",
+                                             "call Game.getPrimaryCategory()",
+                                             "call Game.getDeveloperName()"};
 
 std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
   std::vector<std::string> all;
@@ -33,15 +35,15 @@ std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
 TEST_F(JavaRecordsTest, AchievementReadsItsTableInOrderAndLeavesMissingObjectTextsNone) {
   const AchievementRecord record = AchievementRecord::FromJavaObject(
       FakeJavaObject("Achievement", {{"getAchievementId", "first-steps"},
-                                 {"getType", 1},
-                                 {"getName", "First steps"},
-                                 {"getDescription", ""},
-                                 {"getUnlockedImage", JavaObject()},
-                                 {"getRevealedImage", JavaObject()},
-                                 {"getTotalSteps", 10},
-                                 {"getCurrentSteps", 3},
-                                 {"getState", 2},
-                                 {"getLastUpdated", std::int64_t{1'700'000'000'000}}}));
+                                     {"getType", 1},
+                                     {"getName", "First steps"},
+                                     {"getDescription", ""},
+                                     {"getUnlockedImage", JavaObject()},
+                                     {"getRevealedImage", JavaObject()},
+                                     {"getTotalSteps", 10},
+                                     {"getCurrentSteps", 3},
+                                     {"getState", 2},
+                                     {"getLastUpdated", std::int64_t{1'700'000'000'000}}}));
   EXPECT_THAT(ObjectCalls(),
               ElementsAre("call Achievement.getAchievementId()", "call Achievement.getType()",
                           "call Achievement.getName()", "call Achievement.getDescription()",
@@ -59,13 +61,13 @@ TEST_F(JavaRecordsTest, AchievementReadsItsTableInOrderAndLeavesMissingObjectTex
 TEST_F(JavaRecordsTest, EventSharesNamesAndMayHaveNoPlayer) {
   const auto read = [](JavaValue player) {
     return EventRecord::FromJavaObject(FakeJavaObject("Event", {{"getEventId", "visits"},
-                                                            {"getName", "Visits"},
-                                                            {"getDescription", "count"},
-                                                            {"getImage", Image("event")},
-                                                            {"getValue", std::int64_t{5}},
-                                                            {"getFormattedValue", "5"},
-                                                            {"isVisible", true},
-                                                            {"getPlayer", std::move(player)}}));
+                                                                {"getName", "Visits"},
+                                                                {"getDescription", "count"},
+                                                                {"getImage", Image("event")},
+                                                                {"getValue", std::int64_t{5}},
+                                                                {"getFormattedValue", "5"},
+                                                                {"isVisible", true},
+                                                                {"getPlayer", std::move(player)}}));
   };
   const EventRecord alone = read(JavaObject());
   EXPECT_FALSE(alone.Player);
@@ -74,12 +76,12 @@ TEST_F(JavaRecordsTest, EventSharesNamesAndMayHaveNoPlayer) {
   JavaSide::ClearJournal();
 
   const EventRecord withPlayer = read(Player("p1"));
-  EXPECT_THAT(ObjectCalls(), ElementsAreArray(Concat({{"call Event.getEventId()", "call Event.getName()",
-                                                       "call Event.getDescription()", "call Event.getImage()",
-                                                       "call Image.toString()", "call Event.getValue()",
-                                                       "call Event.getFormattedValue()", "call Event.isVisible()",
-                                                       "call Event.getPlayer()"},
-                                                      kPlayerCalls})));
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAreArray(Concat(
+                  {{"call Event.getEventId()", "call Event.getName()", "call Event.getDescription()",
+                    "call Event.getImage()", "call Image.toString()", "call Event.getValue()",
+                    "call Event.getFormattedValue()", "call Event.isVisible()", "call Event.getPlayer()"},
+                   kPlayerCalls})));
   ASSERT_TRUE(withPlayer.Player);
   EXPECT_EQ(withPlayer.Player->Text2, "p1");
   EXPECT_EQ(withPlayer.Player->ObjectText1, "icon");
@@ -99,8 +101,6 @@ TEST_F(JavaRecordsTest, GameAndPlayerReadTheirTables) {
   EXPECT_THAT(ObjectCalls(), ElementsAreArray(kPlayerCalls));
 }
 
-
-
 TEST_F(JavaRecordsTest, ListsAreReadByCountAndIndex) {
   const LeaderboardRecord none = LeaderboardRecord::FromJavaObject(Leaderboard(JavaObject()));
   EXPECT_FALSE(none.Variants);
@@ -116,37 +116,38 @@ TEST_F(JavaRecordsTest, ListsAreReadByCountAndIndex) {
                           "call Leaderboard.getVariants()", "call List.size()", "call List.get(0)",
                           "call Variant.getCollectionName()", "call Variant.getDisplayPlayerRank()",
                           "call Variant.getDisplayPlayerScore()", "call Variant.getNumScores()",
-                          "call Variant.getRawScore()", "call Variant.getPlayerRank()", "call Variant.getTimeSpan()",
-                          "call Variant.hasPlayerInfo()"));
+                          "call Variant.getRawScore()", "call Variant.getPlayerRank()",
+                          "call Variant.getTimeSpan()", "call Variant.hasPlayerInfo()"));
   ASSERT_EQ(one.Variants->size(), 1);
   EXPECT_EQ(one.Variants->front().Long2, 900);
 
   // An item that is none is skipped, and said so.
-  const LeaderboardRecord gap = LeaderboardRecord::FromJavaObject(Leaderboard(JavaList({JavaObject(), Variant()})));
+  const LeaderboardRecord gap =
+      LeaderboardRecord::FromJavaObject(Leaderboard(JavaList({JavaObject(), Variant()})));
   EXPECT_EQ(gap.Variants->size(), 1);
   EXPECT_EQ(log.Count("The Java list List has no item 0 of 2; it is skipped"), 1);
 }
 
-
 TEST_F(JavaRecordsTest, ScoresNeedTheirLeaderboard) {
-  const LeaderboardScoresRecord scores = LeaderboardScoresRecord::FromJavaObject(
-      FakeJavaObject("Scores", {{"getLeaderboard", Leaderboard(JavaObject())}, {"getScores", JavaList({Score()})}}));
+  const LeaderboardScoresRecord scores = LeaderboardScoresRecord::FromJavaObject(FakeJavaObject(
+      "Scores", {{"getLeaderboard", Leaderboard(JavaObject())}, {"getScores", JavaList({Score()})}}));
   ASSERT_TRUE(scores.Leaderboard);
   ASSERT_EQ(scores.Scores->size(), 1);
   EXPECT_EQ(scores.Scores->front().Long1, 800);
   EXPECT_FALSE(scores.Scores->front().Player);
-  EXPECT_THAT(ObjectCalls(),
-              ElementsAre("call Scores.getLeaderboard()", "call Leaderboard.getLeaderboardId()",
-                          "call Leaderboard.getDisplayTitle()", "call Leaderboard.getIconImageUri()",
-                          "call Leaderboard.getScoreOrder()", "call Leaderboard.getVariants()", "call Scores.getScores()",
-                          "call List.size()", "call List.get(0)", "call Score.getDisplayRank()",
-                          "call Score.getDisplayScore()", "call Score.getTimeSpan()", "call Score.getRawScore()",
-                          "call Score.getRank()", "call Score.getScoreHolder()", "call Score.getScoreTag()",
-                          "call Score.getTimestamp()"));
+  EXPECT_THAT(
+      ObjectCalls(),
+      ElementsAre("call Scores.getLeaderboard()", "call Leaderboard.getLeaderboardId()",
+                  "call Leaderboard.getDisplayTitle()", "call Leaderboard.getIconImageUri()",
+                  "call Leaderboard.getScoreOrder()", "call Leaderboard.getVariants()",
+                  "call Scores.getScores()", "call List.size()", "call List.get(0)",
+                  "call Score.getDisplayRank()", "call Score.getDisplayScore()", "call Score.getTimeSpan()",
+                  "call Score.getRawScore()", "call Score.getRank()", "call Score.getScoreHolder()",
+                  "call Score.getScoreTag()", "call Score.getTimestamp()"));
   JavaSide::ClearJournal();
 
-  EXPECT_THROW((void)LeaderboardScoresRecord::FromJavaObject(
-                   FakeJavaObject("Scores", {{"getLeaderboard", JavaObject()}, {"getScores", JavaList({Score()})}})),
+  EXPECT_THROW((void)LeaderboardScoresRecord::FromJavaObject(FakeJavaObject(
+                   "Scores", {{"getLeaderboard", JavaObject()}, {"getScores", JavaList({Score()})}})),
                engine::JavaError);
 }
 
@@ -156,17 +157,19 @@ TEST_F(JavaRecordsTest, SubmissionAsksKeysInOrderAndReadsResultFields) {
   JavaSide::SetField(result, "formattedScore", "5 points");
   JavaSide::SetField(result, "scoreTag", JavaValue());
   JavaSide::SetField(result, "newBest", true);
-  const JavaObject submission = FakeJavaObject("Submission", {{"getLeaderboardId", "board"}, {"getPlayerId", "p1"}});
+  const JavaObject submission =
+      FakeJavaObject("Submission", {{"getLeaderboardId", "board"}, {"getPlayerId", "p1"}});
   JavaSide::DefineMethod(submission, "getScoreResult", {JavaKind::Int}, JavaKind::Object,
                          [result](const JavaObject&, const std::vector<JavaValue>& arguments) {
                            return arguments[0].As<std::int32_t>() == 2 ? JavaValue(result) : JavaValue();
                          });
 
   const ScoreSubmissionRecord record = ScoreSubmissionRecord::FromJavaObject(submission);
-  EXPECT_THAT(ObjectCalls(), ElementsAre("call Submission.getLeaderboardId()", "call Submission.getPlayerId()",
-                                         "call Submission.getScoreResult(0)", "call Submission.getScoreResult(1)",
-                                         "call Submission.getScoreResult(2)", "get Result.rawScore",
-                                         "get Result.formattedScore", "get Result.scoreTag", "get Result.newBest"));
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAre("call Submission.getLeaderboardId()", "call Submission.getPlayerId()",
+                          "call Submission.getScoreResult(0)", "call Submission.getScoreResult(1)",
+                          "call Submission.getScoreResult(2)", "get Result.rawScore",
+                          "get Result.formattedScore", "get Result.scoreTag", "get Result.newBest"));
   ASSERT_TRUE(record.Results);
   ASSERT_EQ(record.Results->size(), 1);
   const ScoreResultRecord& best = record.Results->at(2);
@@ -180,18 +183,21 @@ TEST_F(JavaRecordsTest, GamesGroupAndAccountReadEveryGetter) {
   const GamesGroupRecord group = GamesGroupRecord::FromJavaObject(Stats());
   EXPECT_EQ(group.Real1, 0.5f);
   EXPECT_EQ(group.Int4, 4);
-  EXPECT_THAT(ObjectCalls(), ElementsAre("call Stats.getFraction()", "call Stats.getFirst()", "call Stats.getSecond()",
-                                         "call Stats.getThird()", "call Stats.getFourth()"));
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAre("call Stats.getFraction()", "call Stats.getFirst()", "call Stats.getSecond()",
+                          "call Stats.getThird()", "call Stats.getFourth()"));
   JavaSide::ClearJournal();
 
   const SignInAccountRecord account = SignInAccountRecord::FromJavaObject(Account());
-  EXPECT_THAT(ObjectCalls(),
-              ElementsAre("call Account.getDisplayName()", "call Account.getEmail()", "call Account.getFamilyName()",
-                          "call Account.getGivenName()", "call Account.getId()", "call Account.getIdToken()",
-                          "call Account.getServerCode()", "call Account.getPhotoUrl()", "call Account.getAccountName()",
-                          "call Account.getAccountType()", "call Account.getScopes()", "call Account.getScopeCount()",
-                          "call Account.getFlags()", "call Account.getObfuscatedId()", "call Account.getHostedDomain()",
-                          "call Account.getExpirationTime()", "call Account.getLocale()"));
+  EXPECT_THAT(
+      ObjectCalls(),
+      ElementsAre("call Account.getDisplayName()", "call Account.getEmail()", "call Account.getFamilyName()",
+                  "call Account.getGivenName()", "call Account.getId()", "call Account.getIdToken()",
+                  "call Account.getServerCode()", "call Account.getPhotoUrl()",
+                  "call Account.getAccountName()", "call Account.getAccountType()",
+                  "call Account.getScopes()", "call Account.getScopeCount()", "call Account.getFlags()",
+                  "call Account.getObfuscatedId()", "call Account.getHostedDomain()",
+                  "call Account.getExpirationTime()", "call Account.getLocale()"));
   EXPECT_EQ(account.Text1, "Ada");
   EXPECT_EQ(account.Text2, "Email");
   EXPECT_EQ(account.Text11, "Scopes");
@@ -201,14 +207,18 @@ TEST_F(JavaRecordsTest, GamesGroupAndAccountReadEveryGetter) {
 }
 
 TEST_F(JavaRecordsTest, GameAndPlayerBuildWithoutTheirObjectTexts) {
-  DefineBuilder("net.adventure.services.GameBuilder",
-                {{"setAchievementTotalCount", JavaKind::Int}, {"setApplicationId", JavaKind::String},
-                 {"setDescription", JavaKind::String}, {"setDisplayName", JavaKind::String},
-                 {"setLeaderboardCount", JavaKind::Int}, {"setPrimaryCategory", JavaKind::String},
-                 {"setDeveloperName", JavaKind::String}});
-  DefineBuilder("net.adventure.services.PlayerBuilder",
-                {{"setDisplayName", JavaKind::String}, {"setPlayerId", JavaKind::String},
-                 {"setTitle", JavaKind::String}, {"setLevel", JavaKind::Int}, {"setBannerImageUrl", JavaKind::String}});
+  DefineBuilder("net.adventure.services.GameBuilder", {{"setAchievementTotalCount", JavaKind::Int},
+                                                       {"setApplicationId", JavaKind::String},
+                                                       {"setDescription", JavaKind::String},
+                                                       {"setDisplayName", JavaKind::String},
+                                                       {"setLeaderboardCount", JavaKind::Int},
+                                                       {"setPrimaryCategory", JavaKind::String},
+                                                       {"setDeveloperName", JavaKind::String}});
+  DefineBuilder("net.adventure.services.PlayerBuilder", {{"setDisplayName", JavaKind::String},
+                                                         {"setPlayerId", JavaKind::String},
+                                                         {"setTitle", JavaKind::String},
+                                                         {"setLevel", JavaKind::Int},
+                                                         {"setBannerImageUrl", JavaKind::String}});
 
   GameRecord game;
   game.Int1 = 3;

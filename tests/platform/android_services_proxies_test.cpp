@@ -95,7 +95,10 @@ ProxyCase Case(std::string name, std::function<std::optional<JavaValue>()> value
           [](Heard* heard) -> std::shared_ptr<engine::JavaProxy> {
             return std::make_shared<Proxy>(heard ? std::make_shared<Recording>(*heard) : nullptr);
           },
-          std::move(value), std::move(valueLine), std::move(none), std::move(noneLine)};
+          std::move(value),
+          std::move(valueLine),
+          std::move(none),
+          std::move(noneLine)};
 }
 
 std::function<std::optional<JavaValue>()> Gives(std::function<JavaValue()> make) {
@@ -107,14 +110,15 @@ const auto kNoArgument = [] { return std::optional<JavaValue>(); };
 std::vector<ProxyCase> Cases() {
   const JavaValue noneString = JavaValue::NoneString();
   return {
-      Case<SnapshotDeleteProxy>("SnapshotDeleteProxy", Gives([] { return JavaValue("s1"); }), "success \"s1\"",
-                                noneString),
+      Case<SnapshotDeleteProxy>("SnapshotDeleteProxy", Gives([] { return JavaValue("s1"); }),
+                                "success \"s1\"", noneString),
       Case<AchievementsLoadProxy>("AchievementsLoadProxy", kEmptyList, "success list of 0"),
-      Case<AchievementsShowProxy>("AchievementsShowProxy", Gives([] { return JavaSide::NewObject("Intent"); }),
-                                  "success Intent"),
+      Case<AchievementsShowProxy>("AchievementsShowProxy",
+                                  Gives([] { return JavaSide::NewObject("Intent"); }), "success Intent"),
       Case<SnapshotsLoadProxy>("SnapshotsLoadProxy", Gives([] { return JavaList({Metadata("a")}); }),
                                "success list of 1"),
-      Case<SnapshotByMetadataProxy>("SnapshotByMetadataProxy", Gives([] { return JavaSide::NewObject("Opened"); }),
+      Case<SnapshotByMetadataProxy>("SnapshotByMetadataProxy",
+                                    Gives([] { return JavaSide::NewObject("Opened"); }),
                                     "success \"Opened as text\""),
       Case<EventsLoadProxy>("EventsLoadProxy", kEmptyList, "success list of 0"),
       Case<GameLoadProxy>("GameLoadProxy", Gives(Game), "success record"),
@@ -125,21 +129,23 @@ std::vector<ProxyCase> Cases() {
       Case<LeaderboardsLoadAllProxy>("LeaderboardsLoadAllProxy", kEmptyList, "success list of 0"),
       Case<LeaderboardScoreProxy>("LeaderboardScoreProxy", Gives(Score), "success record"),
       Case<LeaderboardScoresProxy>("LeaderboardScoresProxy", Gives([] {
-                                     return FakeJavaObject("Scores", {{"getLeaderboard", Leaderboard(JavaObject())},
-                                                                      {"getScores", JavaObject()}});
+                                     return FakeJavaObject("Scores",
+                                                           {{"getLeaderboard", Leaderboard(JavaObject())},
+                                                            {"getScores", JavaObject()}});
                                    }),
                                    "success record"),
       Case<PlayerLoadProxy>("PlayerLoadProxy", Gives([] { return Player("p"); }), "success record"),
       Case<GamesGroupRecordProxy>("GamesGroupRecordProxy", Gives(Stats), "success record"),
       Case<SnapshotCommitProxy>("SnapshotCommitProxy", Gives([] { return Metadata("s"); }), "success record"),
-      Case<SnapshotOpenProxy>("SnapshotOpenProxy", Gives([] {
-                                return FakeJavaObject("Opened", {{"getData", JavaObject()}, {"getConflict", JavaObject()}});
-                              }),
-                              "success record"),
+      Case<SnapshotOpenProxy>(
+          "SnapshotOpenProxy", Gives([] {
+            return FakeJavaObject("Opened", {{"getData", JavaObject()}, {"getConflict", JavaObject()}});
+          }),
+          "success record"),
       Case<AchievementIncrementProxy>("AchievementIncrementProxy", Gives([] { return JavaValue(true); }),
                                       "success true", false, "success false"),
-      Case<LeaderboardsValueProxy>("LeaderboardsValueProxy", Gives([] { return JavaValue(5); }), "success 5", 0,
-                                   "success 0"),
+      Case<LeaderboardsValueProxy>("LeaderboardsValueProxy", Gives([] { return JavaValue(5); }), "success 5",
+                                   0, "success 0"),
       Case<SnapshotsValueProxy>("SnapshotsValueProxy", Gives([] { return JavaValue(-1); }), "success -1", 0,
                                 "success 0"),
       Case<AndroidSignInProxy, SignInRecorder>("AndroidSignInProxy", Gives(Account), "success record"),
@@ -147,9 +153,10 @@ std::vector<ProxyCase> Cases() {
       Case<AchievementSetStepsProxy>("AchievementSetStepsProxy", Gives([] { return JavaValue(false); }),
                                      "success false", false, "success false"),
       Case<ScoreSubmitProxy>("ScoreSubmitProxy", Gives([] {
-                               const JavaObject submission =
-                                   FakeJavaObject("Submission", {{"getLeaderboardId", "b"}, {"getPlayerId", "p"}});
-                               JavaSide::DefineMethod(submission, "getScoreResult", {JavaKind::Int}, JavaKind::Object, {});
+                               const JavaObject submission = FakeJavaObject(
+                                   "Submission", {{"getLeaderboardId", "b"}, {"getPlayerId", "p"}});
+                               JavaSide::DefineMethod(submission, "getScoreResult", {JavaKind::Int},
+                                                      JavaKind::Object, {});
                                return submission;
                              }),
                              "success record"),
@@ -204,9 +211,11 @@ TEST_F(ProxiesTest, EachProxyConvertsDropsAndFailsAsItsKindOfResultSays) {
 
 TEST_F(ProxiesTest, FailuresPassCodeAndMessageAsTheyCame) {
   Heard heard;
-  const auto proxy = std::make_shared<LeaderboardViewProxy>(std::make_shared<Recorder<LeaderboardViewCallback>>(heard));
+  const auto proxy =
+      std::make_shared<LeaderboardViewProxy>(std::make_shared<Recorder<LeaderboardViewCallback>>(heard));
   FromJava(proxy, "onFailure", {FakeJavaObject("Failure", {{"getCode", 0}, {"getMessage", ""}})});
-  FromJava(proxy, "onFailure", {FakeJavaObject("Failure", {{"getCode", -3}, {"getMessage", JavaValue::NoneString()}})});
+  FromJava(proxy, "onFailure",
+           {FakeJavaObject("Failure", {{"getCode", -3}, {"getMessage", JavaValue::NoneString()}})});
   EXPECT_THAT(heard.lines, ElementsAre("failure 0 \"\"", "failure -3 null"));
   EXPECT_THAT(JavaSide::JournalText({engine::JavaCall::Kind::Call}),
               ElementsAre("call Failure.getCode()", "call Failure.getMessage()", "call Failure.getCode()",
@@ -222,8 +231,10 @@ TEST_F(ProxiesTest, SignInWithoutResultReachesOnlyOnNoResult) {
 
 TEST_F(ProxiesTest, ConversionErrorsAndUnknownMethodsAreLoggedAndReachNobody) {
   Heard heard;
-  const auto scores = std::make_shared<LeaderboardScoresProxy>(std::make_shared<Recorder<LeaderboardScoresCallback>>(heard));
-  FromJava(scores, "onSuccess", {FakeJavaObject("Scores", {{"getLeaderboard", JavaObject()}, {"getScores", JavaList({})}})});
+  const auto scores =
+      std::make_shared<LeaderboardScoresProxy>(std::make_shared<Recorder<LeaderboardScoresCallback>>(heard));
+  FromJava(scores, "onSuccess",
+           {FakeJavaObject("Scores", {{"getLeaderboard", JavaObject()}, {"getScores", JavaList({})}})});
   FromJava(scores, "onProgress", {JavaValue(50)});
   const auto game = std::make_shared<GameLoadProxy>(std::make_shared<Recorder<GameLoadCallback>>(heard));
   FromJava(game, "onSuccess", {FakeJavaObject("Game", {{"getAchievementTotalCount", 1}})});
@@ -236,8 +247,8 @@ TEST_F(ProxiesTest, ConversionErrorsAndUnknownMethodsAreLoggedAndReachNobody) {
 
 TEST_F(ProxiesTest, SnapshotByMetadataMakesItsConversionClassOnEveryCall) {
   Heard heard;
-  const auto proxy =
-      std::make_shared<SnapshotByMetadataProxy>(std::make_shared<Recorder<SnapshotByMetadataCallback>>(heard));
+  const auto proxy = std::make_shared<SnapshotByMetadataProxy>(
+      std::make_shared<Recorder<SnapshotByMetadataCallback>>(heard));
   FromJava(proxy, "onSuccess", {JavaSide::NewObject("First")});
   FromJava(proxy, "onSuccess", {JavaSide::NewObject("Second")});
   EXPECT_THAT(heard.lines, ElementsAre("success \"First as text\"", "success \"Second as text\""));

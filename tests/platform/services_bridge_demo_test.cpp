@@ -10,8 +10,10 @@ using namespace java_fixture;
 class ServicesBridgeDemoTest : public WorldTest {
  protected:
   ServicesBridgeDemoTest() {
-    JavaSide::SetStaticField("net.adventure.player.PlayerActivity", "currentActivity", JavaSide::NewObject("Activity"));
-    JavaSide::DefineStatic("net.adventure.services.ServicesBridge", "start", {JavaKind::Object}, JavaKind::Void, {});
+    JavaSide::SetStaticField("net.adventure.player.PlayerActivity", "currentActivity",
+                             JavaSide::NewObject("Activity"));
+    JavaSide::DefineStatic("net.adventure.services.ServicesBridge", "start", {JavaKind::Object},
+                           JavaKind::Void, {});
     JavaSide::DefineStatic("net.adventure.services.Achievements", "load",
                            {JavaKind::Object, JavaKind::Boolean, JavaKind::Object}, JavaKind::Void,
                            [this](const JavaObject&, const std::vector<JavaValue>& arguments) {

@@ -10,16 +10,14 @@ using namespace java_fixture;
 
 class SnapshotRecordsTest : public WorldTest {};
 
-
-
-
 TEST_F(SnapshotRecordsTest, MetadataAndContentsReadInTheirOrder) {
   const SnapshotMetadataRecord metadata = SnapshotMetadataRecord::FromJavaObject(Metadata("s1"));
-  EXPECT_THAT(ObjectCalls(), ElementsAre("call Metadata.getSnapshotId()", "call Metadata.getUniqueName()",
-                                         "call Metadata.getPlayer()", "call Metadata.getLastModifiedTimestamp()",
-                                         "call Metadata.getPlayedTime()", "call Metadata.getCoverImageAspectRatio()",
-                                         "call Metadata.hasChangePending()", "call Metadata.getDescription()",
-                                         "call Metadata.getGame()", "call Metadata.getProgressValue()"));
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAre("call Metadata.getSnapshotId()", "call Metadata.getUniqueName()",
+                          "call Metadata.getPlayer()", "call Metadata.getLastModifiedTimestamp()",
+                          "call Metadata.getPlayedTime()", "call Metadata.getCoverImageAspectRatio()",
+                          "call Metadata.hasChangePending()", "call Metadata.getDescription()",
+                          "call Metadata.getGame()", "call Metadata.getProgressValue()"));
   EXPECT_EQ(metadata.Id, "s1");
   EXPECT_EQ(metadata.Real1, 1.5f);
   EXPECT_FALSE(metadata.Player);
@@ -36,10 +34,11 @@ TEST_F(SnapshotRecordsTest, MetadataAndContentsReadInTheirOrder) {
 TEST_F(SnapshotRecordsTest, OpenResultsAndConflictsKeepWhatIsMissingNone) {
   EXPECT_FALSE(SnapshotOpenProxy::ConvertSnapshot(JavaObject()));
 
-  const JavaObject conflict = FakeJavaObject("Conflict", {{"getConflictingSnapshot", Snapshot(Metadata("a"), JavaObject())},
-                                                      {"getSnapshotBase", JavaObject()}});
-  const SnapshotOpenResultRecord result =
-      SnapshotOpenResultRecord::FromJavaObject(FakeJavaObject("Opened", {{"getData", JavaObject()}, {"getConflict", conflict}}));
+  const JavaObject conflict = FakeJavaObject(
+      "Conflict",
+      {{"getConflictingSnapshot", Snapshot(Metadata("a"), JavaObject())}, {"getSnapshotBase", JavaObject()}});
+  const SnapshotOpenResultRecord result = SnapshotOpenResultRecord::FromJavaObject(
+      FakeJavaObject("Opened", {{"getData", JavaObject()}, {"getConflict", conflict}}));
   EXPECT_FALSE(result.Snapshot);
   ASSERT_TRUE(result.Conflict);
   ASSERT_TRUE(result.Conflict->First);
@@ -47,8 +46,8 @@ TEST_F(SnapshotRecordsTest, OpenResultsAndConflictsKeepWhatIsMissingNone) {
   EXPECT_FALSE(result.Conflict->First->Contents);
   EXPECT_FALSE(result.Conflict->Second);
 
-  const SnapshotOpenResultRecord plain = SnapshotOpenResultRecord::FromJavaObject(
-      FakeJavaObject("Opened", {{"getData", Snapshot(Metadata("b"), Contents())}, {"getConflict", JavaObject()}}));
+  const SnapshotOpenResultRecord plain = SnapshotOpenResultRecord::FromJavaObject(FakeJavaObject(
+      "Opened", {{"getData", Snapshot(Metadata("b"), Contents())}, {"getConflict", JavaObject()}}));
   EXPECT_EQ(plain.Snapshot->Contents->Bytes, (engine::Bytes{7, 8}));
   EXPECT_FALSE(plain.Conflict);
 }
@@ -57,22 +56,32 @@ class SnapshotWritersTest : public SnapshotRecordsTest {
  protected:
   SnapshotWritersTest() {
     DefineBuilder("net.adventure.services.SnapshotMetadataBuilder",
-                  {{"setSnapshotId", JavaKind::String}, {"setUniqueName", JavaKind::String},
-                   {"setPlayer", JavaKind::Object}, {"setLastModifiedTimestamp", JavaKind::Long},
-                   {"setPlayedTime", JavaKind::Long}, {"setCoverImageAspectRatio", JavaKind::Float},
-                   {"setChangePending", JavaKind::Boolean}, {"setDescription", JavaKind::String},
-                   {"setGame", JavaKind::Object}, {"setProgressValue", JavaKind::Long}});
-    DefineBuilder("net.adventure.services.GameBuilder",
-                  {{"setAchievementTotalCount", JavaKind::Int}, {"setApplicationId", JavaKind::String},
-                   {"setDescription", JavaKind::String}, {"setDisplayName", JavaKind::String},
-                   {"setLeaderboardCount", JavaKind::Int}, {"setPrimaryCategory", JavaKind::String},
-                   {"setDeveloperName", JavaKind::String}});
-    DefineBuilder("net.adventure.services.PlayerBuilder",
-                  {{"setDisplayName", JavaKind::String}, {"setPlayerId", JavaKind::String},
-                   {"setTitle", JavaKind::String}, {"setLevel", JavaKind::Int}, {"setBannerImageUrl", JavaKind::String}});
-    DefineBuilder("net.adventure.services.SnapshotChangeBuilder",
-                  {{"setDescription", JavaKind::String}, {"setPlayedTimeMillis", JavaKind::Long},
-                   {"setProgressValue", JavaKind::Long}, {"setCoverImage", JavaKind::Object}});
+                  {{"setSnapshotId", JavaKind::String},
+                   {"setUniqueName", JavaKind::String},
+                   {"setPlayer", JavaKind::Object},
+                   {"setLastModifiedTimestamp", JavaKind::Long},
+                   {"setPlayedTime", JavaKind::Long},
+                   {"setCoverImageAspectRatio", JavaKind::Float},
+                   {"setChangePending", JavaKind::Boolean},
+                   {"setDescription", JavaKind::String},
+                   {"setGame", JavaKind::Object},
+                   {"setProgressValue", JavaKind::Long}});
+    DefineBuilder("net.adventure.services.GameBuilder", {{"setAchievementTotalCount", JavaKind::Int},
+                                                         {"setApplicationId", JavaKind::String},
+                                                         {"setDescription", JavaKind::String},
+                                                         {"setDisplayName", JavaKind::String},
+                                                         {"setLeaderboardCount", JavaKind::Int},
+                                                         {"setPrimaryCategory", JavaKind::String},
+                                                         {"setDeveloperName", JavaKind::String}});
+    DefineBuilder("net.adventure.services.PlayerBuilder", {{"setDisplayName", JavaKind::String},
+                                                           {"setPlayerId", JavaKind::String},
+                                                           {"setTitle", JavaKind::String},
+                                                           {"setLevel", JavaKind::Int},
+                                                           {"setBannerImageUrl", JavaKind::String}});
+    DefineBuilder("net.adventure.services.SnapshotChangeBuilder", {{"setDescription", JavaKind::String},
+                                                                   {"setPlayedTimeMillis", JavaKind::Long},
+                                                                   {"setProgressValue", JavaKind::Long},
+                                                                   {"setCoverImage", JavaKind::Object}});
     DefineBuilder("net.adventure.services.Snapshot",
                   {{"setMetadata", JavaKind::Object}, {"setSnapshotContents", JavaKind::Object}}, false);
     JavaSide::DefineConstructor("net.adventure.services.SnapshotContents", {JavaKind::ByteArray});
@@ -81,7 +90,8 @@ class SnapshotWritersTest : public SnapshotRecordsTest {
   static std::vector<std::string> Setters(const std::string& builder) {
     std::vector<std::string> names;
     for (const engine::JavaCall& call : JavaSide::Journal()) {
-      if (call.kind == engine::JavaCall::Kind::Call && call.className == builder) names.push_back(call.member);
+      if (call.kind == engine::JavaCall::Kind::Call && call.className == builder)
+        names.push_back(call.member);
     }
     return names;
   }
@@ -100,10 +110,10 @@ TEST_F(SnapshotWritersTest, MetadataSetsPlayerAndGameOnlyWhenThereAreSome) {
   metadata.Player.emplace();
   metadata.Game.emplace();
   (void)metadata.ToJavaObject();
-  EXPECT_THAT(Setters(builder), ElementsAre("setSnapshotId", "setUniqueName", "setPlayer",
-                                            "setLastModifiedTimestamp", "setPlayedTime", "setCoverImageAspectRatio",
-                                            "setChangePending", "setDescription", "setGame", "setProgressValue",
-                                            "build"));
+  EXPECT_THAT(Setters(builder),
+              ElementsAre("setSnapshotId", "setUniqueName", "setPlayer", "setLastModifiedTimestamp",
+                          "setPlayedTime", "setCoverImageAspectRatio", "setChangePending", "setDescription",
+                          "setGame", "setProgressValue", "build"));
   EXPECT_THAT(ObjectCalls(), testing::IsSupersetOf({"new net.adventure.services.PlayerBuilder()",
                                                     "call net.adventure.services.PlayerBuilder.build()",
                                                     "new net.adventure.services.GameBuilder()",
@@ -133,12 +143,13 @@ TEST_F(SnapshotWritersTest, SnapshotContentsAndChangeBuildFromWhatTheyCarry) {
   change.Text1 = "saved";
   change.Long1 = 600;
   (void)change.ToJavaObject();
-  EXPECT_THAT(ObjectCalls(), ElementsAre("new net.adventure.services.SnapshotChangeBuilder()",
-                                         "call net.adventure.services.SnapshotChangeBuilder.setDescription(\"saved\")",
-                                         "call net.adventure.services.SnapshotChangeBuilder.setPlayedTimeMillis(600L)",
-                                         "call net.adventure.services.SnapshotChangeBuilder.setProgressValue(0L)",
-                                         "call net.adventure.services.SnapshotChangeBuilder.setCoverImage(null)",
-                                         "call net.adventure.services.SnapshotChangeBuilder.build()"));
+  EXPECT_THAT(ObjectCalls(),
+              ElementsAre("new net.adventure.services.SnapshotChangeBuilder()",
+                          "call net.adventure.services.SnapshotChangeBuilder.setDescription(\"saved\")",
+                          "call net.adventure.services.SnapshotChangeBuilder.setPlayedTimeMillis(600L)",
+                          "call net.adventure.services.SnapshotChangeBuilder.setProgressValue(0L)",
+                          "call net.adventure.services.SnapshotChangeBuilder.setCoverImage(null)",
+                          "call net.adventure.services.SnapshotChangeBuilder.build()"));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(JavaTest, FindsMethodsByNameAndArgumentKinds) {
   const auto answer = [](std::string text) {
     return [text](const JavaObject&, const std::vector<JavaValue>&) { return JavaValue(text); };
   };
-  JavaSide::DefineStatic("demo.Scores", "submit", {JavaKind::String, JavaKind::Int}, JavaKind::String, answer("plain"));
+  JavaSide::DefineStatic("demo.Scores", "submit", {JavaKind::String, JavaKind::Int}, JavaKind::String,
+                         answer("plain"));
   JavaSide::DefineStatic("demo.Scores", "submit", {JavaKind::String, JavaKind::Int, JavaKind::String},
                          JavaKind::String, answer("tagged"));
   JavaSide::DefineStatic("demo.Scores", "submit", {JavaKind::Object}, JavaKind::String, answer("object"));
@@ -52,9 +53,10 @@ TEST_F(JavaTest, FindsMethodsByNameAndArgumentKinds) {
   EXPECT_EQ(scores.CallStatic<JavaString>("submit", "board", 3), "plain");
   EXPECT_EQ(scores.CallStatic<JavaString>("submit", "board", 3, JavaValue::NoneString()), "tagged");
   EXPECT_EQ(scores.CallStatic<JavaString>("submit", JavaObject()), "object");
-  EXPECT_THAT(JavaSide::JournalText(), ElementsAre("class demo.Scores", "static demo.Scores.submit(\"board\", 3)",
-                                                   "static demo.Scores.submit(\"board\", 3, (String) null)",
-                                                   "static demo.Scores.submit(null)"));
+  EXPECT_THAT(JavaSide::JournalText(),
+              ElementsAre("class demo.Scores", "static demo.Scores.submit(\"board\", 3)",
+                          "static demo.Scores.submit(\"board\", 3, (String) null)",
+                          "static demo.Scores.submit(null)"));
 }
 
 TEST_F(JavaTest, EveryFaultIsOneErrorType) {
@@ -92,12 +94,12 @@ TEST_F(JavaTest, KeepsNoneApartFromEmpty) {
 }
 
 TEST_F(JavaTest, ConstructorsAndInstanceMethodsOfAClass) {
-  JavaSide::DefineConstructor("demo.Contents", {JavaKind::ByteArray},
-                              [](const JavaObject& self, const std::vector<JavaValue>& arguments) {
-                                JavaSide::SetField(self, "size",
-                                                   static_cast<std::int32_t>(arguments[0].As<engine::Bytes>().size()));
-                                return JavaValue();
-                              });
+  JavaSide::DefineConstructor(
+      "demo.Contents", {JavaKind::ByteArray},
+      [](const JavaObject& self, const std::vector<JavaValue>& arguments) {
+        JavaSide::SetField(self, "size", static_cast<std::int32_t>(arguments[0].As<engine::Bytes>().size()));
+        return JavaValue();
+      });
   JavaSide::DefineMethod("demo.Contents", "size", {}, JavaKind::Int,
                          [](const JavaObject& self, const std::vector<JavaValue>&) {
                            return JavaValue(self.Get<std::int32_t>("size"));
