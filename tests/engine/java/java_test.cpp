@@ -171,4 +171,32 @@ TEST_F(JavaTest, GameDataDeclaresAJavaSideThatAnswersFramesLater) {
   EXPECT_NE(proxy->thread, std::this_thread::get_id());
 }
 
+TEST_F(JavaTest, FaultyJavaDeclarationsSayWhere) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"objects": [{"id": "a", "class": "A", "methods": {"get": {"object": "b"}}}]})",
+       "there is no Java object \"b\""},
+      {R"({"objects": [{"id": "a", "class": "A"}, {"id": "a", "class": "B"}]})", "declared twice"},
+      {R"({"objects": [{"id": "a", "class": "A", "methods": {"get": {"byIndex": [1, "x"]}}}]})",
+       "of one kind"},
+      {R"({"objects": [{"id": "a", "class": "A", "methods": {"get": {"short": 1}}}]})",
+       "not a kind of Java value"},
+      {R"({"classes": [{"name": "A", "statics": [{"name": "f", "parameters": ["char"]}]}]})", "char"},
+      {R"({"classes": [{"name": "A", "statics": [{"name": "f", "answers": [{"method": "onSuccess"}]}]}]})",
+       "counts the parameters"},
+      {R"({"classes": [{"name": "A", "statics": [{"name": "f", "parameters": ["Object"],
+           "answers": [{"after": 0, "method": "m", "arguments": []}]}]}]})",
+       "1 frame later or more"},
+      {R"({"threads": 2})", "threads"},
+  };
+  for (const auto& [json, problem] : cases) {
+    SCOPED_TRACE(json);
+    try {
+      engine::LoadJavaSide(engine::DataValue::Parse(json, "java.json"));
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::DataError& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("java.json"), testing::HasSubstr(problem)));
+    }
+  }
+}
+
 }  // namespace
