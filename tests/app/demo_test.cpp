@@ -83,7 +83,7 @@ TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
 
 TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
   ExpectInLog({"Loaded scene Services", "The games services are started", "Signed in as Ada",
-               "There is no loaded achievement 0; load the achievements first",
+               "There is no loaded achievement 3; load the achievements first",
                "Loaded 2 achievements: first-steps, explorer", "Incremented the achievement explorer",
                "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
                "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
