@@ -64,7 +64,7 @@ class JavaObject {
 
   /// An instance method, found by its name and the kinds of the arguments. `Result` is void or one
   /// of the kinds' C++ types (bool, std::int32_t, std::int64_t, float, JavaString, Bytes,
-  /// JavaStrings, JavaObject), and must be the method's.
+  /// JavaStrings, JavaObject), and must be the method's; void ignores whatever the method returns.
   template <class Result = void, class... Arguments>
   Result Call(std::string_view method, const Arguments&... arguments) const;
   /// The same with the arguments in a list, for a void method.
