@@ -24,6 +24,10 @@ bool DataValue::IsNull() const {
   return json_->is_null();
 }
 
+bool DataValue::IsString() const {
+  return json_->is_string();
+}
+
 DataValue::Kind DataValue::kind() const {
   if (json_->is_boolean()) return Kind::Flag;
   if (json_->is_number_integer()) return Kind::Integer;

@@ -35,6 +35,7 @@ class DataValue {
   enum class Kind { Null, Flag, Integer, Number, String, List, Object };
 
   [[nodiscard]] bool IsNull() const;
+  [[nodiscard]] bool IsString() const;
   [[nodiscard]] Kind kind() const;
   [[nodiscard]] bool AsBool() const;
   [[nodiscard]] std::int32_t AsInt() const;
