@@ -11,6 +11,7 @@
 
 #include "engine/java/java_side.h"
 #include "engine/objects/object.h"
+#include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
 
 namespace engine {
@@ -176,7 +177,7 @@ void WorkOnJavaThread() {
     try {
       job();
     } catch (const std::exception& error) {
-      Log::Error("Unhandled error on the Java thread: {}", error.what());
+      ReportUnhandled(nullptr, std::runtime_error(fmt::format("on the Java thread: {}", error.what())));
     }
     job = nullptr;
     hold.lock();
@@ -255,7 +256,8 @@ void JavaProxy::Receive(std::string_view method, const std::vector<JavaValue>& a
   try {
     Invoke(method, arguments);
   } catch (const std::exception& error) {
-    Log::Error("Unhandled error in the Java proxy {}.{}: {}", interfaceName_, method, error.what());
+    ReportUnhandled(nullptr, std::runtime_error(fmt::format("the Java proxy {}.{}: {}", interfaceName_,
+                                                            method, error.what())));
   }
 }
 

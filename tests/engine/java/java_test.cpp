@@ -132,7 +132,7 @@ TEST_F(JavaTest, ProxiesAnswerOnTheJavaThreadAndLiveWhileJavaHoldsThem) {
   JavaSide::Wait();
   EXPECT_THAT(watch.lock()->calls, ElementsAre("onResult \"done\" true 7 null 9L"));
   EXPECT_NE(watch.lock()->thread, std::this_thread::get_id());
-  EXPECT_EQ(log.Count("Unhandled error in the Java proxy demo.Listener.explode: boom"), 1);
+  EXPECT_EQ(log.Count("Unhandled error in a callback: the Java proxy demo.Listener.explode: boom"), 1);
   const std::vector<engine::JavaCall> journal = JavaSide::Journal();
   EXPECT_EQ(journal.back().kind, engine::JavaCall::Kind::Proxy);
   EXPECT_EQ(journal.back().thread, watch.lock()->thread);
