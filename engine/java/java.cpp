@@ -89,10 +89,9 @@ std::vector<std::string> Texts(const std::vector<JavaValue>& values) {
 }
 
 std::string Signature(std::string_view member, const std::vector<JavaValue>& arguments) {
-  std::string kinds;
-  for (const JavaValue& value : arguments)
-    kinds += (kinds.empty() ? "" : ", ") + std::string(NameOf(value.kind()));
-  return fmt::format("{}({})", member, kinds);
+  std::vector<std::string_view> kinds;
+  for (const JavaValue& value : arguments) kinds.push_back(NameOf(value.kind()));
+  return fmt::format("{}({})", member, fmt::join(kinds, ", "));
 }
 
 bool Fits(const JavaMember& member, const std::vector<JavaValue>& arguments) {

@@ -1,5 +1,6 @@
 #include "engine/java/java.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -32,9 +33,9 @@ class RecordingProxy : public engine::JavaProxy {
  private:
   void Invoke(std::string_view method, const std::vector<JavaValue>& arguments) override {
     if (method == "explode") throw std::runtime_error("boom");
-    std::string call(method);
-    for (const JavaValue& argument : arguments) call += " " + argument.ToString();
-    calls.push_back(call);
+    std::vector<std::string> words{std::string(method)};
+    for (const JavaValue& argument : arguments) words.push_back(argument.ToString());
+    calls.push_back(fmt::format("{}", fmt::join(words, " ")));
     thread = std::this_thread::get_id();
   }
 };
@@ -74,7 +75,7 @@ TEST_F(JavaTest, EveryFaultIsOneErrorType) {
   EXPECT_THROW((void)games.CallStatic<std::int64_t>("level"), JavaError);
   EXPECT_THROW(games.CallStatic("crash"), JavaError);
   EXPECT_THROW((void)games.GetStatic<JavaObject>("activity"), JavaError);
-  EXPECT_THROW(JavaObject::New("demo.Games", 1), JavaError);
+  EXPECT_THROW((void)JavaObject::New("demo.Games", 1), JavaError);
   EXPECT_THROW(JavaObject().Call("anything"), engine::NullReferenceError);
 }
 
@@ -106,7 +107,7 @@ TEST_F(JavaTest, ConstructorsAndInstanceMethodsOfAClass) {
                          });
   const JavaObject contents = JavaObject::New("demo.Contents", engine::Bytes{1, 2, 3});
   EXPECT_EQ(contents.Call<std::int32_t>("size"), 3);
-  EXPECT_THROW(JavaObject::New("demo.Contents"), JavaError);
+  EXPECT_THROW((void)JavaObject::New("demo.Contents"), JavaError);
   JavaSide::DefineClass("demo.Builder");
   EXPECT_EQ(JavaObject::New("demo.Builder").className(), "demo.Builder");
 }
