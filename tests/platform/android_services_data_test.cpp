@@ -33,17 +33,7 @@ std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
 }
 
 TEST_F(JavaRecordsTest, AchievementReadsItsTableInOrderAndLeavesMissingObjectTextsNone) {
-  const AchievementRecord record = AchievementRecord::FromJavaObject(
-      FakeJavaObject("Achievement", {{"getAchievementId", "first-steps"},
-                                     {"getType", 1},
-                                     {"getName", "First steps"},
-                                     {"getDescription", ""},
-                                     {"getUnlockedImage", JavaObject()},
-                                     {"getRevealedImage", JavaObject()},
-                                     {"getTotalSteps", 10},
-                                     {"getCurrentSteps", 3},
-                                     {"getState", 2},
-                                     {"getLastUpdated", std::int64_t{1'700'000'000'000}}}));
+  const AchievementRecord record = AchievementRecord::FromJavaObject(Achievement("first-steps", 3));
   EXPECT_THAT(ObjectCalls(),
               ElementsAre("call Achievement.getAchievementId()", "call Achievement.getType()",
                           "call Achievement.getName()", "call Achievement.getDescription()",
@@ -207,18 +197,7 @@ TEST_F(JavaRecordsTest, GamesGroupAndAccountReadEveryGetter) {
 }
 
 TEST_F(JavaRecordsTest, GameAndPlayerBuildWithoutTheirObjectTexts) {
-  DefineBuilder("net.adventure.services.GameBuilder", {{"setAchievementTotalCount", JavaKind::Int},
-                                                       {"setApplicationId", JavaKind::String},
-                                                       {"setDescription", JavaKind::String},
-                                                       {"setDisplayName", JavaKind::String},
-                                                       {"setLeaderboardCount", JavaKind::Int},
-                                                       {"setPrimaryCategory", JavaKind::String},
-                                                       {"setDeveloperName", JavaKind::String}});
-  DefineBuilder("net.adventure.services.PlayerBuilder", {{"setDisplayName", JavaKind::String},
-                                                         {"setPlayerId", JavaKind::String},
-                                                         {"setTitle", JavaKind::String},
-                                                         {"setLevel", JavaKind::Int},
-                                                         {"setBannerImageUrl", JavaKind::String}});
+  DefineGameAndPlayerBuilders();
 
   GameRecord game;
   game.Int1 = 3;

@@ -161,4 +161,34 @@ inline void DefineBuilder(const std::string& className,
   }
 }
 
+/// The builders of the game and the player records.
+inline void DefineGameAndPlayerBuilders() {
+  DefineBuilder("net.adventure.services.GameBuilder", {{"setAchievementTotalCount", JavaKind::Int},
+                                                       {"setApplicationId", JavaKind::String},
+                                                       {"setDescription", JavaKind::String},
+                                                       {"setDisplayName", JavaKind::String},
+                                                       {"setLeaderboardCount", JavaKind::Int},
+                                                       {"setPrimaryCategory", JavaKind::String},
+                                                       {"setDeveloperName", JavaKind::String}});
+  DefineBuilder("net.adventure.services.PlayerBuilder", {{"setDisplayName", JavaKind::String},
+                                                         {"setPlayerId", JavaKind::String},
+                                                         {"setTitle", JavaKind::String},
+                                                         {"setLevel", JavaKind::Int},
+                                                         {"setBannerImageUrl", JavaKind::String}});
+}
+
+/// An achievement with its id and steps.
+inline engine::JavaObject Achievement(const std::string& id, std::int32_t currentSteps = 0) {
+  return FakeJavaObject("Achievement", {{"getAchievementId", id},
+                                        {"getType", 1},
+                                        {"getName", "Explorer"},
+                                        {"getDescription", ""},
+                                        {"getUnlockedImage", engine::JavaObject()},
+                                        {"getRevealedImage", engine::JavaObject()},
+                                        {"getTotalSteps", 10},
+                                        {"getCurrentSteps", currentSteps},
+                                        {"getState", 2},
+                                        {"getLastUpdated", std::int64_t{1'700'000'000'000}}});
+}
+
 }  // namespace java_fixture

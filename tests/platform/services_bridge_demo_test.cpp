@@ -32,16 +32,7 @@ class ServicesBridgeDemoTest : public WorldTest {
 
 TEST_F(ServicesBridgeDemoTest, AnswersFromTheJavaThreadAreLoggedAndKeptOnceTheFrameTakesThemOver) {
   demo->LoadAchievements();
-  const JavaObject achievement = FakeJavaObject("Achievement", {{"getAchievementId", "explorer"},
-                                                                {"getType", 1},
-                                                                {"getName", "Explorer"},
-                                                                {"getDescription", ""},
-                                                                {"getUnlockedImage", JavaObject()},
-                                                                {"getRevealedImage", JavaObject()},
-                                                                {"getTotalSteps", 3},
-                                                                {"getCurrentSteps", 0},
-                                                                {"getState", 1},
-                                                                {"getLastUpdated", std::int64_t{0}}});
+  const JavaObject achievement = Achievement("explorer");
   JavaSide::Post([this, achievement] { callback.Call("onSuccess", JavaList({achievement})); });
   JavaSide::Wait();
   EXPECT_THAT(demo->loadedAchievementIds, IsEmpty());

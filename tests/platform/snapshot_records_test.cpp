@@ -66,18 +66,7 @@ class SnapshotWritersTest : public SnapshotRecordsTest {
                    {"setDescription", JavaKind::String},
                    {"setGame", JavaKind::Object},
                    {"setProgressValue", JavaKind::Long}});
-    DefineBuilder("net.adventure.services.GameBuilder", {{"setAchievementTotalCount", JavaKind::Int},
-                                                         {"setApplicationId", JavaKind::String},
-                                                         {"setDescription", JavaKind::String},
-                                                         {"setDisplayName", JavaKind::String},
-                                                         {"setLeaderboardCount", JavaKind::Int},
-                                                         {"setPrimaryCategory", JavaKind::String},
-                                                         {"setDeveloperName", JavaKind::String}});
-    DefineBuilder("net.adventure.services.PlayerBuilder", {{"setDisplayName", JavaKind::String},
-                                                           {"setPlayerId", JavaKind::String},
-                                                           {"setTitle", JavaKind::String},
-                                                           {"setLevel", JavaKind::Int},
-                                                           {"setBannerImageUrl", JavaKind::String}});
+    DefineGameAndPlayerBuilders();
     DefineBuilder("net.adventure.services.SnapshotChangeBuilder", {{"setDescription", JavaKind::String},
                                                                    {"setPlayedTimeMillis", JavaKind::Long},
                                                                    {"setProgressValue", JavaKind::Long},
