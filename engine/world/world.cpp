@@ -18,6 +18,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ void World::Step(float seconds) {
   InputDevice::BeginFrame();
   JavaSide::RunDueJobs();
   MainThread::RunPosted();
+  ui::EventSystem::Process();
   RunInterfaceEvents();
   Lifecycle::StartPending();
   RunFixedSteps();
