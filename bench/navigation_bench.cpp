@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourPathCorridor.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -50,6 +52,36 @@ struct DetourPath {
     query.findNearestPoly(&from.x, &reach.x, &filter, &first, &start.x);
     query.findNearestPoly(&to.x, &reach.x, &filter, &last, &end.x);
     query.findPath(first, last, &start.x, &end.x, &filter, polygons.data(), &polygonCount, kCapacity);
+    Straighten(query);
+  }
+  /// From where the way now stands to a new goal.
+  void Replan(const dtNavMeshQuery& query, Vector3 to) {
+    const Vector3 reach(engine::config::kNavSnapRadius);
+    dtPolyRef last = 0;
+    query.findNearestPoly(&to.x, &reach.x, &filter, &last, &end.x);
+    query.findPath(polygons[0], last, &start.x, &end.x, &filter, polygons.data(), &polygonCount, kCapacity);
+    Straighten(query);
+  }
+  /// Along the corners.
+  [[nodiscard]] float Remaining() const {
+    float remaining = 0;
+    for (int i = 1; i < cornerCount; ++i) remaining += engine::Distance(corners[i - 1], corners[i]);
+    return remaining;
+  }
+  /// One frame's walk towards the next corner, as Detour's own corridor keeps it: a step over the
+  /// surface, the polygons it crossed merged into the way, the height there, and new corners.
+  void Walk(const dtNavMeshQuery& query, float distance) {
+    if (cornerCount < 2) return;
+    const Vector3 toCorner = corners[1] - start;
+    const Vector3 ahead = start + engine::Normalized(toCorner) * std::min(distance, engine::Length(toCorner));
+    Vector3 reached;
+    std::array<dtPolyRef, 16> crossed;
+    int count = 0;
+    query.moveAlongSurface(polygons[0], &start.x, &ahead.x, &filter, &reached.x, crossed.data(), &count,
+                           crossed.size());
+    polygonCount = dtMergeCorridorStartMoved(polygons.data(), polygonCount, kCapacity, crossed.data(), count);
+    query.getPolyHeight(polygons[0], &reached.x, &reached.y);
+    start = reached;
     Straighten(query);
   }
   void Straighten(const dtNavMeshQuery& query) {
@@ -107,26 +139,20 @@ void FrameOfWalkingAgents(benchmark::State& state) {
 }
 BENCHMARK(FrameOfWalkingAgents);
 
-/// The least that a frame asks of Detour for each agent: a step over the surface and new corners.
+/// The same walks straight on Detour, kept as Detour's own path corridor keeps them: each agent
+/// steps towards its next corner, takes new corners, and plans the way back when it arrives.
 void FrameOfAgentsBaselineDetour(benchmark::State& state) {
   const engine::World world;
   const dtNavMeshQuery& query = BuildHall();
   std::vector<DetourPath> paths(kAgents);
   for (int i = 0; DetourPath & path : paths) {
-    // On average an agent has half of its way across the hall before it.
-    path.Find(query, StartOf(i++), {});
+    const Vector3 start = StartOf(i++);
+    path.Find(query, start, -start);
   }
   for (auto _ : state) {
     for (DetourPath& path : paths) {
-      const Vector3 ahead =
-          path.start + engine::Normalized(path.corners[1] - path.start) * kSpeed * kFrameTime;
-      Vector3 reached;
-      std::array<dtPolyRef, 16> crossed;
-      int count = 0;
-      query.moveAlongSurface(path.polygons[0], &path.start.x, &ahead.x, &path.filter, &reached.x,
-                             crossed.data(), &count, crossed.size());
-      query.getPolyHeight(path.polygons[0], &reached.x, &reached.y);
-      path.Straighten(query);
+      if (path.Remaining() < 0.1f) path.Replan(query, -path.end);
+      path.Walk(query, kSpeed * kFrameTime);
     }
   }
 }

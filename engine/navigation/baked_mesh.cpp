@@ -271,18 +271,18 @@ BakedMesh::Corridor BakedMesh::FindCorridor(const Place& from, const Place& to) 
   // The search measures between the middles of edges, and can miss a way that is dead straight.
   std::span<const Polygon> way = TraceLine(from, to.point).polygons;
   if (!reaches(way)) way = Search(from, to);
-  if (reaches(way)) return {{way.begin(), way.end()}, to.point, true};
+  if (reaches(way)) return {{way.begin(), way.end()}, to.point, true, {}};
 
   const Place nearest = NearestSearched(to.point, from);
   way = Search(from, nearest);
-  return {{way.begin(), way.end()}, nearest.point, false};
+  return {{way.begin(), way.end()}, nearest.point, false, {}};
 }
 
 void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& path) {
   // Detour can invent a detour when an end lies on a vertex that several of the polygons share.
   std::span<const Polygon> way = corridor.polygons;
   while (way.size() > 1 && Touches(way[1], from)) way = way.subspan(1);
-  while (way.size() > 1 && Touches(way[way.size() - 2], corridor.end)) way = way.first(way.size() - 1);
+  way = way.first(way.size() - std::min(TrimmedTail(corridor), way.size() - 1));
 
   int count = 0;
   query_->findStraightPath(&from.x, &corridor.end.x, way.data(), static_cast<int>(way.size()),
@@ -356,6 +356,28 @@ bool BakedMesh::Touches(Polygon polygon, Vector3 point) const {
   Vector3 closest;
   query_->closestPointOnPolyBoundary(polygon, &point.x, &closest.x);
   return LevelDistance(closest, point) < kTolerance;
+}
+
+std::size_t BakedMesh::TrimmedTail(const Corridor& corridor) const {
+  const std::vector<Polygon>& polygons = corridor.polygons;
+  Corridor::Tail& tail = corridor.tail;
+  // The walk changes the corridor at its start only, so what was learnt holds while the polygons
+  // looked at are still its last ones.
+  const bool stillEnds = tail.seen.size() <= polygons.size() &&
+                         std::equal(tail.seen.rbegin(), tail.seen.rend(), polygons.rbegin()) &&
+                         (!tail.whole || tail.seen.size() == polygons.size());
+  if (tail.known && tail.end == corridor.end && stillEnds) return tail.trimmed;
+
+  const std::size_t count = polygons.size();
+  std::size_t trimmed = 0;
+  while (trimmed + 1 < count && Touches(polygons[count - 2 - trimmed], corridor.end)) ++trimmed;
+  tail.known = true;
+  tail.whole = trimmed + 1 >= count;
+  tail.trimmed = trimmed;
+  tail.end = corridor.end;
+  const std::size_t seen = tail.whole ? count : trimmed + 2;
+  tail.seen.assign(polygons.end() - static_cast<std::ptrdiff_t>(seen), polygons.end());
+  return trimmed;
 }
 
 BakedMesh::Place BakedMesh::ClosestIn(Polygon polygon, Vector3 point) const {

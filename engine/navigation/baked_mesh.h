@@ -31,6 +31,18 @@ class BakedMesh {
     std::vector<Polygon> polygons;
     Vector3 end;
     bool complete = false;
+
+    /// What the last path through the corridor learnt of its end, which stays while the agent
+    /// walks: how many of the last polygons the end lies on the edge of, and the polygons that
+    /// were looked at to tell it (all of them if every one was).
+    struct Tail {
+      bool known = false;
+      bool whole = false;
+      std::size_t trimmed = 0;
+      Vector3 end;
+      std::vector<Polygon> seen;
+    };
+    mutable Tail tail;
   };
 
   /// Bakes the shapes in tiles, taking over from `earlier`, a bake of the same scene if there is
@@ -69,6 +81,8 @@ class BakedMesh {
   /// Of everything the last search came upon, the place nearest to `point`.
   Place NearestSearched(Vector3 point, Place best) const;
   bool Touches(Polygon polygon, Vector3 point) const;
+  /// How many polygons at the corridor's end the end lies on the edge of, one after another.
+  std::size_t TrimmedTail(const Corridor& corridor) const;
   Place ClosestIn(Polygon polygon, Vector3 point) const;
 
   struct Tile {

@@ -173,7 +173,8 @@ BakedMesh* NavMeshAgent::Sync() {
   if (!isActiveAndEnabled()) return nullptr;
   const std::shared_ptr<BakedMesh>& mesh = NavMeshSource::SceneMesh();
   const Vector3 position = transform().position();
-  const bool sameMesh = mesh && mesh_.lock() == mesh;
+  // Sharing its owner with the scene's live mesh is being that mesh, and asks no atomic count.
+  const bool sameMesh = mesh && !mesh_.owner_before(mesh) && !mesh.owner_before(mesh_);
   if (sameMesh && position == knownPosition_) return place_ ? mesh.get() : nullptr;
 
   if (sameMesh && place_ && Distance(position, knownPosition_) <= config::kNavTeleportDistance) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/objects/behaviour.h"
@@ -62,7 +63,7 @@ class GameObject final : public Object {
   template <class T>
   [[nodiscard]] Ref<T> GetComponent() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = Match<T>(component.get())) return match;
     }
     return {};
   }
@@ -124,10 +125,21 @@ class GameObject final : public Object {
   Component& Attach(std::unique_ptr<Component> component, FrameMessages messages);
   static void Wake(Component& component);
 
+  /// The component as a `T`, or null. A final type is told by its exact type, which compares two
+  /// addresses, where a cast that fails would compare type names as strings.
+  template <class T>
+  static T* Match(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      return IsExactly<T>(*component) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
+
   template <class T>
   void AppendComponents(std::vector<Ref<T>>& found) const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = Match<T>(component.get())) found.push_back(match);
     }
   }
 

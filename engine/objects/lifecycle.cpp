@@ -15,19 +15,18 @@ struct PendingDestroy {
   double due;
 };
 
-/// A behaviour that gets a frame message, or the place of one that no longer can: such a place
-/// keeps its `order` until the list is compacted, when no broadcast is under way.
-struct Receiver {
-  Behaviour* behaviour;
-  std::uint64_t order;
-};
-
 /// The behaviours that can get one frame message, in the order they were added to their objects.
+/// A place whose behaviour no longer can is null, and keeps its order until the list is compacted,
+/// when no broadcast is under way. The orders lie apart from the behaviours, so that a broadcast
+/// reads nothing but the pointers it calls through.
 struct Receivers {
-  std::vector<Receiver> entries;
+  std::vector<Behaviour*> behaviours;
+  std::vector<std::uint64_t> orders;
   bool hasGaps = false;
-  /// Of the broadcast under way, if any: the entry it is at and the end of its run.
+  /// Of the broadcast under way, if any: the entry it is at and the end of its run, and whether a
+  /// receiver was put in since it last looked.
   bool broadcasting = false;
+  bool shifted = false;
   std::size_t cursor = 0;
   std::size_t end = 0;
 };
@@ -55,13 +54,34 @@ void Send(Behaviour& behaviour, void (Behaviour::*message)()) {
 template <void (Behaviour::*Message)()>
 void BroadcastTo(Receivers& list) {
   // A message may add or take out receivers; those it adds behind the cursor wait for the next one.
+  // The run is kept in registers: the list's copy is only read back when a message has moved it.
   list.broadcasting = true;
-  for (list.cursor = 0, list.end = list.entries.size(); list.cursor < list.end; ++list.cursor) {
-    if (Behaviour* const behaviour = list.entries[list.cursor].behaviour) {
-      Guard(behaviour, [&] { (behaviour->*Message)(); });
+  Behaviour* const* entries = list.behaviours.data();
+  std::size_t end = list.end = list.behaviours.size();
+  for (std::size_t i = 0; i < end; ++i) {
+    Behaviour* const behaviour = entries[i];
+    if (!behaviour) continue;
+    list.cursor = i;
+    Guard(behaviour, [&] { (behaviour->*Message)(); });
+    if (list.shifted) {
+      list.shifted = false;
+      entries = list.behaviours.data();
+      i = list.cursor;
+      end = list.end;
     }
   }
   list.broadcasting = false;
+}
+
+void Compact(Receivers& list) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.behaviours.size(); ++i) {
+    if (!list.behaviours[i]) continue;
+    list.behaviours[kept] = list.behaviours[i];
+    list.orders[kept++] = list.orders[i];
+  }
+  list.behaviours.resize(kept);
+  list.orders.resize(kept);
 }
 
 }  // namespace
@@ -96,18 +116,20 @@ void Lifecycle::UpdateReceiving(Behaviour& behaviour) {
   for (std::size_t i = 0; i < behaviour.messages_.size(); ++i) {
     if (!behaviour.messages_[i]) continue;
     Receivers& list = store.receivers[i];
-    const auto place = std::ranges::lower_bound(list.entries, behaviour.order_, {}, &Receiver::order);
-    const bool listed = place != list.entries.end() && place->order == behaviour.order_;
+    const auto place = std::ranges::lower_bound(list.orders, behaviour.order_);
+    const auto index = static_cast<std::size_t>(place - list.orders.begin());
+    const bool listed = place != list.orders.end() && *place == behaviour.order_;
     if (!receiving) {
-      if (listed) place->behaviour = nullptr;
+      if (listed) list.behaviours[index] = nullptr;
       list.hasGaps = true;
     } else if (listed) {
-      place->behaviour = &behaviour;
+      list.behaviours[index] = &behaviour;
     } else {
       // A broadcast under way still reaches every entry it was to reach, and this one if it lies ahead.
-      const auto index = static_cast<std::size_t>(place - list.entries.begin());
-      list.entries.insert(place, {&behaviour, behaviour.order_});
+      list.orders.insert(place, behaviour.order_);
+      list.behaviours.insert(list.behaviours.begin() + static_cast<std::ptrdiff_t>(index), &behaviour);
       if (list.broadcasting) {
+        list.shifted = true;
         ++list.end;
         if (index <= list.cursor) ++list.cursor;
       }
@@ -285,7 +307,7 @@ void Lifecycle::DestroyActiveScene() {
 void Lifecycle::ReleaseDestroyed() {
   CoroutineScheduler::ReleaseEnded();
   for (Receivers& list : store.receivers) {
-    if (std::exchange(list.hasGaps, false)) std::erase_if(list.entries, [](const Receiver& entry) { return !entry.behaviour; });
+    if (std::exchange(list.hasGaps, false)) Compact(list);
   }
   if (!std::exchange(store.anyDestroyed, false)) return;
 
