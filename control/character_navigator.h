@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/events.h"
 #include "core/state_machine.h"
@@ -71,6 +72,10 @@ class CharacterNavigator : public engine::Behaviour {
   float blendRate = 1;
   /// How far ahead on the path the character aims.
   float pathSampleDistance = 0.1f;
+  /// Only held: points on the character that scene objects attach to, anchor 1 first.
+  std::vector<engine::Ref<engine::Transform>> anchors;
+  /// Only held: where scene objects look instead of at the character, if set.
+  engine::Ref<engine::Transform> lookPoint;
 
  private:
   void Start() override;

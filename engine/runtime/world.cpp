@@ -11,6 +11,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/time.h"
@@ -80,6 +82,8 @@ void World::RunFixedSteps() {
   fixedBacklog_ = std::min(fixedBacklog_ + frameDelta, kStep * config::kMaxFixedStepsPerFrame);
   for (; fixedBacklog_ >= kStep; fixedBacklog_ -= kStep) {
     Lifecycle::Broadcast(FrameMessage::FixedUpdate);
+    Rigidbody::IntegrateAll();
+    ParticleSystem::SendCollisionMessages();
     Physics::SendTriggerMessages();
   }
   detail::clock.delta = frameDelta;
