@@ -106,9 +106,13 @@ void FlockController::Tick() {
 
 void FlockController::GatherLive() {
   live_.clear();
+  positions_.clear();
   const std::size_t wanted = memberCount > 0 ? static_cast<std::size_t>(memberCount) : 0;
   for (std::size_t i = 0; i < wanted && i < members.size(); ++i) {
-    if (FlockMember* member = members[i].Get()) live_.push_back(member);
+    if (FlockMember* member = members[i].Get()) {
+      live_.push_back(member);
+      positions_.push_back(member->transform().position());
+    }
   }
   if (live_.size() < wanted && !std::exchange(reportedMissing_, true)) {
     engine::Log::Error("{} steps {} of its {} members; the others are missing", gameObject().name(),
@@ -117,12 +121,11 @@ void FlockController::GatherLive() {
 }
 
 void FlockController::ApplySeparation() {
-  for (FlockMember* member : live_) {
-    const Vector3 position = member->transform().position();
-    for (const FlockMember* other : live_) {
-      if (&member->gameObject() == &other->gameObject()) continue;
-      const Vector3 away = position - other->transform().position();
-      if (engine::Length(away) < neighbourDistance) member->separation += engine::Normalized(away) * kSeparation;
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    for (std::size_t j = 0; j < live_.size(); ++j) {
+      if (&live_[i]->gameObject() == &live_[j]->gameObject()) continue;
+      const Vector3 away = positions_[i] - positions_[j];
+      if (engine::Length(away) < neighbourDistance) live_[i]->separation += engine::Normalized(away) * kSeparation;
     }
   }
 }
@@ -130,7 +133,7 @@ void FlockController::ApplySeparation() {
 void FlockController::ApplyCentring() {
   if (live_.empty()) return;
   Vector3 sum;
-  for (const FlockMember* member : live_) sum += member->transform().position();
+  for (const Vector3& position : positions_) sum += position;
   flockCentre = sum / static_cast<float>(live_.size());
   // The same push for all: the flock drifts on along the line from the controller to its centre.
   const Vector3 push = engine::Normalized(flockCentre - transform().position()) * kCentring;

@@ -44,8 +44,6 @@ class FlockController : public engine::Behaviour {
   /// Separation, centring, then each of the first `memberCount` members in order. Destroyed members,
   /// and those missing from the list, are left out; the first time that happens it is logged.
   void Tick();
-  void ApplySeparation();
-  void ApplyCentring();
   /// Logs `flockCentre`.
   void ReportCentre();
 
@@ -69,9 +67,13 @@ class FlockController : public engine::Behaviour {
   void FixedUpdate() override { Tick(); }
 
   void Spawn();
+  void ApplySeparation();
+  void ApplyCentring();
   /// The members that a step takes, refreshed for each step.
   void GatherLive();
 
   std::vector<FlockMember*> live_;
+  /// Their positions as the step began; separation and centring do not move them.
+  std::vector<engine::Vector3> positions_;
   bool reportedMissing_ = false;
 };
