@@ -25,11 +25,12 @@ void MakeGround() {
 }
 
 engine::Ref<CharacterNavigator> MakePlayer() {
-  return engine::GameObject::Create("Player")->AddComponent<CharacterNavigator>([](CharacterNavigator& navigator) {
-    navigator.locked = true;
-    navigator.character = engine::GameObject::Create("Body");
-    navigator.character->transform().SetPosition({3, 0, -10});
-  });
+  return engine::GameObject::Create("Player")->AddComponent<CharacterNavigator>(
+      [](CharacterNavigator& navigator) {
+        navigator.locked = true;
+        navigator.character = engine::GameObject::Create("Body");
+        navigator.character->transform().SetPosition({3, 0, -10});
+      });
 }
 
 void FlockStepThroughTheComponents(benchmark::State& state) {
@@ -39,14 +40,15 @@ void FlockStepThroughTheComponents(benchmark::State& state) {
   const auto prefab = engine::GameObject::Create("Bird");
   prefab->AddComponent<engine::Rigidbody>();
   prefab->AddComponent<FlockMember>()->groundMask = engine::LayerMask::Of(1);
-  const auto flock = engine::GameObject::Create("Flock")->AddComponent<FlockController>([&](FlockController& controller) {
-    controller.memberCount = kMembers;
-    controller.spawnSpread = kSpread;
-    controller.memberPrefab = prefab;
-    controller.target = &engine::GameObject::Create("Perch")->transform();
-    controller.target->SetPosition({0, -4, 20});
-    controller.player = MakePlayer();
-  });
+  const auto flock =
+      engine::GameObject::Create("Flock")->AddComponent<FlockController>([&](FlockController& controller) {
+        controller.memberCount = kMembers;
+        controller.spawnSpread = kSpread;
+        controller.memberPrefab = prefab;
+        controller.target = &engine::GameObject::Create("Perch")->transform();
+        controller.target->SetPosition({0, -4, 20});
+        controller.player = MakePlayer();
+      });
   world.Step(0.001f);  // Spawns the members.
   for (auto _ : state) flock->Tick();
 }

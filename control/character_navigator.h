@@ -41,8 +41,9 @@ class CharacterNavigator : public engine::Behaviour {
   [[nodiscard]] engine::Ref<engine::Transform> GetTransform() const { return &character->transform(); }
   /// Anchor 1 to 4; none for a number it lacks.
   [[nodiscard]] engine::Ref<engine::Transform> GetAnchor(int number) const {
-    return number >= 1 && static_cast<std::size_t>(number) <= anchors.size() ? anchors[static_cast<std::size_t>(number - 1)]
-                                                                           : nullptr;
+    return number >= 1 && static_cast<std::size_t>(number) <= anchors.size()
+               ? anchors[static_cast<std::size_t>(number - 1)]
+               : nullptr;
   }
   [[nodiscard]] float GetSpeed() const { return engine::Length(agent->velocity()); }
 

@@ -125,7 +125,8 @@ void FlockController::ApplySeparation() {
     for (std::size_t j = 0; j < live_.size(); ++j) {
       if (&live_[i]->gameObject() == &live_[j]->gameObject()) continue;
       const Vector3 away = positions_[i] - positions_[j];
-      if (engine::Length(away) < neighbourDistance) live_[i]->separation += engine::Normalized(away) * kSeparation;
+      if (engine::Length(away) < neighbourDistance)
+        live_[i]->separation += engine::Normalized(away) * kSeparation;
     }
   }
 }
@@ -141,6 +142,6 @@ void FlockController::ApplyCentring() {
 }
 
 void FlockController::ReportCentre() {
-  engine::Log::Info("{} centre is ({:.2f}, {:.2f}, {:.2f})", gameObject().name(), flockCentre.x, flockCentre.y,
-                    flockCentre.z);
+  engine::Log::Info("{} centre is ({:.2f}, {:.2f}, {:.2f})", gameObject().name(), flockCentre.x,
+                    flockCentre.y, flockCentre.z);
 }

@@ -36,7 +36,8 @@ const engine::Register<GroundSnap> registerGroundSnap;
 /// The navigator's anchor of that number; logs for one it lacks.
 Ref<Transform> FindAnchor(const CharacterNavigator& character, int number, const engine::Behaviour& asker) {
   const Ref<Transform> anchor = character.GetAnchor(number);
-  if (!anchor) engine::Log::Error("{} finds no anchor {} on {}", asker.gameObject().name(), number, character.name());
+  if (!anchor)
+    engine::Log::Error("{} finds no anchor {} on {}", asker.gameObject().name(), number, character.name());
   return anchor;
 }
 
@@ -233,9 +234,9 @@ void MouseLookAtPointer::Update() {
   const engine::Resolution screen = engine::Screen::resolution();
   const auto width = static_cast<float>(screen.width);
   const auto height = static_cast<float>(screen.height);
-  pointerOutside_ = pointer.x <= static_cast<float>(leftMargin) ||
-                    pointer.x >= width - static_cast<float>(rightMargin) ||
-                    pointer.y <= static_cast<float>(bottomMargin) || pointer.y >= height - static_cast<float>(topMargin);
+  pointerOutside_ =
+      pointer.x <= static_cast<float>(leftMargin) || pointer.x >= width - static_cast<float>(rightMargin) ||
+      pointer.y <= static_cast<float>(bottomMargin) || pointer.y >= height - static_cast<float>(topMargin);
 }
 
 void TransformCopier::Describe(engine::TypeInfo& type) {
@@ -258,7 +259,8 @@ void ReparentByMode::Describe(engine::TypeInfo& type) {
 
 void ReparentByMode::Start() {
   if (anchorIndex >= 1 && anchorIndex <= 4) {
-    if (const Ref<Transform> anchor = FindAnchor(*character, anchorIndex, *this)) transform().SetParent(anchor);
+    if (const Ref<Transform> anchor = FindAnchor(*character, anchorIndex, *this))
+      transform().SetParent(anchor);
   }
   transform().localPosition = {};
   transform().localRotation = {};
@@ -291,7 +293,8 @@ void SmoothFollower::Describe(engine::TypeInfo& type) {
 }
 
 void SmoothFollower::Update() {
-  moved->SetPosition(engine::Lerp(moved->position(), target->position(), followRate * engine::Time::deltaTime()));
+  moved->SetPosition(
+      engine::Lerp(moved->position(), target->position(), followRate * engine::Time::deltaTime()));
 }
 
 void PositionCopier::Describe(engine::TypeInfo& type) {

@@ -72,7 +72,8 @@ void ImpactShooter::Fire() {
   const auto hit = engine::Physics::Raycast({muzzle->position(), muzzle->forward()}, range,
                                             engine::LayerMask::DefaultRaycastLayers());
   if (!hit || !hit->collider->sharedMaterial) return;
-  if (const auto material = ImpactMaterial(hit->collider->sharedMaterial->name())) PlaceImpacts(*material, *hit);
+  if (const auto material = ImpactMaterial(hit->collider->sharedMaterial->name()))
+    PlaceImpacts(*material, *hit);
 }
 
 void ImpactShooter::PlaceImpacts(std::size_t material, const engine::RaycastHit& hit) {

@@ -132,8 +132,8 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage",
-                  "display"});
+  game.AllowOnly(
+      {"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display"});
   ApplySettings(game);
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.

@@ -39,7 +39,7 @@ Quaternion Random::Rotation() {
   const float a = std::sqrt(1 - u1);
   const float b = std::sqrt(u1);
   return glm::normalize(Quaternion(b * std::cos(kTurn * u3), a * std::sin(kTurn * u2),
-                                         a * std::cos(kTurn * u2), b * std::sin(kTurn * u3)));
+                                   a * std::cos(kTurn * u2), b * std::sin(kTurn * u3)));
 }
 
 }  // namespace engine

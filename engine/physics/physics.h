@@ -25,9 +25,9 @@ class Physics {
                                                          LayerMask layers = LayerMask::DefaultRaycastLayers(),
                                                          Triggers triggers = Triggers::Include);
   /// The closest hit on the way from `from` to `to`.
-  [[nodiscard]] static std::optional<RaycastHit> Linecast(Vector3 from, Vector3 to,
-                                                          LayerMask layers = LayerMask::DefaultRaycastLayers(),
-                                                          Triggers triggers = Triggers::Include);
+  [[nodiscard]] static std::optional<RaycastHit> Linecast(
+      Vector3 from, Vector3 to, LayerMask layers = LayerMask::DefaultRaycastLayers(),
+      Triggers triggers = Triggers::Include);
 
  private:
   friend class Collider;

@@ -60,7 +60,8 @@ void Rigidbody::Integrate(float seconds) {
   if (IsFinite(velocity)) body.SetPosition(body.position() + velocity * seconds);
   const Vector3 axis = Normalized(angularVelocity);
   if (axis != Vector3{}) {
-    body.SetRotation(glm::normalize(glm::angleAxis(Length(angularVelocity) * seconds, axis) * body.rotation()));
+    body.SetRotation(
+        glm::normalize(glm::angleAxis(Length(angularVelocity) * seconds, axis) * body.rotation()));
   }
 }
 

@@ -38,7 +38,9 @@ class Material : public Object {
   /// 0 for a property never set.
   [[nodiscard]] float GetFloat(std::int32_t property) const;
   void SetFloat(std::int32_t property, float value);
-  [[nodiscard]] float GetFloat(std::string_view property) const { return GetFloat(Shader::PropertyToId(property)); }
+  [[nodiscard]] float GetFloat(std::string_view property) const {
+    return GetFloat(Shader::PropertyToId(property));
+  }
   void SetFloat(std::string_view property, float value) { SetFloat(Shader::PropertyToId(property), value); }
   /// Takes the other's properties, for a copy of it.
   void CopyPropertiesFrom(const Material& other) { floats_ = other.floats_; }

@@ -49,7 +49,8 @@ void ParticleSystem::Collide(Ref<Collider> other, Vector3 intersection, Vector3 
   pending_.push_back({other, intersection, normal});
 }
 
-int ParticleSystem::GetCollisionEvents(Ref<GameObject> other, std::vector<ParticleCollisionEvent>& events) const {
+int ParticleSystem::GetCollisionEvents(Ref<GameObject> other,
+                                       std::vector<ParticleCollisionEvent>& events) const {
   events.clear();
   for (const ParticleCollisionEvent& event : reported_) {
     if (event.collider && other && &event.collider->gameObject() == other.Get()) events.push_back(event);

@@ -31,7 +31,9 @@ class Time {
   /// In `FixedUpdate` and trigger messages, the length of the fixed step.
   static float deltaTime() { return detail::clock.delta; }
   /// Scaled seconds since the active scene was loaded.
-  static float timeSinceLevelLoad() { return static_cast<float>(detail::clock.scaled - detail::clock.levelLoaded); }
+  static float timeSinceLevelLoad() {
+    return static_cast<float>(detail::clock.scaled - detail::clock.levelLoaded);
+  }
   static float unscaledTime() { return static_cast<float>(detail::clock.unscaled); }
   static float unscaledDeltaTime() { return detail::clock.unscaledDelta; }
   static float realtimeSinceStartup() { return unscaledTime(); }

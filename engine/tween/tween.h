@@ -65,7 +65,8 @@ enum class AxisConstraint {
                            AxisConstraint constraint = AxisConstraint::None);
 
 /// A material's main colour.
-[[nodiscard]] Tween MaterialColor(Ref<Material> target, Color color, float duration, Ease ease = Ease::OutQuad);
+[[nodiscard]] Tween MaterialColor(Ref<Material> target, Color color, float duration,
+                                  Ease ease = Ease::OutQuad);
 
 /// Where several change one value, the one played last has the last word in each frame.
 void Play(Sequence sequence);

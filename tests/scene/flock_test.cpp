@@ -12,15 +12,17 @@ class FlockTest : public WorldTest {
  protected:
   FlockTest() {
     Layers::names = {"Default", "Ground"};
-    const Ref<CharacterNavigator> player = Spawn<CharacterNavigator>("Player", [](CharacterNavigator& navigator) {
-      navigator.locked = true;
-      navigator.character = GameObject::Create("Body");
-    });
+    const Ref<CharacterNavigator> player =
+        Spawn<CharacterNavigator>("Player", [](CharacterNavigator& navigator) {
+          navigator.locked = true;
+          navigator.character = GameObject::Create("Body");
+        });
     playerBody = &player->character->transform();
-    const Ref<FlockMember> prefab = GameObject::Create("Bird")->AddComponent<FlockMember>([](FlockMember& member) {
-      member.gameObject().AddComponent<Rigidbody>();
-      member.groundMask = LayerMask::Of(1);
-    });
+    const Ref<FlockMember> prefab =
+        GameObject::Create("Bird")->AddComponent<FlockMember>([](FlockMember& member) {
+          member.gameObject().AddComponent<Rigidbody>();
+          member.groundMask = LayerMask::Of(1);
+        });
     prefab->gameObject().SetActive(false);
     flock = Spawn<FlockController>("Flock", [&](FlockController& controller) {
       controller.memberPrefab = &prefab->gameObject();
@@ -36,7 +38,9 @@ class FlockTest : public WorldTest {
     Step();
     for (const Ref<FlockMember>& member : flock->members) member->gameObject().SetActive(true);
   }
-  static Vector3 Velocity(const Ref<FlockMember>& member) { return member->GetComponent<Rigidbody>()->velocity; }
+  static Vector3 Velocity(const Ref<FlockMember>& member) {
+    return member->GetComponent<Rigidbody>()->velocity;
+  }
 
   Ref<FlockController> flock;
   Ref<Transform> playerBody;
@@ -74,7 +78,8 @@ TEST_F(FlockTest, AStepMatchesTheHandWorkedPushesHeadingsAndTurns) {
 
   // Apart by 0.01 each; both pushed by 0.02 from the controller at the origin towards the centre (0.5, 5, 0).
   const Vector3 centring{0.0019901f, 0.0199007f, 0};
-  const std::array<Vector3, 2> toTarget{Vector3{0, -0.0223607f, 0.0447214f}, Vector3{-0.0044544f, -0.0222718f, 0.0445435f}};
+  const std::array<Vector3, 2> toTarget{Vector3{0, -0.0223607f, 0.0447214f},
+                                        Vector3{-0.0044544f, -0.0222718f, 0.0445435f}};
   const std::array<Vector3, 2> apart{Vector3{-0.01f, 0, 0}, Vector3{0.01f, 0, 0}};
   EXPECT_THAT(flock->flockCentre, IsAt(0.5f, 5, 0));
   for (int i = 0; i < 2; ++i) {
@@ -118,7 +123,8 @@ TEST_F(FlockTest, EnergyAndGroundSetTheVerticalVelocity) {
   floor->SetEnabled(false);
   for (int i = 0; i < 200; ++i) flock->Tick();
   EXPECT_THAT(Velocity(member), IsAt(0, -4, 0)) << "sinks straight down";
-  EXPECT_THAT(member->transform().forward(), IsNear(kRight, 1e-3f)) << "and faces the player at its own height";
+  EXPECT_THAT(member->transform().forward(), IsNear(kRight, 1e-3f))
+      << "and faces the player at its own height";
 
   const Vector3 before = member->transform().position();
   Step(2);

@@ -45,12 +45,13 @@ TEST_F(FollowersTest, OffsetFollowerKeepsItsXAndZAndRidesAboveTheTarget) {
 }
 
 TEST_F(FollowersTest, AxisMaskedLerpFollowerKeepsTheMaskedAxes) {
-  const Ref<AxisMaskedLerpFollower> follower = Spawn<AxisMaskedLerpFollower>("Lamp", [&](AxisMaskedLerpFollower& lamp) {
-    lamp.from = Marker({0, 0, 0});
-    lamp.to = Marker({4, 8, 2});
-    lamp.keepY = true;
-    lamp.transform().SetPosition({9, 9, 9});
-  });
+  const Ref<AxisMaskedLerpFollower> follower =
+      Spawn<AxisMaskedLerpFollower>("Lamp", [&](AxisMaskedLerpFollower& lamp) {
+        lamp.from = Marker({0, 0, 0});
+        lamp.to = Marker({4, 8, 2});
+        lamp.keepY = true;
+        lamp.transform().SetPosition({9, 9, 9});
+      });
   Step();
   EXPECT_THAT(follower->transform().position(), IsAt(2, 9, 1));
 }
@@ -100,7 +101,8 @@ TEST_F(FollowersTest, ReparentByModeTakesAnAnchorOrKeepsItsParentAndZeroesItsLoc
 
 TEST_F(FollowersTest, PoseCopierAndTransformCopierAttachAtTheirSource) {
   player->character->transform().SetPosition({2, 0, 0});
-  const Ref<PoseCopier> bag = Spawn<PoseCopier>("Bag", [&](PoseCopier& copier) { copier.character = player; });
+  const Ref<PoseCopier> bag =
+      Spawn<PoseCopier>("Bag", [&](PoseCopier& copier) { copier.character = player; });
   const Ref<Transform> source = Marker({0, 0, 4});
   source->SetRotation(Euler({0, 90, 0}));
   const Ref<Transform> moved = Marker({9, 9, 9});
@@ -155,7 +157,8 @@ TEST_F(FollowersTest, ParentRestorePutsTheObjectBackAtItsLocalPose) {
   const Ref<Transform> parent = Marker({5, 0, 0}, "Hook");
   const Ref<Transform> coat = Marker({6, 1, 0}, "Coat");
   coat->SetParent(parent);
-  const Ref<ParentRestore> restore = Spawn<ParentRestore>("Restore", [&](ParentRestore& r) { r.target = &coat->gameObject(); });
+  const Ref<ParentRestore> restore =
+      Spawn<ParentRestore>("Restore", [&](ParentRestore& r) { r.target = &coat->gameObject(); });
   Step();
   restore->Detach();
   EXPECT_FALSE(coat->parent());
@@ -168,7 +171,8 @@ TEST_F(FollowersTest, ParentRestorePutsTheObjectBackAtItsLocalPose) {
 
 TEST_F(FollowersTest, PositionRecorderLeavesItsTargetWhereItWas) {
   const Ref<Transform> target = Marker({1, 2, 3});
-  const Ref<PositionRecorder> recorder = Spawn<PositionRecorder>("Recorder", [&](PositionRecorder& r) { r.target = target; });
+  const Ref<PositionRecorder> recorder =
+      Spawn<PositionRecorder>("Recorder", [&](PositionRecorder& r) { r.target = target; });
   recorder->Refresh();
   EXPECT_THAT(target->position(), IsAt(1, 2, 3));
 }
@@ -176,9 +180,8 @@ TEST_F(FollowersTest, PositionRecorderLeavesItsTargetWhereItWas) {
 TEST_F(FollowersTest, PoseFollowersTakeTheCharacterOrTheTarget) {
   player->character->transform().SetPosition({4, 0, 0});
   player->character->transform().SetRotation(Euler({0, 90, 0}));
-  const Ref<TargetPoseFollower> shadow = Spawn<TargetPoseFollower>("Shadow", [&](TargetPoseFollower& f) {
-    f.target = &player->transform();
-  });
+  const Ref<TargetPoseFollower> shadow =
+      Spawn<TargetPoseFollower>("Shadow", [&](TargetPoseFollower& f) { f.target = &player->transform(); });
   const Ref<PlayerPositionFollower> light = Spawn<PlayerPositionFollower>("Light");
   Step();
   EXPECT_THAT(shadow->transform().position(), IsAt(4, 0, 0));
@@ -219,9 +222,8 @@ TEST_F(FollowersTest, SmallFollowersCopyMirrorSmoothAndSnap) {
     c.origin = Marker({1, 4, 1});
     c.groundMask = LayerMask::All();
   });
-  const Ref<RotationRestorer> keeper = Spawn<RotationRestorer>("Keeper", [&](RotationRestorer& k) {
-    k.transform().SetParent(source);
-  });
+  const Ref<RotationRestorer> keeper =
+      Spawn<RotationRestorer>("Keeper", [&](RotationRestorer& k) { k.transform().SetParent(source); });
   Step();
   source->SetRotation(Euler({0, 45, 0}));
   Step();
@@ -251,9 +253,8 @@ TEST_F(FollowersTest, JointParentConnectorTakesTheParentsBody) {
 
 TEST_F(FollowersTest, DetachedParentFollowerFollowsItsFormerParentsPositionOnly) {
   const Ref<Transform> parent = Marker({0, 0, 0}, "Balloon");
-  const Ref<DetachedParentFollower> string = Spawn<DetachedParentFollower>("String", [&](DetachedParentFollower& f) {
-    f.transform().SetParent(parent);
-  });
+  const Ref<DetachedParentFollower> string = Spawn<DetachedParentFollower>(
+      "String", [&](DetachedParentFollower& f) { f.transform().SetParent(parent); });
   const Ref<DetachOnStart> detacher = Spawn<DetachOnStart>("Detacher", [&](DetachOnStart& d) {
     d.target = &Marker({}, "Child")->gameObject();
     d.target->transform().SetParent(parent);

@@ -17,8 +17,8 @@ class ImpactShooterTest : public WorldTest {
     const Ref<ShooterHolder> holder = Spawn<ShooterHolder>("Holder");
     shooter = Spawn<ImpactShooter>("Gun", [&](ImpactShooter& gun) {
       gun.transform().SetParent(&holder->transform());
-      gun.gameObject().AddComponent<Animator>()->controller =
-          MakeController(R"({"parameters": [{"name": "Shoot", "type": "trigger"}], "states": [{"name": "Idle"}]})");
+      gun.gameObject().AddComponent<Animator>()->controller = MakeController(
+          R"({"parameters": [{"name": "Shoot", "type": "trigger"}], "states": [{"name": "Idle"}]})");
       gun.muzzle = &gun.transform();
       gun.muzzleEffectA = GameObject::Create("Flash")->AddComponent<ParticleSystem>();
       gun.muzzleEffectB = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
@@ -70,8 +70,9 @@ TEST_F(ImpactShooterTest, MaterialsChooseTheirImpactsByExactName) {
     std::string material;
     std::vector<std::string> impacts;
   };
-  for (const Case& test : {Case{"Concrete", {"Hole(Clone)"}}, Case{"Wood", {"Splinters(Clone)"}},
-                           Case{"Flesh", {"Blood(Clone)", "Hole(Clone)"}}, Case{"wood", {}}, Case{"Marble", {}}}) {
+  for (const Case& test :
+       {Case{"Concrete", {"Hole(Clone)"}}, Case{"Wood", {"Splinters(Clone)"}},
+        Case{"Flesh", {"Blood(Clone)", "Hole(Clone)"}}, Case{"wood", {}}, Case{"Marble", {}}}) {
     const Ref<BoxCollider> surface = Surface(test.material, 5);
     StepSeconds(0.3f);
     PullTrigger();
@@ -121,7 +122,8 @@ TEST_F(ImpactShooterTest, RandomMaterialsWithoutImpactsAreLogged) {
   shooter->randomImpacts = {GameObject::Create("Rustle"), GameObject::Create("Twigs")};
   StepSeconds(0.3f);
   PullTrigger();
-  EXPECT_THAT(Children(leaves->transform()), testing::ElementsAre(testing::AnyOf("Rustle(Clone)", "Twigs(Clone)")));
+  EXPECT_THAT(Children(leaves->transform()),
+              testing::ElementsAre(testing::AnyOf("Rustle(Clone)", "Twigs(Clone)")));
 }
 
 }  // namespace

@@ -101,10 +101,11 @@ TEST_F(ParticleHelpersTest, AutoDestroyWaitsForTheStartLifetimeLessAHundredthOrT
     float lifetime;
   };
   for (const Case& test : {Case{true, 0.99f}, Case{false, 3}}) {
-    const Ref<ParticleAutoDestroy> destroyer = Spawn<ParticleAutoDestroy>("Puff", [&](ParticleAutoDestroy& puff) {
-      puff.gameObject().AddComponent<ParticleSystem>()->startLifetime = 1;
-      puff.useStartLifetime = test.useStartLifetime;
-    });
+    const Ref<ParticleAutoDestroy> destroyer =
+        Spawn<ParticleAutoDestroy>("Puff", [&](ParticleAutoDestroy& puff) {
+          puff.gameObject().AddComponent<ParticleSystem>()->startLifetime = 1;
+          puff.useStartLifetime = test.useStartLifetime;
+        });
     Step();
     const float started = Time::time();
     while (Time::time() + kFrameTime < started + test.lifetime) Step();
@@ -121,9 +122,8 @@ TEST_F(ParticleHelpersTest, EmissionToggleAndRandomRateSetTheEmission) {
       rate.maxRate = 4;
     });
   });
-  const Ref<EmissionToggle> toggle = Spawn<EmissionToggle>("Toggle", [&](EmissionToggle& switcher) {
-    switcher.particles = smoke;
-  });
+  const Ref<EmissionToggle> toggle =
+      Spawn<EmissionToggle>("Toggle", [&](EmissionToggle& switcher) { switcher.particles = smoke; });
   Step();
   EXPECT_FALSE(smoke->emissionEnabled);
   EXPECT_FALSE(toggle->gameObject().activeSelf());
@@ -147,7 +147,8 @@ TEST_F(ParticleHelpersTest, EmissionFollowerSpawnsOnEachChangeOfHitting) {
     beam.particles = beam.gameObject().AddComponent<ParticleSystem>();
   });
   const auto count = [](std::string_view name) {
-    return std::ranges::count(GameObject::All(), std::string(name), [](const Ref<GameObject>& o) { return o->name(); });
+    return std::ranges::count(GameObject::All(), std::string(name),
+                              [](const Ref<GameObject>& o) { return o->name(); });
   };
   Step();
   EXPECT_TRUE(follower->hitting);

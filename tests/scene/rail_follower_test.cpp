@@ -85,7 +85,9 @@ class AnchorSwitchTest : public RailFollowerTest {
     rail->divider = Marker({0, 0, 0});
   }
   float X() const { return rail->transform().position().x; }
-  std::array<bool, 4> Flags() const { return {rail->atFirst, rail->movingToFirst, rail->atSecond, rail->movingToSecond}; }
+  std::array<bool, 4> Flags() const {
+    return {rail->atFirst, rail->movingToFirst, rail->atSecond, rail->movingToSecond};
+  }
 
   Ref<RailFollower> rail;
 };
@@ -110,7 +112,8 @@ TEST_F(AnchorSwitchTest, TheStepDecidesByZAndAKilledSwitchBlocksTheWayBackUntilT
   ASSERT_EQ(X(), 6);
   player->SetPosition({0, 0, 0});
   Step();
-  EXPECT_EQ(Flags(), (std::array{true, true, false, false})) << "the divider's own z counts as the first side";
+  EXPECT_EQ(Flags(), (std::array{true, true, false, false}))
+      << "the divider's own z counts as the first side";
   EXPECT_EQ(log.Count("Rail switches to Marker"), 1);
 
   StepSeconds(1.5f);
@@ -130,7 +133,8 @@ TEST_F(AnchorSwitchTest, TheStepDecidesByZAndAKilledSwitchBlocksTheWayBackUntilT
 
   StepSeconds(3);
   EXPECT_NEAR(X(), 6, 0.01f) << "from " << reversedFrom;
-  EXPECT_EQ(Flags(), (std::array{true, true, false, false})) << "completion cleared both, then it switched back";
+  EXPECT_EQ(Flags(), (std::array{true, true, false, false}))
+      << "completion cleared both, then it switched back";
 }
 
 TEST_F(AnchorSwitchTest, FewerThanTwoAnchorsAreLoggedOnceAndMoveNothing) {

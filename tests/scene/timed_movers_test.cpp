@@ -151,8 +151,8 @@ TEST_F(TimedMoversTest, RotationSwayTurnsAboutTheWorldVectorInItsOwnFrameWithout
     Vector3 turnedAxis;  // In the object's own frame.
   };
   const Quaternion start = Euler({0, 90, 0});
-  for (const Case& test : {Case{true, 0, kRight}, Case{false, 0, start * kRight}, Case{false, 2, start * kForward},
-                           Case{false, 1, kUp}}) {
+  for (const Case& test : {Case{true, 0, kRight}, Case{false, 0, start * kRight},
+                           Case{false, 2, start * kForward}, Case{false, 1, kUp}}) {
     const Ref<RotationSway> sway = Spawn<RotationSway>("Sway", [&](RotationSway& s) {
       s.ownAxes = test.ownAxes;
       s.swayAxis = test.axis;
@@ -163,7 +163,8 @@ TEST_F(TimedMoversTest, RotationSwayTurnsAboutTheWorldVectorInItsOwnFrameWithout
     });
     Step();
     const Quaternion expected = start * glm::angleAxis(30 * kDegreesToRadians, test.turnedAxis);
-    EXPECT_LT(1 - std::abs(glm::dot(sway->transform().rotation(), expected)), 1e-6f) << test.ownAxes << test.axis;
+    EXPECT_LT(1 - std::abs(glm::dot(sway->transform().rotation(), expected)), 1e-6f)
+        << test.ownAxes << test.axis;
     DestroyImmediate(&sway->gameObject());
   }
 }
@@ -196,7 +197,8 @@ TEST_F(TimedMoversTest, EasedRotatorRocksItsOwnAnglesAndKeepsOneC) {
     bell.transform().SetLocalEulerAngles({0, 40, 0});
   });
   const auto count = [](std::string_view name) {
-    return std::ranges::count(GameObject::All(), std::string(name), [](const Ref<GameObject>& o) { return o->name(); });
+    return std::ranges::count(GameObject::All(), std::string(name),
+                              [](const Ref<GameObject>& o) { return o->name(); });
   };
   Step();
   EXPECT_NEAR(rotator->transform().localEulerAngles().y, 40, 1e-3f);

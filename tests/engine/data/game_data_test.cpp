@@ -165,7 +165,8 @@ TEST(BadGameData, IsReportedWithItsPlace) {
     const TemporaryFolder folder;
     const World world;
     WriteGame(folder.path(), "");
-    WriteFile(folder.path() / "game.json", R"({"scenes": ["Hall"], "layers": ["Default"], "ignoreRaycastLayer": "Ground"})");
+    WriteFile(folder.path() / "game.json",
+              R"({"scenes": ["Hall"], "layers": ["Default"], "ignoreRaycastLayer": "Ground"})");
     EXPECT_THAT([&] { GameData::Load(folder.path()); },
                 ThrowsMessage<DataError>(HasSubstr(R"(not a layer of "layers")")));
   }

@@ -63,7 +63,8 @@ TEST(Maths, InterpolationsClampTheirFactorAndNlerpTakesTheShorterArc) {
 }
 
 TEST(Maths, EulerAnglesUndoEulerWithinATurn) {
-  for (const Vector3& degrees : {Vector3{10, 20, 30}, Vector3{350, 0, 5}, Vector3{0, 270, 0}, Vector3{45, 180, 300}}) {
+  for (const Vector3& degrees :
+       {Vector3{10, 20, 30}, Vector3{350, 0, 5}, Vector3{0, 270, 0}, Vector3{45, 180, 300}}) {
     EXPECT_THAT(EulerAngles(Euler(degrees)), IsNear(degrees, 1e-3f));
   }
   EXPECT_THAT(EulerAngles(Euler({-10, -20, 0})), IsNear(Vector3{350, 340, 0}, 1e-3f));

@@ -132,9 +132,9 @@ TEST_F(Colliders, HitsCarryTheSurfaceNormalAndLineCastsEndAtTheirEnd) {
     Vector3 normal;
   };
   const float diagonal = std::sqrt(0.5f);
-  for (const Case& test : {Case{{{-0.2f, 0, 0}, kForward}, {-diagonal, 0, -diagonal}}, Case{{{0, 0, -9}, kForward}, {0, 0, -1}},
-                           Case{{{0, 3, -5}, -kUp}, {0, 1, 0}}, Case{{{}, kRight}, {-1, 0, 0}},
-                           Case{{{5, 4, 0}, -kUp}, {0, 1, 0}}}) {
+  for (const Case& test : {Case{{{-0.2f, 0, 0}, kForward}, {-diagonal, 0, -diagonal}},
+                           Case{{{0, 0, -9}, kForward}, {0, 0, -1}}, Case{{{0, 3, -5}, -kUp}, {0, 1, 0}},
+                           Case{{{}, kRight}, {-1, 0, 0}}, Case{{{5, 4, 0}, -kUp}, {0, 1, 0}}}) {
     const auto hit = Physics::Raycast(test.ray, 100);
     ASSERT_TRUE(hit);
     EXPECT_THAT(hit->normal, IsNear(test.normal, 1e-4f)) << hit->collider->name();
