@@ -57,7 +57,8 @@ void Rigidbody::Integrate(float seconds) {
   if (spin > limit) angularVelocity *= limit / spin;
 
   Transform& body = transform();
-  if (IsFinite(velocity)) body.SetPosition(body.position() + velocity * seconds);
+  // A body at rest is not written, so that a child's local pose does not drift.
+  if (velocity != Vector3{} && IsFinite(velocity)) body.SetPosition(body.position() + velocity * seconds);
   const Vector3 axis = Normalized(angularVelocity);
   if (axis != Vector3{}) {
     body.SetRotation(
