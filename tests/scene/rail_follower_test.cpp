@@ -137,6 +137,26 @@ TEST_F(AnchorSwitchTest, TheStepDecidesByZAndAKilledSwitchBlocksTheWayBackUntilT
       << "completion cleared both, then it switched back";
 }
 
+TEST_F(AnchorSwitchTest, ANewTargetLetsTheSwitchFinishAndAReenableRestartsTheStartPhase) {
+  FinishStartPhase();
+  player->SetPosition({0, 0, 2});
+  Step();
+  const Ref<Transform> other = Marker({0, 0, 5});
+  rail->SetTarget(other);
+  StepSeconds(3);
+  EXPECT_EQ(X(), -6) << "the switch under way finished";
+  EXPECT_EQ(Flags(), (std::array{true, false, false, false}));
+  other->SetPosition({0, 0, -3});
+  Step();
+  EXPECT_EQ(Flags(), (std::array{false, false, true, true})) << "the new target decides";
+
+  rail->SetEnabled(false);
+  rail->SetEnabled(true);
+  other->SetPosition({9, 0, 0});
+  Step();
+  EXPECT_EQ(X(), -6) << "placed again, by x";
+}
+
 TEST_F(AnchorSwitchTest, FewerThanTwoAnchorsAreLoggedOnceAndMoveNothing) {
   rail->anchors.pop_back();
   FinishStartPhase();
