@@ -5,7 +5,7 @@
 #include "engine/maths/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 #include "scene/flock.h"
 
 namespace {
