@@ -12,13 +12,13 @@ namespace {
 const engine::Register<RailFollower> registerRailFollower;
 
 /// The vector index of an axis setting; none for a value that names no axis.
-std::optional<int> AxisIndex(std::int32_t axis) {
+std::optional<int> AxisIndex(RailAxis axis) {
   switch (axis) {
-    case RailFollower::X:
+    case RailAxis::X:
       return 0;
-    case RailFollower::Z:
+    case RailAxis::Z:
       return 2;
-    case RailFollower::Y:
+    case RailAxis::Y:
       return 1;
     default:
       return std::nullopt;
@@ -66,7 +66,7 @@ void RailFollower::PlaceForPoint(Vector3 point) {
 }
 
 void RailFollower::SnapToTarget() {
-  Place(target->position(), !(mode == RangeBlend && axis == Y));
+  Place(target->position(), !(mode == RailMode::RangeBlend && axis == RailAxis::Y));
 }
 
 void RailFollower::OnSwitchComplete() {
@@ -94,16 +94,16 @@ void RailFollower::LateUpdate() {
     return;
   }
   switch (mode) {
-    case ClampedAxis:
+    case RailMode::ClampedAxis:
       StepClampedAxis();
       break;
-    case FaceTarget:
+    case RailMode::FaceTarget:
       StepFaceTarget();
       break;
-    case AnchorSwitch:
+    case RailMode::AnchorSwitch:
       StepAnchorSwitch();
       break;
-    case RangeBlend:
+    case RailMode::RangeBlend:
       StepRangeBlend();
       break;
     default:
@@ -115,13 +115,13 @@ void RailFollower::Place(Vector3 point, bool computeBlend) {
   engine::Transform& own = transform();
   Vector3 position = own.position();
   switch (mode) {
-    case ClampedAxis:
-      if (axis != X) return;
+    case RailMode::ClampedAxis:
+      if (axis != RailAxis::X) return;
       position.x = std::min(std::max(point.x, minX), maxX);
       own.SetPosition(position);
       break;
-    case AnchorSwitch: {
-      if (axis != X && axis != Z) return;
+    case RailMode::AnchorSwitch: {
+      if (axis != RailAxis::X && axis != RailAxis::Z) return;
       if (!HasAnchors()) return;
       const int index = *AxisIndex(axis);
       atFirst = point[index] > divider->position()[index];
@@ -130,7 +130,7 @@ void RailFollower::Place(Vector3 point, bool computeBlend) {
       own.SetPosition(position);
       break;
     }
-    case RangeBlend: {
+    case RailMode::RangeBlend: {
       if (!AxisIndex(axis)) return;
       if (computeBlend) UpdateBlend(point);
       engine::Quaternion rotation;
@@ -148,9 +148,9 @@ void RailFollower::StepClampedAxis() {
   engine::Transform& own = transform();
   const Vector3 current = own.position();
   workingPosition_ = current;
-  if (axis == X) {
+  if (axis == RailAxis::X) {
     workingPosition_.x = std::min(std::max(target->position().x, minX), maxX);
-  } else if (axis == Z) {
+  } else if (axis == RailAxis::Z) {
     workingPosition_.z = std::min(std::max(target->position().z, minZ), maxZ);
   }
   own.SetPosition(engine::Lerp(current, workingPosition_, smoothing));
@@ -187,9 +187,9 @@ void RailFollower::SwitchTo(const engine::Transform& anchor) {
   // A killed tween does not complete, so its moving flag stays set until the new one does.
   tween::Kill(own);
   tween::Tween move;
-  if (axis == Z) {
+  if (axis == RailAxis::Z) {
     move = tween::MoveZ(own, anchor.position().z, switchDuration, tween::Ease::InOutQuad);
-  } else if (axis == X) {
+  } else if (axis == RailAxis::X) {
     move = tween::MoveX(own, anchor.position().x, switchDuration, tween::Ease::InOutQuad);
   } else {
     return;

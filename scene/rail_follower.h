@@ -1,8 +1,21 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+
+enum class RailMode : std::int32_t { ClampedAxis, FaceTarget, AnchorSwitch, RangeBlend };
+constexpr std::array<std::string_view, 4> EnumNames(RailMode) {
+  return {"ClampedAxis", "FaceTarget", "AnchorSwitch", "RangeBlend"};
+}
+
+/// World axes; Y is for `RangeBlend` only.
+enum class RailAxis : std::int32_t { X, Z, Y };
+constexpr std::array<std::string_view, 3> EnumNames(RailAxis) {
+  return {"X", "Z", "Y"};
+}
 
 /// Moves its object after a target, usually the player, in one of four modes: along one world axis
 /// within bounds, turning to face it, switching between two anchors by the target's side of a divider,
@@ -10,10 +23,6 @@
 /// after every enable it is placed for the target directly, every frame.
 class RailFollower : public engine::Behaviour {
  public:
-  enum Mode { ClampedAxis = 0, FaceTarget = 1, AnchorSwitch = 2, RangeBlend = 3 };
-  /// World axes; Y is for `RangeBlend` only.
-  enum Axis { X = 0, Z = 1, Y = 2 };
-
   static void Describe(engine::TypeInfo& type);
 
   /// Follows another transform from the next frame on; nothing else changes.
@@ -25,8 +34,9 @@ class RailFollower : public engine::Behaviour {
   /// Ends a switch: clears both moving flags.
   void OnSwitchComplete();
 
-  std::int32_t mode = ClampedAxis;
-  std::int32_t axis = X;
+  /// Another value does nothing.
+  RailMode mode = RailMode::ClampedAxis;
+  RailAxis axis = RailAxis::X;
   engine::Ref<engine::Transform> target;
   float minZ = 0;
   float maxZ = 0;

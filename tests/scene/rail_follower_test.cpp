@@ -17,7 +17,7 @@ class RailFollowerTest : public WorldTest {
     return marker;
   }
 
-  Ref<RailFollower> Follower(std::int32_t mode, std::int32_t axis, Vector3 start = {}) {
+  Ref<RailFollower> Follower(RailMode mode, RailAxis axis, Vector3 start = {}) {
     const Ref<RailFollower> follower = Spawn<RailFollower>("Rail", [&](RailFollower& rail) {
       rail.mode = mode;
       rail.axis = axis;
@@ -34,7 +34,7 @@ class RailFollowerTest : public WorldTest {
 
 TEST_F(RailFollowerTest, ClampedAxisJumpsDuringTheStartPhaseThenGlidesWithinItsBounds) {
   player->SetPosition({15, 3, 7});
-  const Ref<RailFollower> rail = Follower(RailFollower::ClampedAxis, RailFollower::X, {1, 2, 3});
+  const Ref<RailFollower> rail = Follower(RailMode::ClampedAxis, RailAxis::X, {1, 2, 3});
   rail->maxX = 10;
   Step();
   EXPECT_THAT(rail->transform().position(), IsAt(10, 2, 3));
@@ -53,7 +53,7 @@ TEST_F(RailFollowerTest, ClampedAxisJumpsDuringTheStartPhaseThenGlidesWithinItsB
 
 TEST_F(RailFollowerTest, AZRailIsNotPlacedButCatchesUpOnItsOwnBounds) {
   player->SetPosition({9, 9, 20});
-  const Ref<RailFollower> rail = Follower(RailFollower::ClampedAxis, RailFollower::Z, {1, 2, 3});
+  const Ref<RailFollower> rail = Follower(RailMode::ClampedAxis, RailAxis::Z, {1, 2, 3});
   rail->minZ = -4;
   rail->maxZ = 4;
   Step(10);
@@ -65,7 +65,7 @@ TEST_F(RailFollowerTest, AZRailIsNotPlacedButCatchesUpOnItsOwnBounds) {
 
 TEST_F(RailFollowerTest, FaceTargetSmoothsItsLookPointAtItsOwnHeight) {
   player->SetPosition({0, 5, 10});
-  const Ref<RailFollower> rail = Follower(RailFollower::FaceTarget, RailFollower::X, {0, 1, 0});
+  const Ref<RailFollower> rail = Follower(RailMode::FaceTarget, RailAxis::X, {0, 1, 0});
   rail->smoothing = 1;
   FinishStartPhase();
   Step();
@@ -80,7 +80,7 @@ class AnchorSwitchTest : public RailFollowerTest {
  protected:
   AnchorSwitchTest() {
     player->SetPosition({0, 0, -1});
-    rail = Follower(RailFollower::AnchorSwitch, RailFollower::X, {0, 1, 0});
+    rail = Follower(RailMode::AnchorSwitch, RailAxis::X, {0, 1, 0});
     rail->anchors = {Marker({-6, 0, 0}), Marker({6, 0, 0})};
     rail->divider = Marker({0, 0, 0});
   }
@@ -167,7 +167,7 @@ TEST_F(AnchorSwitchTest, FewerThanTwoAnchorsAreLoggedOnceAndMoveNothing) {
 }
 
 TEST_F(RailFollowerTest, RangeBlendPlacesByTheInverseLerpAndDriftsPerSecond) {
-  const Ref<RailFollower> rail = Follower(RailFollower::RangeBlend, RailFollower::Y);
+  const Ref<RailFollower> rail = Follower(RailMode::RangeBlend, RailAxis::Y);
   rail->poseA = Marker({0, 0, 0}, Euler({0, 0, 0}));
   rail->poseB = Marker({10, 0, 0}, Euler({0, 90, 0}));
   rail->rangeStart = Marker({0, 2, 0});
