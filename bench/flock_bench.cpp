@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr int kMembers = 200;
+constexpr std::size_t kMembers = 200;
 constexpr float kSpread = 10;
 
 /// A floor on layer 1 that half the members are near enough to probe.
@@ -42,7 +42,7 @@ void FlockStepThroughTheComponents(benchmark::State& state) {
   prefab->AddComponent<FlockMember>()->groundMask = engine::LayerMask::Of(1);
   const auto flock =
       engine::GameObject::Create("Flock")->AddComponent<FlockController>([&](FlockController& controller) {
-        controller.memberCount = kMembers;
+        controller.memberCount = static_cast<std::int32_t>(kMembers);
         controller.spawnSpread = kSpread;
         controller.memberPrefab = prefab;
         controller.target = &engine::GameObject::Create("Perch")->transform();
@@ -65,15 +65,15 @@ void FlockStepBaselinePlainArrays(benchmark::State& state) {
   const engine::LayerMask ground = engine::LayerMask::Of(1);
   std::vector<Vector3> positions(kMembers), headings(kMembers), pushes(kMembers), velocities(kMembers);
   std::vector<engine::Quaternion> rotations(kMembers);
-  for (int i = 0; i < kMembers; ++i) {
+  for (std::size_t i = 0; i < kMembers; ++i) {
     for (int axis = 0; axis < 3; ++axis) positions[i][axis] = engine::Random::Range(-kSpread, kSpread);
     positions[i] += target + Vector3{0, 5, 0};
     rotations[i] = engine::Random::Rotation();
   }
 
   for (auto _ : state) {
-    for (int i = 0; i < kMembers; ++i) {
-      for (int j = 0; j < kMembers; ++j) {
+    for (std::size_t i = 0; i < kMembers; ++i) {
+      for (std::size_t j = 0; j < kMembers; ++j) {
         if (i == j) continue;
         const Vector3 away = positions[i] - positions[j];
         if (engine::Length(away) < 10) pushes[i] += engine::Normalized(away) * 0.01f;
@@ -85,7 +85,7 @@ void FlockStepBaselinePlainArrays(benchmark::State& state) {
     for (Vector3& each : pushes) each += push;
 
     const float speed = 1;
-    for (int i = 0; i < kMembers; ++i) {
+    for (std::size_t i = 0; i < kMembers; ++i) {
       Vector3& heading = headings[i];
       heading = engine::Lerp(heading, engine::Normalized(target - positions[i]), 0.05f);
       heading.x += engine::Random::Range(-0.01f, 0.01f);

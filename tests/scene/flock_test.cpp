@@ -82,7 +82,7 @@ TEST_F(FlockTest, AStepMatchesTheHandWorkedPushesHeadingsAndTurns) {
                                         Vector3{-0.0044544f, -0.0222718f, 0.0445435f}};
   const std::array<Vector3, 2> apart{Vector3{-0.01f, 0, 0}, Vector3{0.01f, 0, 0}};
   EXPECT_THAT(flock->flockCentre, IsAt(0.5f, 5, 0));
-  for (int i = 0; i < 2; ++i) {
+  for (std::size_t i = 0; i < 2; ++i) {
     const Vector3 heading = Normalized(toTarget[i] + jitter[i] + apart[i] + centring);
     EXPECT_THAT(members[i]->heading, IsNear(heading, 1e-5f)) << i;
     EXPECT_THAT(Velocity(members[i]), IsNear(heading, 1e-5f)) << i;
