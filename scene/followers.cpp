@@ -33,6 +33,9 @@ const engine::Register<SmoothFollower> registerSmoothFollower;
 const engine::Register<PositionCopier> registerPositionCopier;
 const engine::Register<GroundSnap> registerGroundSnap;
 
+/// How far in front of the camera the point under the pointer is looked at.
+constexpr float kPointerLookDistance = 5;
+
 /// The navigator's anchor of that number; logs for one it lacks.
 Ref<Transform> FindAnchor(const CharacterNavigator& character, int number, const engine::Behaviour& asker) {
   const Ref<Transform> anchor = character.GetAnchor(number);
@@ -237,6 +240,8 @@ void MouseLookAtPointer::Update() {
   pointerOutside_ =
       pointer.x <= static_cast<float>(leftMargin) || pointer.x >= width - static_cast<float>(rightMargin) ||
       pointer.y <= static_cast<float>(bottomMargin) || pointer.y >= height - static_cast<float>(topMargin);
+  if (pointerOutside_) return;
+  transform().LookAt(camera_->ScreenToWorldPoint({pointer.x, pointer.y, kPointerLookDistance}));
 }
 
 void TransformCopier::Describe(engine::TypeInfo& type) {

@@ -166,8 +166,8 @@ class LookAtTarget : public engine::Behaviour {
   void Update() override;
 };
 
-/// Notes whether the pointer is within the margins of the screen's edges. Turning towards the point
-/// under the pointer waits for the camera's screen-to-world conversion.
+/// Turns towards the point 5 units in front of its camera under the pointer, unless the pointer is within
+/// the margins of the screen's edges. The camera is the first on its object or a parent.
 class MouseLookAtPointer : public engine::Behaviour {
  public:
   static void Describe(engine::TypeInfo& type);

@@ -21,6 +21,7 @@ auto& propertyNames = RunStatic<std::vector<std::string>>();
 void Texture::Describe(TypeInfo& type) {
   type.Field("width", &Texture::width);
   type.Field("height", &Texture::height);
+  type.Field("alpha", &Texture::alpha);
 }
 
 void Sprite::Describe(TypeInfo& type) {

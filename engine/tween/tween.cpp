@@ -118,8 +118,9 @@ Tween MoveZ(Ref<Transform> target, float z, float duration, Ease ease) {
 }
 
 Tween MaterialColor(Ref<Material> target, Color color, float duration, Ease ease) {
-  return {target, duration, ease,
-          [=] { return [=, from = target->color](float t) { target->color = Lerp(from, color, t); }; }};
+  return To(
+      target, [target] { return target->color; }, [target](Color value) { target->color = value; }, color,
+      duration, ease);
 }
 
 Tween Scale(Ref<Transform> target, Vector3 scale, float duration, Ease ease) {

@@ -56,9 +56,11 @@ TEST_F(FollowersTest, AxisMaskedLerpFollowerKeepsTheMaskedAxes) {
   EXPECT_THAT(follower->transform().position(), IsAt(2, 9, 1));
 }
 
-TEST_F(FollowersTest, MouseLookAtPointerTestsTheMarginsInOrder) {
+TEST_F(FollowersTest, MouseLookAtPointerTestsTheMarginsInOrderThenLooksUnderThePointer) {
   Screen::SetResolution({100, 50});
-  const Ref<MouseLookAtPointer> looker = Spawn<MouseLookAtPointer>("Eye");
+  const Ref<Camera> camera = Spawn<Camera>("Camera");
+  const Ref<MouseLookAtPointer> looker = Spawn<MouseLookAtPointer>(
+      "Eye", [&](MouseLookAtPointer& eye) { eye.transform().SetParent(&camera->transform()); });
   struct Case {
     Vector2 pointer;
     std::array<std::int32_t, 4> margins;  // Left, right, top, bottom.
@@ -75,6 +77,14 @@ TEST_F(FollowersTest, MouseLookAtPointerTestsTheMarginsInOrder) {
     Step();
     EXPECT_EQ(looker->IsPointerOutside(), test.outside) << test.pointer.x << ", " << test.pointer.y;
   }
+
+  const Vector3 underPointer = camera->ScreenToWorldPoint({80, 40, 5});
+  InputDevice::MoveMouse({80, 40});
+  Step();
+  EXPECT_THAT(looker->transform().forward(), IsNear(Normalized(underPointer), 1e-4f));
+  InputDevice::MoveMouse({0, 40});
+  Step();
+  EXPECT_THAT(looker->transform().forward(), IsNear(Normalized(underPointer), 1e-4f)) << "outside: unchanged";
 }
 
 TEST_F(FollowersTest, ReparentByModeTakesAnAnchorOrKeepsItsParentAndZeroesItsLocalPose) {
