@@ -111,7 +111,7 @@ TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
 TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
   ExpectInLog({"Flock centre is (-5.99, 2.62, -5.32)", "Gate switches to GateOpen",
                "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
-               "Flock centre is (-5.80, 2.51, -5.72)"});
+               "Flock centre is (-5.80, 2.51, -5.72)", "Gate switches to GateShut"});
 }
 
 }  // namespace
