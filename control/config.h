@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace config {
 
 // Animator parameters of the characters.
@@ -12,5 +14,7 @@ inline constexpr char kTurnRightTrigger[] = "TurnRight";
 inline constexpr char kSignalTriggerA[] = "SignalA";
 inline constexpr char kSignalTriggerB[] = "SignalB";
 inline constexpr char kSignalTriggerC[] = "SignalC";
+
+inline constexpr std::string_view kControlsOverlayObjectName = "ControlsOverlay";
 
 }  // namespace config

@@ -9,6 +9,7 @@
 #include "engine/config.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/objects/game_object.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
@@ -64,6 +65,18 @@ void World::Step(float seconds) {
   Lifecycle::DestroyDue();
   SceneManager::FinishActivatedLoad();
   Lifecycle::ReleaseDestroyed();
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (const Ref<GameObject>& object : GameObject::All()) {
+    if (object) object->Send(&Behaviour::OnApplicationPause, paused);
+  }
+}
+
+void World::SendApplicationFocus(bool focused) {
+  for (const Ref<GameObject>& object : GameObject::All()) {
+    if (object) object->Send(&Behaviour::OnApplicationFocus, focused);
+  }
 }
 
 void World::PostInterfaceEvent(std::function<void()> callback) {

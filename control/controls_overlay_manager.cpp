@@ -1,0 +1,53 @@
+#include "control/controls_overlay_manager.h"
+
+#include "control/config.h"
+#include "core/find_instance.h"
+#include "core/persistence/controls_options_settings.h"
+
+namespace {
+
+const engine::Register<ControlsOverlayManager> registerControlsOverlayManager;
+
+void ApplyToOverlay(std::int32_t scaleMode, std::int32_t textSize, bool overlayFlag) {
+  if (const auto overlay = ControlsOverlayManager::Find()) overlay->ApplyOptions(scaleMode, textSize, overlayFlag);
+}
+
+const bool registered = [] {
+  ControlsOptionsSettings::RegisterOverlay(ApplyToOverlay);
+  return true;
+}();
+
+constexpr float kMenuScales[] = {0.7f, 0.9f};
+constexpr float kTextSizes[] = {1.0f, 1.5f, 2.2f};
+
+}  // namespace
+
+void ControlsOverlayManager::Describe(engine::TypeInfo& type) {
+  type.Field("alpha", &ControlsOverlayManager::alpha);
+  type.Field("menuScale", &ControlsOverlayManager::menuScale);
+  type.Field("textSize", &ControlsOverlayManager::textSize);
+  type.Field("DarkControls", &ControlsOverlayManager::DarkControls);
+}
+
+engine::Ref<ControlsOverlayManager> ControlsOverlayManager::Find() {
+  const auto overlay = FindInstance(Instance, config::kControlsOverlayObjectName);
+  if (!overlay) engine::Log::Error("There is no controls overlay");
+  return overlay;
+}
+
+void ControlsOverlayManager::ApplyOptions(std::int32_t scaleMode, std::int32_t sizeStep, bool overlayFlag) {
+  if (scaleMode >= 0 && scaleMode < std::ssize(kMenuScales)) menuScale = kMenuScales[scaleMode];
+  if (sizeStep >= 0 && sizeStep < std::ssize(kTextSizes)) textSize = kTextSizes[sizeStep];
+  DarkControls = !overlayFlag;
+  SetAlpha(alpha);
+  SetMenuScale(menuScale);
+}
+
+void ControlsOverlayManager::Awake() {
+  gameObject().KeepAcrossSceneLoads();
+  Instance = this;
+}
+
+void ControlsOverlayManager::OnDestroy() {
+  Instance = nullptr;
+}

@@ -1,0 +1,120 @@
+// How the savers of core reach hotspots, branch switches and the inventory.
+
+#include <algorithm>
+
+#include "core/persistence/saver_hooks.h"
+#include "interaction/flow_steps.h"
+#include "interaction/hotspot.h"
+#include "interaction/inventory_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Inactive;
+using engine::Ref;
+
+/// The highest way whose flag is set, from 1; 0 for none.
+std::int32_t BranchState(const BranchSwitchStep& step) {
+  for (std::size_t way = BranchSwitchStep::kWays; way > 0; --way) {
+    if (step.wayFlags[way - 1]) return static_cast<std::int32_t>(way);
+  }
+  return 0;
+}
+
+/// Exactly the flag of the state is set; a state outside 1 to 5 clears them all.
+void SetBranchState(BranchSwitchStep& step, std::int32_t state) {
+  for (std::size_t way = 0; way < BranchSwitchStep::kWays; ++way) {
+    step.wayFlags[way] = std::cmp_equal(way + 1, state);
+  }
+}
+
+ObjectStateRecord BranchRecord(const BranchSwitchStep& step) {
+  return {step.instanceId(), BranchState(step)};
+}
+
+void CollectHotspotsUnder(const GameObject& root, const SaverHooks::HotspotVisitor& visit) {
+  for (const Ref<Hotspot>& hotspot : root.GetComponentsInChildren<Hotspot>(Inactive::Include)) {
+    if (!hotspot->saveState) continue;
+    HotspotStateRecord record{.objectName = hotspot->name(), .flagA = hotspot->active};
+    const auto steps = hotspot->gameObject().GetComponentsInChildren<BranchSwitchStep>(Inactive::Include);
+    if (!steps.empty()) {
+      record.branchStates = std::make_shared<std::vector<ObjectStateRecord>>();
+      for (const Ref<BranchSwitchStep>& step : steps) record.branchStates->push_back(BranchRecord(*step));
+    }
+    visit(std::move(record));
+  }
+}
+
+void ApplyHotspotUnder(const GameObject& root, const HotspotStateRecord& record) {
+  for (const Ref<Hotspot>& hotspot : root.GetComponentsInChildren<Hotspot>(Inactive::Include)) {
+    if (hotspot->name() != record.objectName) continue;
+    hotspot->SetVisible(record.flagA);
+    if (!record.branchStates || record.branchStates->empty()) continue;
+    for (const auto& step : hotspot->gameObject().GetComponentsInChildren<BranchSwitchStep>(Inactive::Include)) {
+      for (const ObjectStateRecord& branch : *record.branchStates) {
+        if (branch.instanceId == step->instanceId()) SetBranchState(*step, branch.state);
+      }
+    }
+  }
+}
+
+void CollectLoadedHotspots(const SaverHooks::HotspotVisitor& visit) {
+  for (const Ref<Hotspot>& hotspot : engine::FindObjectsOfType<Hotspot>(Inactive::Include)) {
+    if (!hotspot->saveState) continue;
+    visit({.objectName = hotspot->name(),
+           .flagA = hotspot->gameObject().activeInHierarchy(),
+           .flagB = hotspot->active,
+           .flagC = hotspot->visible});
+  }
+}
+
+void CollectLoadedBranches(const std::function<void(ObjectStateRecord)>& visit) {
+  for (const auto& step : engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include)) visit(BranchRecord(*step));
+}
+
+void ApplyLoadedHotspot(const HotspotStateRecord& record) {
+  for (const Ref<Hotspot>& hotspot : engine::FindObjectsOfType<Hotspot>(Inactive::Include)) {
+    if (hotspot->name() != record.objectName) continue;
+    hotspot->visible = record.flagC;
+    hotspot->SetHotspotEnabled(record.flagB);
+    hotspot->active = record.flagB;
+    hotspot->gameObject().SetActive(record.flagA);
+  }
+}
+
+void ApplyLoadedBranch(const ObjectStateRecord& record) {
+  for (const auto& step : engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include)) {
+    if (step->instanceId() == record.instanceId) SetBranchState(*step, record.state);
+  }
+}
+
+std::vector<Ref<GameObject>> CarriedItems() {
+  std::vector<Ref<GameObject>> objects;
+  for (const Ref<InventoryItem>& item : InventoryManager::Items) {
+    if (item) objects.emplace_back(&item->gameObject());
+  }
+  return objects;
+}
+
+std::optional<std::string> ItemName(const GameObject& object) {
+  const auto item = object.GetComponent<InventoryItem>();
+  return item ? std::optional(item->ItemName) : std::nullopt;
+}
+
+const bool registered = [] {
+  SaverHooks& hooks = SaverHooks::Get();
+  hooks.collectHotspotsUnder = CollectHotspotsUnder;
+  hooks.applyHotspotUnder = ApplyHotspotUnder;
+  hooks.collectLoadedHotspots = CollectLoadedHotspots;
+  hooks.collectLoadedBranches = CollectLoadedBranches;
+  hooks.applyLoadedHotspot = ApplyLoadedHotspot;
+  hooks.applyLoadedBranch = ApplyLoadedBranch;
+  hooks.carriedItems = CarriedItems;
+  hooks.itemName = ItemName;
+  hooks.removeAllItems = InventoryManager::RemoveAll;
+  hooks.addItem = InventoryManager::Add;
+  hooks.itemList = [] { return &InventoryManager::Items; };
+  return true;
+}();
+
+}  // namespace
