@@ -47,6 +47,7 @@ void GameSettings::LanguageFromSystem() {
     subtitles = record->subtitles;
     storyOption = record->storyOption;
     vibration = record->vibration;
+    engine::Log::Info("Text language {} and voice {}, as saved", textLanguage, voiceLanguage);
   } else {
     const SystemLanguage language = engine::Application::systemLanguage;
     textLanguage = TextLanguageOf(language);

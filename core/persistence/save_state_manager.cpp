@@ -260,7 +260,9 @@ void SaveStateManager::ApplyObjectActive() {
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
     for (const ObjectActiveRecord& record : engine::ElementsOf(scene.objectActiveRecords)) {
       for (const Ref<SavedMarker>& marker : markers) {
-        if (marker && marker->name() == record.objectName) marker->gameObject().SetActive(record.active);
+        if (!marker || marker->name() != record.objectName) continue;
+        marker->gameObject().SetActive(record.active);
+        Log::Info("{} is restored as active: {}", record.objectName.value_or(""), record.active);
       }
     }
   });
@@ -270,7 +272,11 @@ void SaveStateManager::ApplyHotspots() {
   const auto& apply = SaverHooks::Get().applyLoadedHotspot;
   if (!apply) return;
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
-    for (const HotspotStateRecord& record : engine::ElementsOf(scene.hotspotRecords)) apply(record);
+    for (const HotspotStateRecord& record : engine::ElementsOf(scene.hotspotRecords)) {
+      Log::Info("{} is restored as active: {}, enabled: {}, visible: {}", record.objectName.value_or(""),
+                record.flagA, record.flagB, record.flagC);
+      apply(record);
+    }
   });
 }
 
