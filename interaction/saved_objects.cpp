@@ -45,14 +45,17 @@ void CollectHotspotsUnder(const GameObject& root, const SaverHooks::HotspotVisit
   }
 }
 
-void ApplyHotspotUnder(const GameObject& root, const HotspotStateRecord& record) {
-  for (const Ref<Hotspot>& hotspot : root.GetComponentsInChildren<Hotspot>(Inactive::Include)) {
-    if (hotspot->name() != record.objectName) continue;
-    hotspot->SetVisible(record.flagA);
-    if (!record.branchStates || record.branchStates->empty()) continue;
-    for (const auto& step : hotspot->gameObject().GetComponentsInChildren<BranchSwitchStep>(Inactive::Include)) {
-      for (const ObjectStateRecord& branch : *record.branchStates) {
-        if (branch.instanceId == step->instanceId()) SetBranchState(*step, branch.state);
+void ApplyHotspotsUnder(const GameObject& root, const std::vector<HotspotStateRecord>& records) {
+  const auto hotspots = root.GetComponentsInChildren<Hotspot>(Inactive::Include);
+  for (const HotspotStateRecord& record : records) {
+    for (const Ref<Hotspot>& hotspot : hotspots) {
+      if (!hotspot || hotspot->name() != record.objectName) continue;
+      hotspot->SetVisible(record.flagA);
+      if (!record.branchStates || record.branchStates->empty()) continue;
+      for (const auto& step : hotspot->gameObject().GetComponentsInChildren<BranchSwitchStep>(Inactive::Include)) {
+        for (const ObjectStateRecord& branch : *record.branchStates) {
+          if (branch.instanceId == step->instanceId()) SetBranchState(*step, branch.state);
+        }
       }
     }
   }
@@ -72,19 +75,25 @@ void CollectLoadedBranches(const std::function<void(ObjectStateRecord)>& visit) 
   for (const auto& step : engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include)) visit(BranchRecord(*step));
 }
 
-void ApplyLoadedHotspot(const HotspotStateRecord& record) {
-  for (const Ref<Hotspot>& hotspot : engine::FindObjectsOfType<Hotspot>(Inactive::Include)) {
-    if (hotspot->name() != record.objectName) continue;
-    hotspot->visible = record.flagC;
-    hotspot->SetHotspotEnabled(record.flagB);
-    hotspot->active = record.flagB;
-    hotspot->gameObject().SetActive(record.flagA);
+void ApplyLoadedHotspots(const std::vector<HotspotStateRecord>& records) {
+  const auto hotspots = engine::FindObjectsOfType<Hotspot>(Inactive::Include);
+  for (const HotspotStateRecord& record : records) {
+    for (const Ref<Hotspot>& hotspot : hotspots) {
+      if (!hotspot || hotspot->name() != record.objectName) continue;
+      hotspot->visible = record.flagC;
+      hotspot->SetHotspotEnabled(record.flagB);
+      hotspot->active = record.flagB;
+      hotspot->gameObject().SetActive(record.flagA);
+    }
   }
 }
 
-void ApplyLoadedBranch(const ObjectStateRecord& record) {
-  for (const auto& step : engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include)) {
-    if (step->instanceId() == record.instanceId) SetBranchState(*step, record.state);
+void ApplyLoadedBranches(const std::vector<ObjectStateRecord>& records) {
+  const auto steps = engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include);
+  for (const ObjectStateRecord& record : records) {
+    for (const auto& step : steps) {
+      if (step && step->instanceId() == record.instanceId) SetBranchState(*step, record.state);
+    }
   }
 }
 
@@ -104,11 +113,11 @@ std::optional<std::string> ItemName(const GameObject& object) {
 const bool registered = [] {
   SaverHooks& hooks = SaverHooks::Get();
   hooks.collectHotspotsUnder = CollectHotspotsUnder;
-  hooks.applyHotspotUnder = ApplyHotspotUnder;
+  hooks.applyHotspotsUnder = ApplyHotspotsUnder;
   hooks.collectLoadedHotspots = CollectLoadedHotspots;
   hooks.collectLoadedBranches = CollectLoadedBranches;
-  hooks.applyLoadedHotspot = ApplyLoadedHotspot;
-  hooks.applyLoadedBranch = ApplyLoadedBranch;
+  hooks.applyLoadedHotspots = ApplyLoadedHotspots;
+  hooks.applyLoadedBranches = ApplyLoadedBranches;
   hooks.carriedItems = CarriedItems;
   hooks.itemName = ItemName;
   hooks.removeAllItems = InventoryManager::RemoveAll;

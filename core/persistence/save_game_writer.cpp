@@ -228,9 +228,7 @@ void SaveGameWriter::ApplySceneState() {
   const SaverHooks& hooks = SaverHooks::Get();
   for (SceneStateRecord& scene : *save.sceneStates) {
     if (scene.sceneName != save.sceneName) continue;
-    for (const HotspotStateRecord& hotspot : engine::ElementsOf(scene.hotspotRecords)) {
-      if (hooks.applyHotspotUnder) hooks.applyHotspotUnder(*Root, hotspot);
-    }
+    if (scene.hotspotRecords && hooks.applyHotspotsUnder) hooks.applyHotspotsUnder(*Root, *scene.hotspotRecords);
     if (scene.objectActiveRecords) {
       Log::Info("Restoring the objects of {}", *save.sceneName);
       for (const ObjectActiveRecord& active : *scene.objectActiveRecords) {

@@ -269,14 +269,15 @@ void SaveStateManager::ApplyObjectActive() {
 }
 
 void SaveStateManager::ApplyHotspots() {
-  const auto& apply = SaverHooks::Get().applyLoadedHotspot;
+  const auto& apply = SaverHooks::Get().applyLoadedHotspots;
   if (!apply) return;
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
-    for (const HotspotStateRecord& record : engine::ElementsOf(scene.hotspotRecords)) {
+    if (!scene.hotspotRecords) return;
+    for (const HotspotStateRecord& record : *scene.hotspotRecords) {
       Log::Info("{} is restored as active: {}, enabled: {}, visible: {}", record.objectName.value_or(""),
                 record.flagA, record.flagB, record.flagC);
-      apply(record);
     }
+    apply(*scene.hotspotRecords);
   });
 }
 
@@ -289,10 +290,10 @@ void SaveStateManager::ApplyStoryState() {
 }
 
 void SaveStateManager::ApplyBranchStates() {
-  const auto& apply = SaverHooks::Get().applyLoadedBranch;
+  const auto& apply = SaverHooks::Get().applyLoadedBranches;
   if (!apply) return;
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
-    for (const ObjectStateRecord& record : engine::ElementsOf(scene.branchStates)) apply(record);
+    if (scene.branchStates) apply(*scene.branchStates);
   });
 }
 

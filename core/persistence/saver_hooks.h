@@ -19,15 +19,17 @@ struct SaverHooks {
   // The save-game writer's view of the hotspots under a root, inactive ones included, in hierarchy
   // order: flag A is the hotspot's active flag, and its branch switches come with it.
   std::function<void(const engine::GameObject& root, const HotspotVisitor&)> collectHotspotsUnder;
-  /// Shows or hides every hotspot of the record's name under the root and sets its branch switches.
-  std::function<void(const engine::GameObject& root, const HotspotStateRecord&)> applyHotspotUnder;
+  /// For each record in order: shows or hides every hotspot of its name under the root and sets its
+  /// branch switches.
+  std::function<void(const engine::GameObject& root, const std::vector<HotspotStateRecord>&)> applyHotspotsUnder;
 
   // The scene state manager's view, over every loaded object (never an asset or a prefab): flag A is
   // whether the object is active in the hierarchy, B the hotspot's active flag, C its visible flag.
   std::function<void(const HotspotVisitor&)> collectLoadedHotspots;
   std::function<void(const std::function<void(ObjectStateRecord)>&)> collectLoadedBranches;
-  std::function<void(const HotspotStateRecord&)> applyLoadedHotspot;
-  std::function<void(const ObjectStateRecord&)> applyLoadedBranch;
+  /// Each record in order, to every object that it names.
+  std::function<void(const std::vector<HotspotStateRecord>&)> applyLoadedHotspots;
+  std::function<void(const std::vector<ObjectStateRecord>&)> applyLoadedBranches;
 
   // The inventory.
   /// The objects of the carried items, in order.
