@@ -199,6 +199,38 @@ TEST_F(SaveGameWriterTest, AFailingHandlerLetsTheLaterListenersRun) {
   EXPECT_EQ(TakeUnhandledErrors().size(), 2u);
 }
 
+TEST_F(SaveGameWriterTest, ContinuingLoadsTheSavedSceneBehindTheTransition) {
+  engine::SceneManager::AddScene("Cellar", [] {});
+  EventRecorder<OnSceneLoadRequest> requested;
+  SaveGameWriter::Current = nullptr;
+  EventBus<OnSpareSave>::Raise(nullptr);
+  EXPECT_EQ(requested.count(), 0);
+  EXPECT_EQ(log.Count("There is no saved scene to continue in"), 1);
+
+  const auto prefab = GameObject::Create("Fade");
+  prefab->AddComponent<TransitionDelay>([](TransitionDelay& transition) { transition.delay = 2; });
+  writer->transitionPrefab = prefab;
+  SaveGameWriter::Current = std::make_shared<SaveGameData>(SaveGameData{.sceneName = "Cellar", .playTime = 75});
+  writer->ContinueFromSave();
+  ASSERT_EQ(requested.count(), 1);
+  EXPECT_EQ(requested.payloads[0].delay, 2);
+  EXPECT_EQ(GlobalGameState::playTime, 75);
+  EXPECT_EQ(GlobalGameState::currentSceneName, "Yard");
+  StepSeconds(0.75f);
+  EXPECT_EQ(engine::SceneManager::activeScene().name, "Cellar");
+}
+
+TEST_F(SaveGameWriterTest, TheExcludedSceneNeitherRestoresNorSaves) {
+  LoadScene(std::string(config::kWriterExcludedSceneName));
+  EventRecorder<OnGameSaved> saved;
+  EventBus<OnSceneStarted>::Raise();
+  EXPECT_EQ(saved.count(), 0);
+  EXPECT_FALSE(SaveGameFile("Autosave").Exists());
+  GlobalGameState::currentSceneName = "Yard";
+  writer->LoadSceneAfterDelay({0, "Yard"});
+  EXPECT_EQ(GlobalGameState::currentSceneName, "Yard");
+}
+
 TEST_F(SaveGameWriterTest, AudioSettingsAreAnnouncedOnlyWhenAnEntryExists) {
   EventRecorder<OnAudioSettingsLoaded> loaded;
   EXPECT_EQ(SaveGameWriter::LoadAudioSettings("Audio"), nullptr);
