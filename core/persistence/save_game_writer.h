@@ -57,7 +57,7 @@ class SaveGameWriter : public engine::Behaviour {
   /// Where the current scene's saved objects are.
   static inline auto& Root = engine::RunStatic<engine::Ref<engine::GameObject>>();
 
-  std::string saveName;
+  std::string saveName{config::kDefaultSaveName};
   /// Spawned on continuing; its `TransitionDelay` gives the delay of the load request.
   engine::Ref<engine::GameObject> transitionPrefab;
   engine::Ref<engine::GameObject> rootObject;
