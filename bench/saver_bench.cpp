@@ -6,7 +6,7 @@
 #include "core/persistence/save_state_manager.h"
 #include "core/scene_watchers.h"
 #include "engine/runtime/application.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 #include "engine/serialisation/nrbf_writer.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot.h"

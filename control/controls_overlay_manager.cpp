@@ -12,10 +12,8 @@ void ApplyToOverlay(std::int32_t scaleMode, std::int32_t textSize, bool overlayF
   if (const auto overlay = ControlsOverlayManager::Find()) overlay->ApplyOptions(scaleMode, textSize, overlayFlag);
 }
 
-const bool registered = [] {
-  ControlsOptionsSettings::RegisterOverlay(ApplyToOverlay);
-  return true;
-}();
+const engine::Hook<std::int32_t, std::int32_t, bool>::Entry applyOptions(ControlsOptionsSettings::applyToOverlay,
+                                                                       &ApplyToOverlay);
 
 constexpr float kMenuScales[] = {0.7f, 0.9f};
 constexpr float kTextSizes[] = {1.0f, 1.5f, 2.2f};

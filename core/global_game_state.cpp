@@ -7,8 +7,6 @@
 #include "core/persistence/game_settings.h"
 #include "core/text.h"
 #include "engine/rendering/cursor.h"
-#include "frontend/audio/audio_volume_settings.h"
-#include "frontend/loading_indicator.h"
 
 namespace {
 
@@ -72,7 +70,7 @@ bool GlobalGameState::IsResetScene(std::string_view sceneName) {
 
 engine::Coroutine GlobalGameState::LoadSceneBehindIndicator(std::string sceneName) {
   if (IsResetScene(sceneName)) sceneName = config::kReplacementSceneName;
-  if (const auto indicator = LoadingIndicator::Instance()) indicator->Show();
+  sceneSwitching();
   co_await engine::Seconds(config::kSceneSwitchDelay);
   co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
 }
@@ -98,8 +96,9 @@ void GlobalGameState::Start() {
     namedInts = sceneNamedInts;
     reset = false;
   }
+  storyReady();
   ControlsOptionsSettings::LoadAndApply();
-  AudioVolumeSettings::LoadFromSave();
+  loadingRecords();
   GameSettings::LanguageFromSystem();
   engine::Cursor::visible = false;
 }

@@ -7,14 +7,7 @@ namespace {
 
 const engine::Register<ControlsOptionsSettings> registerControlsOptionsSettings;
 
-/// Set as the program starts, before any world.
-ControlsOptionsSettings::OverlayApplier overlayApplier = nullptr;
-
 }  // namespace
-
-void ControlsOptionsSettings::RegisterOverlay(OverlayApplier applier) {
-  overlayApplier = applier;
-}
 
 void ControlsOptionsSettings::LoadAndApply() {
   Current = SaveGameWriter::LoadControlsOptions(GlobalGameState::controlsRecordKey);
@@ -53,5 +46,5 @@ void ControlsOptionsSettings::SetDefaults() {
 }
 
 void ControlsOptionsSettings::Apply() {
-  if (overlayApplier) overlayApplier(scaleMode, textSize, overlayFlag);
+  applyToOverlay(scaleMode, textSize, overlayFlag);
 }

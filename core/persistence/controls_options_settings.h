@@ -5,21 +5,20 @@
 
 #include "core/persistence/save_records.h"
 #include "engine/engine.h"
+#include "engine/runtime/hook.h"
 
 /// The display and touch-interface options, for the whole run: loaded from their record, or made
 /// afresh, and applied to the controls overlay of the touch interface.
 class ControlsOptionsSettings : public engine::Behaviour {
  public:
-  /// What the overlay does with the options; the touch interface registers it.
-  using OverlayApplier = void (*)(std::int32_t scaleMode, std::int32_t textSize, bool overlayFlag);
-
   /// Called at every scene start. Without a stored record it makes defaults and flags `FirstRun`, but
   /// stores nothing.
   static void LoadAndApply();
   /// Applies the defaults and stores them.
   static void ResetToDefaults();
 
-  static void RegisterOverlay(OverlayApplier applier);
+  /// What the overlay of the touch interface does with the options: scale mode, text size, overlay flag.
+  static constinit inline engine::Hook<std::int32_t, std::int32_t, bool> applyToOverlay;
 
   struct Resolution {
     std::int32_t width = 0;

@@ -6,6 +6,9 @@
 
 namespace {
 
+const engine::Hook<>::Entry loadAtSceneStart(GlobalGameState::loadingRecords,
+                                             &AudioVolumeSettings::LoadFromSave);
+
 const bool registered = [] {
   SaverHooks::Get().currentVolumes = AudioVolumeSettings::CurrentRecord;
   return true;
