@@ -5,15 +5,12 @@
 
 namespace {
 
-std::optional<engine::Vector3> PlayerPosition() {
+void ReadPlayerPosition(std::optional<engine::Vector3>& position) {
   const auto navigators = engine::FindObjectsOfType<CharacterNavigator>();
-  if (navigators.empty() || !navigators.front()->character) return std::nullopt;
-  return navigators.front()->GetPosition();
+  if (!navigators.empty() && navigators.front()->character) position = navigators.front()->GetPosition();
 }
 
-const bool registered = [] {
-  SaverHooks::Get().playerPosition = PlayerPosition;
-  return true;
-}();
+const decltype(SaverHooks::readPlayerPosition)::Entry readPlayerPosition(SaverHooks::readPlayerPosition,
+                                                                         &ReadPlayerPosition);
 
 }  // namespace

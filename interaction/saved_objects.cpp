@@ -32,7 +32,7 @@ ObjectStateRecord BranchRecord(const BranchSwitchStep& step) {
   return {step.instanceId(), BranchState(step)};
 }
 
-void CollectHotspotsUnder(const GameObject& root, const SaverHooks::HotspotVisitor& visit) {
+void CollectHotspotsUnder(const GameObject& root, SaverHooks::HotspotRecords& records) {
   for (const Ref<Hotspot>& hotspot : root.GetComponentsInChildren<Hotspot>(Inactive::Include)) {
     if (!hotspot->saveState) continue;
     HotspotStateRecord record{.objectName = hotspot->name(), .flagA = hotspot->active};
@@ -41,7 +41,7 @@ void CollectHotspotsUnder(const GameObject& root, const SaverHooks::HotspotVisit
       record.branchStates = std::make_shared<std::vector<ObjectStateRecord>>();
       for (const Ref<BranchSwitchStep>& step : steps) record.branchStates->push_back(BranchRecord(*step));
     }
-    visit(std::move(record));
+    records.push_back(std::move(record));
   }
 }
 
@@ -61,18 +61,20 @@ void ApplyHotspotsUnder(const GameObject& root, const std::vector<HotspotStateRe
   }
 }
 
-void CollectLoadedHotspots(const SaverHooks::HotspotVisitor& visit) {
+void CollectLoadedHotspots(SaverHooks::HotspotRecords& records) {
   for (const Ref<Hotspot>& hotspot : engine::FindObjectsOfType<Hotspot>(Inactive::Include)) {
     if (!hotspot->saveState) continue;
-    visit({.objectName = hotspot->name(),
+    records.push_back({.objectName = hotspot->name(),
            .flagA = hotspot->gameObject().activeInHierarchy(),
            .flagB = hotspot->active,
            .flagC = hotspot->visible});
   }
 }
 
-void CollectLoadedBranches(const std::function<void(ObjectStateRecord)>& visit) {
-  for (const auto& step : engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include)) visit(BranchRecord(*step));
+void CollectLoadedBranches(SaverHooks::BranchRecords& records) {
+  for (const auto& step : engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include)) {
+    records.push_back(BranchRecord(*step));
+  }
 }
 
 void ApplyLoadedHotspots(const std::vector<HotspotStateRecord>& records) {
@@ -97,33 +99,37 @@ void ApplyLoadedBranches(const std::vector<ObjectStateRecord>& records) {
   }
 }
 
-std::vector<Ref<GameObject>> CarriedItems() {
-  std::vector<Ref<GameObject>> objects;
+void CollectCarriedItems(std::vector<Ref<GameObject>>& objects) {
   for (const Ref<InventoryItem>& item : InventoryManager::Items) {
     if (item) objects.emplace_back(&item->gameObject());
   }
-  return objects;
 }
 
-std::optional<std::string> ItemName(const GameObject& object) {
-  const auto item = object.GetComponent<InventoryItem>();
-  return item ? std::optional(item->ItemName) : std::nullopt;
+void ReadItemName(const GameObject& object, std::optional<std::string>& name) {
+  if (const auto item = object.GetComponent<InventoryItem>()) name = item->ItemName;
 }
 
-const bool registered = [] {
-  SaverHooks& hooks = SaverHooks::Get();
-  hooks.collectHotspotsUnder = CollectHotspotsUnder;
-  hooks.applyHotspotsUnder = ApplyHotspotsUnder;
-  hooks.collectLoadedHotspots = CollectLoadedHotspots;
-  hooks.collectLoadedBranches = CollectLoadedBranches;
-  hooks.applyLoadedHotspots = ApplyLoadedHotspots;
-  hooks.applyLoadedBranches = ApplyLoadedBranches;
-  hooks.carriedItems = CarriedItems;
-  hooks.itemName = ItemName;
-  hooks.removeAllItems = InventoryManager::RemoveAll;
-  hooks.addItem = InventoryManager::Add;
-  hooks.itemList = [] { return &InventoryManager::Items; };
-  return true;
-}();
+void ReadItemList(const std::vector<Ref<InventoryItem>>*& list) {
+  list = &InventoryManager::Items;
+}
+
+using Hooks = SaverHooks;
+const decltype(Hooks::collectHotspotsUnder)::Entry collectHotspotsUnder(Hooks::collectHotspotsUnder,
+                                                                        &CollectHotspotsUnder);
+const decltype(Hooks::applyHotspotsUnder)::Entry applyHotspotsUnder(Hooks::applyHotspotsUnder, &ApplyHotspotsUnder);
+const decltype(Hooks::collectLoadedHotspots)::Entry collectLoadedHotspots(Hooks::collectLoadedHotspots,
+                                                                          &CollectLoadedHotspots);
+const decltype(Hooks::collectLoadedBranches)::Entry collectLoadedBranches(Hooks::collectLoadedBranches,
+                                                                          &CollectLoadedBranches);
+const decltype(Hooks::applyLoadedHotspots)::Entry applyLoadedHotspots(Hooks::applyLoadedHotspots,
+                                                                      &ApplyLoadedHotspots);
+const decltype(Hooks::applyLoadedBranches)::Entry applyLoadedBranches(Hooks::applyLoadedBranches,
+                                                                      &ApplyLoadedBranches);
+const decltype(Hooks::collectCarriedItems)::Entry collectCarriedItems(Hooks::collectCarriedItems,
+                                                                      &CollectCarriedItems);
+const decltype(Hooks::readItemName)::Entry readItemName(Hooks::readItemName, &ReadItemName);
+const decltype(Hooks::removeAllItems)::Entry removeAllItems(Hooks::removeAllItems, &InventoryManager::RemoveAll);
+const decltype(Hooks::addItem)::Entry addItem(Hooks::addItem, &InventoryManager::Add);
+const decltype(Hooks::readItemList)::Entry readItemList(Hooks::readItemList, &ReadItemList);
 
 }  // namespace

@@ -173,10 +173,9 @@ void SaveGameWriter::LoadGame() {
 void SaveGameWriter::CollectSceneState() {
   LoadGame();
   SaveGameData& save = CurrentOrNew();
-  const SaverHooks& hooks = SaverHooks::Get();
-  if (const auto position = hooks.playerPosition ? hooks.playerPosition() : std::nullopt) {
-    save.playerPosition = Vector3Data{position->x, position->y, position->z};
-  }
+  std::optional<engine::Vector3> position;
+  SaverHooks::readPlayerPosition(position);
+  if (position) save.playerPosition = Vector3Data{position->x, position->y, position->z};
   save.sceneName = ActiveSceneName();
   save.playTime = GlobalGameState::playTime;
   Log::Error("Collecting the state of {}", ActiveSceneName());
@@ -186,17 +185,15 @@ void SaveGameWriter::CollectSceneState() {
   for (int index = 0; index < SceneManager::sceneCount(); ++index) {
     SceneStateRecord record{.sceneName = SceneManager::FindScene(index)->name};
     if (record.sceneName != save.sceneName) continue;
-    const engine::Vector3 position = GlobalGameState::playerPosition;
-    record.playerPosition = Vector3Data{position.x, position.y, position.z};
+    const engine::Vector3 statePosition = GlobalGameState::playerPosition;
+    record.playerPosition = Vector3Data{statePosition.x, statePosition.y, statePosition.z};
     record.fresh = false;
     if (!Root) return;
 
     const auto byObjectName = [](const auto& entry) { return entry.objectName; };
-    if (hooks.collectHotspotsUnder) {
-      hooks.collectHotspotsUnder(*Root, [&](const HotspotStateRecord& hotspot) {
-        ReplaceOrAppend(record.hotspotRecords, hotspot, byObjectName);
-      });
-    }
+    SaverHooks::HotspotRecords hotspots;
+    SaverHooks::collectHotspotsUnder(*Root, hotspots);
+    for (const HotspotStateRecord& hotspot : hotspots) ReplaceOrAppend(record.hotspotRecords, hotspot, byObjectName);
     bool first = true;
     for (const Ref<SavedMarker>& marker : Root->GetComponentsInChildren<SavedMarker>(Inactive::Include)) {
       const ObjectActiveRecord active{marker->name(), marker->gameObject().activeSelf()};
@@ -208,12 +205,10 @@ void SaveGameWriter::CollectSceneState() {
 }
 
 void SaveGameWriter::CollectInventory() {
-  const SaverHooks& hooks = SaverHooks::Get();
   SaveGameData& save = CurrentOrNew();
   save.inventory = std::make_shared<std::vector<InventoryRecord>>();
-  if (!hooks.carriedItems || !hooks.itemName) return;
-  for (const Ref<engine::GameObject>& item : hooks.carriedItems()) {
-    save.inventory->push_back({hooks.itemName(*item)});
+  for (const Ref<engine::GameObject>& item : SaverHooks::CarriedItems()) {
+    save.inventory->push_back({SaverHooks::ItemName(*item)});
   }
 }
 
@@ -225,10 +220,9 @@ void SaveGameWriter::ApplySceneState() {
   const auto markers = Root->GetComponentsInChildren<SavedMarker>(Inactive::Include);
   if (!save.sceneStates) return;
 
-  const SaverHooks& hooks = SaverHooks::Get();
   for (SceneStateRecord& scene : *save.sceneStates) {
     if (scene.sceneName != save.sceneName) continue;
-    if (scene.hotspotRecords && hooks.applyHotspotsUnder) hooks.applyHotspotsUnder(*Root, *scene.hotspotRecords);
+    if (scene.hotspotRecords) SaverHooks::applyHotspotsUnder(*Root, *scene.hotspotRecords);
     if (scene.objectActiveRecords) {
       Log::Info("Restoring the objects of {}", *save.sceneName);
       for (const ObjectActiveRecord& active : *scene.objectActiveRecords) {
@@ -247,15 +241,15 @@ void SaveGameWriter::ApplySceneState() {
 
 void SaveGameWriter::RestoreInventory() {
   if (!Current || !Current->inventory) return;
-  const SaverHooks& hooks = SaverHooks::Get();
-  if (!hooks.itemName) return;
   for (const InventoryRecord& record : *Current->inventory) {
     for (const Ref<engine::GameObject>& object : itemObjects) {
-      if (object && record.itemName && hooks.itemName(*object) == record.itemName)
+      if (object && record.itemName && SaverHooks::ItemName(*object) == record.itemName)
         EventBus<OnInventoryAdd>::Raise(object);
     }
   }
-  if (hooks.itemList) EventBus<OnInventoryChanged>::Raise(hooks.itemList());
+  const std::vector<Ref<InventoryItem>>* items = nullptr;
+  SaverHooks::readItemList(items);
+  if (items) EventBus<OnInventoryChanged>::Raise(items);
 }
 
 void SaveGameWriter::RestoreAndSave() {
@@ -345,8 +339,8 @@ void SaveGameWriter::DeleteSaveFile(std::string_view name) {
 }
 
 void SaveGameWriter::SaveAudioSettings(std::string_view keyName) {
-  const auto& currentVolumes = SaverHooks::Get().currentVolumes;
-  const AudioSettingsRecord record = currentVolumes ? currentVolumes() : AudioSettingsRecord();
+  AudioSettingsRecord record;
+  SaverHooks::readVolumes(record);
   Log::Info("Saving the volumes {}, {}, {} and master {}", record.channel0Volume, record.channel1Volume,
             record.channel2Volume, record.masterVolume);
   SaveRecord(Key(keyName, config::kAudioKeySuffix), record);

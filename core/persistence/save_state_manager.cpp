@@ -188,11 +188,9 @@ void SaveStateManager::CollectCurrentState() {
   currentState->previousSceneName = GlobalGameState::currentSceneName;
   SceneStateRecord& record = sceneRecord.emplace(SceneStateRecord{.sceneName = ActiveSceneName()});
 
-  const SaverHooks& hooks = SaverHooks::Get();
   currentState->inventory = std::make_shared<std::vector<InventoryRecord>>();
-  if (hooks.carriedItems) {
-    for (const Ref<engine::GameObject>& item : hooks.carriedItems())
-      currentState->inventory->push_back({item->name()});
+  for (const Ref<engine::GameObject>& item : SaverHooks::CarriedItems()) {
+    currentState->inventory->push_back({item->name()});
   }
 
   if (!currentState->sceneStates) currentState->sceneStates = std::make_shared<std::vector<SceneStateRecord>>();
@@ -201,13 +199,9 @@ void SaveStateManager::CollectCurrentState() {
     record.objectActiveRecords->push_back({marker->name(), marker->gameObject().activeSelf()});
   }
   record.hotspotRecords = std::make_shared<std::vector<HotspotStateRecord>>();
-  if (hooks.collectLoadedHotspots) {
-    hooks.collectLoadedHotspots([&](HotspotStateRecord hotspot) { record.hotspotRecords->push_back(hotspot); });
-  }
+  SaverHooks::collectLoadedHotspots(*record.hotspotRecords);
   record.branchStates = std::make_shared<std::vector<ObjectStateRecord>>();
-  if (hooks.collectLoadedBranches) {
-    hooks.collectLoadedBranches([&](ObjectStateRecord branch) { record.branchStates->push_back(branch); });
-  }
+  SaverHooks::collectLoadedBranches(*record.branchStates);
   currentState->playTime = GlobalGameState::playTime;
 
   std::erase_if(*currentState->sceneStates,
@@ -245,12 +239,11 @@ void SaveStateManager::ForEachSceneRecord(auto visit) const {
 }
 
 void SaveStateManager::RestoreInventory() {
-  const SaverHooks& hooks = SaverHooks::Get();
-  if (!loadedState || !loadedState->inventory || !hooks.removeAllItems || !hooks.addItem) return;
-  hooks.removeAllItems();
+  if (!loadedState || !loadedState->inventory) return;
+  SaverHooks::removeAllItems();
   for (const InventoryRecord& record : *loadedState->inventory) {
     for (const Ref<engine::GameObject>& object : itemObjects) {
-      if (object && object->name() == record.itemName) hooks.addItem(object);
+      if (object && object->name() == record.itemName) SaverHooks::addItem(object);
     }
   }
 }
@@ -269,15 +262,13 @@ void SaveStateManager::ApplyObjectActive() {
 }
 
 void SaveStateManager::ApplyHotspots() {
-  const auto& apply = SaverHooks::Get().applyLoadedHotspots;
-  if (!apply) return;
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
     if (!scene.hotspotRecords) return;
     for (const HotspotStateRecord& record : *scene.hotspotRecords) {
       Log::Info("{} is restored as active: {}, enabled: {}, visible: {}", record.objectName.value_or(""),
                 record.flagA, record.flagB, record.flagC);
     }
-    apply(*scene.hotspotRecords);
+    SaverHooks::applyLoadedHotspots(*scene.hotspotRecords);
   });
 }
 
@@ -290,10 +281,8 @@ void SaveStateManager::ApplyStoryState() {
 }
 
 void SaveStateManager::ApplyBranchStates() {
-  const auto& apply = SaverHooks::Get().applyLoadedBranches;
-  if (!apply) return;
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
-    if (scene.branchStates) apply(*scene.branchStates);
+    if (scene.branchStates) SaverHooks::applyLoadedBranches(*scene.branchStates);
   });
 }
 

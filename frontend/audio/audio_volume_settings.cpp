@@ -9,10 +9,11 @@ namespace {
 const engine::Hook<>::Entry loadAtSceneStart(GlobalGameState::loadingRecords,
                                              &AudioVolumeSettings::LoadFromSave);
 
-const bool registered = [] {
-  SaverHooks::Get().currentVolumes = AudioVolumeSettings::CurrentRecord;
-  return true;
-}();
+void ReadVolumes(AudioSettingsRecord& record) {
+  record = AudioVolumeSettings::CurrentRecord();
+}
+
+const engine::Hook<AudioSettingsRecord&>::Entry readVolumes(SaverHooks::readVolumes, &ReadVolumes);
 
 }  // namespace
 

@@ -158,13 +158,18 @@ TEST_F(SaveStateManagerTest, ASceneChangeStoresTheSceneThenSwitchesUnlessExempt)
   EXPECT_EQ(raw->storyFlagsA->front().name, EncodeSaveText("open"));
 }
 
+/// Makes the collection of a store fail while it is set.
+auto& branchesBroken = engine::RunStatic(false);
+void BreakBranches(SaverHooks::BranchRecords&) {
+  if (branchesBroken) throw std::runtime_error("broken");
+}
+const decltype(SaverHooks::collectLoadedBranches)::Entry breakBranches(SaverHooks::collectLoadedBranches,
+                                                                       &BreakBranches);
+
 TEST_F(SaveStateManagerTest, AFailingStoreStillSwitchesTheScene) {
-  auto& hook = SaverHooks::Get().collectLoadedBranches;
-  const auto kept = hook;
-  hook = [](const auto&) { throw std::runtime_error("broken"); };
+  branchesBroken = true;
   EventRecorder<OnSceneSwitch> switched;
   EventBus<OnSceneChangeRequest>::Raise("Yard");
-  hook = kept;
   EXPECT_EQ(switched.count(), 1);
   EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
   EXPECT_EQ(GlobalGameState::storyFlagsA->front().name, "open");
