@@ -53,7 +53,7 @@ void SceneStoreAndApply(benchmark::State& state) {
     scene.manager->ApplyStoredState();
   }
 }
-BENCHMARK(SceneStoreAndApply)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(SceneStoreAndApply)->Unit(benchmark::kMillisecond);
 
 /// Writing and reading the same state, with no scene to collect from or apply to.
 void SceneStoreBaselineWriteAndRead(benchmark::State& state) {
@@ -64,6 +64,6 @@ void SceneStoreBaselineWriteAndRead(benchmark::State& state) {
     benchmark::DoNotOptimize(engine::nrbf::StoredObject(bytes).As<SaveGameData>());
   }
 }
-BENCHMARK(SceneStoreBaselineWriteAndRead)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(SceneStoreBaselineWriteAndRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
