@@ -1,8 +1,7 @@
 #include "control/controls_overlay_manager.h"
 
-#include "control/config.h"
-#include "core/find_instance.h"
 #include "core/persistence/controls_options_settings.h"
+#include "interaction/hotspot.h"
 
 namespace {
 
@@ -25,12 +24,15 @@ void ControlsOverlayManager::Describe(engine::TypeInfo& type) {
   type.Field("menuScale", &ControlsOverlayManager::menuScale);
   type.Field("textSize", &ControlsOverlayManager::textSize);
   type.Field("DarkControls", &ControlsOverlayManager::DarkControls);
+  type.Operation("SetControlsBlocked", &ControlsOverlayManager::SetControlsBlocked);
 }
 
 engine::Ref<ControlsOverlayManager> ControlsOverlayManager::Find() {
-  const auto overlay = FindInstance(Instance, config::kControlsOverlayObjectName);
-  if (!overlay) engine::Log::Error("There is no controls overlay");
-  return overlay;
+  return ControlsOverlay::Find().As<ControlsOverlayManager>();
+}
+
+void ControlsOverlayManager::OpenInteractionMenu(engine::Ref<Hotspot> hotspot, engine::Vector3 /*point*/) {
+  engine::Log::Info("No touch menu to open for {}", hotspot ? hotspot->name() : "nothing");
 }
 
 void ControlsOverlayManager::ApplyOptions(std::int32_t scaleMode, std::int32_t sizeStep, bool overlayFlag) {
@@ -39,13 +41,4 @@ void ControlsOverlayManager::ApplyOptions(std::int32_t scaleMode, std::int32_t s
   DarkControls = !overlayFlag;
   SetAlpha(alpha);
   SetMenuScale(menuScale);
-}
-
-void ControlsOverlayManager::Awake() {
-  gameObject().KeepAcrossSceneLoads();
-  Instance = this;
-}
-
-void ControlsOverlayManager::OnDestroy() {
-  Instance = nullptr;
 }

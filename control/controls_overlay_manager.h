@@ -3,22 +3,27 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "interaction/controls_overlay.h"
 
-/// The persistent manager of the touch interface. So far it only keeps the options that the controls
-/// settings apply to it.
-class ControlsOverlayManager : public engine::Behaviour {
+/// The persistent manager of the touch interface: the touch interaction menu, the on-screen buttons
+/// and the choice buttons that live on the overlay. It holds no touch menu or layout yet, so what it
+/// would pass on to them is dropped; the controls options it keeps.
+class ControlsOverlayManager : public ControlsOverlay {
  public:
   static void Describe(engine::TypeInfo& type);
 
-  /// The manager, or none with an error logged.
   [[nodiscard]] static engine::Ref<ControlsOverlayManager> Find();
+
+  void Setup() {}
+  void OpenInteractionMenu(engine::Ref<Hotspot> hotspot, engine::Vector3 point) override;
+  void SetControlsBlocked(bool blocked) override { controlsBlocked_ = blocked; }
+  [[nodiscard]] bool controlsBlocked() const { return controlsBlocked_; }
+  [[nodiscard]] engine::Ref<engine::Transform> GetButtonContainer() const override { return {}; }
 
   /// Scale mode 0 or 1 picks a menu scale and size step 0 to 2 a text size; other values leave them.
   void ApplyOptions(std::int32_t scaleMode, std::int32_t sizeStep, bool overlayFlag);
   void SetMenuScale(float) {}
   void SetAlpha(float) {}
-
-  static inline auto& Instance = engine::RunStatic<engine::Ref<ControlsOverlayManager>>();
 
   float alpha = 0.85f;
   /// The touch menu's scale.
@@ -29,6 +34,7 @@ class ControlsOverlayManager : public engine::Behaviour {
   bool DarkControls = false;
 
  private:
-  void Awake() override;
-  void OnDestroy() override;
+  void Awake() override { Instance = this; }
+
+  bool controlsBlocked_ = false;
 };

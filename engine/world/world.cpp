@@ -17,6 +17,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ void World::Step(float seconds) {
 
   AdvanceClock(seconds);
   InputDevice::BeginFrame();
+  ui::EventSystem::Process();
   RunInterfaceEvents();
   Lifecycle::StartPending();
   RunFixedSteps();

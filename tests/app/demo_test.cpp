@@ -62,7 +62,26 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
                "> busy with AskForKey (GiveItemStep)", "> inventory [Candle stub, Brass key]", "> not busy"});
 }
 
+TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
+  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1], items []",
+               "297 info    > busy with Hello (SpeechStep)",
+               "Gardener says \"Good morning! Lovely roses, aren't they?\"",
+               "Playing audio event event:/Voices/Gardener/Hello",
+               "418 info    Gardener says \"I have been digging here for forty years.\"",
+               "447 info    > not busy", "metGardener to true"});
+}
+
+TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
+  ExpectInLog({"1426 info    Walking to the clicked point", "1434 info    Running to the clicked point"});
+}
+
+TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
+  ExpectInLog({"Menu for Hatch: [verb 1], items [Rope]", "> busy with ChooseRope (InteractionItemChoice)",
+               "Chose the slot of Rope", "Picked RopeCoil", "> busy with ClimbDown (EventAndWaitStep)"});
+}
+
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "687 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -89,8 +108,8 @@ TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
 }
 
 TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
-  ExpectInLog({"Loaded scene Courtyard", "Text language 4 and voice 0, as saved", "Loaded scene Cellar",
-               "Text language 4 and voice 0, as saved"});
+  ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
+               "Text language 1 and voice 1, as saved"});
   EXPECT_THAT(Demo().out, Not(HasSubstr("There is no controls record")));
 }
 
@@ -110,7 +129,7 @@ TEST(Demo, QuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   EXPECT_EQ(next.status, kExitSuccess) << next.errors;
   std::size_t position = 0;
   for (const std::string_view text :
-       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 4 and voice 0",
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
         "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "54 info    Wrote the save file",
         "scenes loaded: 2"}) {
     position = next.out.find(text, position);
@@ -121,7 +140,7 @@ TEST(Demo, QuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   const std::string dump = Adventure({"dump", folder.path() / "store.dat"}).out;
   EXPECT_THAT(dump, HasSubstr("Slot1.state: SaveGameData\n  playerPosition: null\n  sceneName: \"Cellar\""));
   EXPECT_THAT(dump, HasSubstr("objectName: \"Lamp\"\n          active: true"));
-  EXPECT_THAT(dump, HasSubstr("textLanguage: 4"));
+  EXPECT_THAT(dump, HasSubstr("vibration: false"));
   EXPECT_THAT(Adventure({"dump", folder.path() / "Autosave.sav"}).out, HasSubstr("sceneName: \"Cellar\""));
 }
 

@@ -1,9 +1,9 @@
 #include "core/persistence/controls_options_settings.h"
 
-#include "control/config.h"
 #include "control/controls_overlay_manager.h"
 #include "core/persistence/save_file_backend.h"
 #include "core/persistence/save_game_writer.h"
+#include "interaction/config.h"
 #include "tests/support/world_test.h"
 
 namespace {
