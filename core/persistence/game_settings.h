@@ -22,6 +22,10 @@ class GameSettings {
   /// Takes the stored settings, or else chooses the languages from the system's. Called at every scene
   /// start, and by readers that find the settings not yet initialised.
   static void LanguageFromSystem();
+  /// For the readers: loads the settings unless they are loaded already.
+  static void EnsureInitialised() {
+    if (!initialised) LanguageFromSystem();
+  }
   /// Makes a record of the current values, as the pause menu stores them.
   [[nodiscard]] static GameSettingsRecord ToRecord();
 };

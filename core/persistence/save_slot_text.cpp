@@ -20,10 +20,6 @@ bool IsTextLanguage(std::int32_t language) {
   return language >= 0 && std::cmp_less(language, kLanguageFields.size());
 }
 
-void EnsureLanguage() {
-  if (!GameSettings::initialised) GameSettings::LanguageFromSystem();
-}
-
 /// Far beyond any play time, and small enough for every integer type on the way.
 constexpr double kLongestPlayTime = 1e9;
 
@@ -56,7 +52,7 @@ std::optional<std::string> SaveSlotText::SlotText(const std::string& slotName) {
 }
 
 std::string SaveSlotText::EmptySlotText() {
-  EnsureLanguage();
+  GameSettings::EnsureInitialised();
   if (IsTextLanguage(GameSettings::textLanguage))
     lastText = emptySlotTexts[static_cast<std::size_t>(GameSettings::textLanguage)];
   return lastText;
@@ -70,7 +66,7 @@ std::string SaveSlotText::ChapterName(const SaveGameData& state) {
 }
 
 std::string SaveSlotText::LocalisedChapterText(const ChapterNameText& names) {
-  EnsureLanguage();
+  GameSettings::EnsureInitialised();
   if (const std::string* text = names.ForLanguage(GameSettings::textLanguage)) lastText = *text;
   return lastText;
 }
