@@ -38,7 +38,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
 
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
-  EXPECT_THAT(Demo().out, Not(HasSubstr("Unhandled error")));
+  // The one error the script asks for: a Java method that the games services' Java side lacks.
+  const std::string javaFault =
+      "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
+  EXPECT_THAT(Demo().out, HasSubstr(javaFault));
+  EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
+  EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
   EXPECT_EQ(Steady(Adventure().out), Steady(Demo().out));
 }
 
@@ -120,8 +125,9 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
                "Loaded scene Cellar", "Lamp is restored as active: true"});
 }
 
-TEST(Demo, QuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
-  ExpectInLog({"1961 info    Loaded scene Cellar", "1964 info    Wrote the save file\n", "scenes loaded: 5"});
+TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
+  ExpectInLog({"1961 info    Loaded scene Cellar", "1963 info    Wrote the save file\n", "Loaded scene Services",
+               "scenes loaded: 6"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -142,6 +148,17 @@ TEST(Demo, QuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   EXPECT_THAT(dump, HasSubstr("objectName: \"Lamp\"\n          active: true"));
   EXPECT_THAT(dump, HasSubstr("vibration: false"));
   EXPECT_THAT(Adventure({"dump", folder.path() / "Autosave.sav"}).out, HasSubstr("sceneName: \"Cellar\""));
+}
+
+TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
+  ExpectInLog({"Loaded scene Services", "The games services are started", "Signed in as Ada",
+               "There is no loaded achievement 3; load the achievements first",
+               "Loaded 2 achievements: first-steps, explorer", "Incremented the achievement explorer",
+               "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
+               "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
+               "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
+               "Loading the player failed: 4 not signed in",
+               "there is no Java method net.adventure.services.Games.signOut()"});
 }
 
 }  // namespace
