@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "app/temporary_folder.h"
@@ -87,6 +88,15 @@ class ScaledDemo {
   }
 
   [[nodiscard]] const fs::path& path() const { return folder_.path(); }
+  /// Where the courtyard stands among the game's scenes, which may open with others.
+  [[nodiscard]] int courtyardIndex() const {
+    const json game = json::parse(std::ifstream(folder_.path() / "game.json"));
+    const json& scenes = game["scenes"];
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+      if (scenes[i] == "Courtyard") return static_cast<int>(i);
+    }
+    throw std::runtime_error("the demo has no courtyard");
+  }
 
  private:
   TemporaryFolder folder_;
@@ -99,7 +109,7 @@ void FrameOfScaledCourtyard(benchmark::State& state) {
   engine::World world;
   engine::Application::persistentDataPath = saves.path();
   engine::GameData::Load(game.path());
-  engine::SceneManager::LoadSceneNow(0);
+  engine::SceneManager::LoadSceneNow(game.courtyardIndex());
   // Past the first frames, which start everything, bake the mesh and load the saves.
   for (int frame = 0; frame < 120; ++frame) world.Step(1.0f / 60);
 
