@@ -88,7 +88,8 @@ void ControlsOverlayManager::OnDisable() {
 
 bool ControlsOverlayManager::BuildTouchMenu() {
   if (!menuPrefab) {
-    Log::Error("{}: there is no touch menu to build", ToString());
+    // A scene played with the mouse has none.
+    Log::Warning("{}: there is no touch menu to build", ToString());
     return false;
   }
   const Ref<engine::GameObject> instance = engine::Instantiate(menuPrefab);

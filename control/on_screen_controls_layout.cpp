@@ -1,5 +1,7 @@
 #include "control/on_screen_controls_layout.h"
 
+#include <fmt/format.h>
+
 #include "control/point_click_input.h"
 #include "core/events.h"
 #include "engine/input/input.h"
@@ -153,7 +155,15 @@ void OnScreenControlsLayout::Layout(std::int32_t aspectClass) {
   if (placement->right) PlaceLocal(rightButton, *placement->right);
   if (placement->upperRight) PlaceLocal(upperRightButton, *placement->upperRight);
   if (placement->hideUpperRight) SetActive(upperRightButton, false);
-  Log::Info("The on-screen buttons are laid out for aspect class {}", aspectClass);
+  std::string places;
+  for (const Ref<engine::GameObject>& button : {firstLeftButton, revealButton, upperRightButton, rightButton}) {
+    if (!button || !button->activeInHierarchy()) continue;
+    const auto rect = button->GetComponent<engine::ui::RectTransform>();
+    if (!rect) continue;
+    const Vector3 at = rect->position();
+    places += fmt::format(", {} at ({:.0f}, {:.0f})", button->name(), at.x, at.y);
+  }
+  Log::Info("The on-screen buttons are laid out for aspect class {}{}", aspectClass, places);
   if (placement->waitForPanel) StartPanelWait();
 }
 
@@ -203,9 +213,11 @@ void OnScreenControlsLayout::PressInventory() {
   if (!Running() || blocked_ || !started_) return;
   SetClickLock();
   if (inventoryOpen_) {
+    Log::Info("The inventory button closes the inventory");
     EventBus<OnInventoryClose>::Raise();
     return;
   }
+  Log::Info("The inventory button opens the inventory");
   EventBus<OnInventoryToggle>::Raise();
   inventoryOpen_ = true;
   SetActive(rightButton, false);
@@ -215,6 +227,7 @@ void OnScreenControlsLayout::PressInventory() {
 
 void OnScreenControlsLayout::PressReveal() {
   if (!Running() || blocked_ || revealHeld_) return;
+  Log::Info("The hotspots are revealed");
   EventBus<OnRevealHeld>::Raise(true);
   revealPressTime_ = Time::time();
   revealHeld_ = true;
@@ -224,6 +237,7 @@ void OnScreenControlsLayout::PressReveal() {
 
 void OnScreenControlsLayout::ReleaseReveal() {
   revealReleaseTime_ = Time::time();
+  if (revealHeld_) Log::Info("The reveal button is up");
   revealHeld_ = false;
 }
 
@@ -267,6 +281,7 @@ void OnScreenControlsLayout::Update() {
 }
 
 void OnScreenControlsLayout::CloseInventorySequence() {
+  Log::Info("The inventory closes by itself");
   EventBus<OnInventoryClose>::Raise();
   FadeUpperRight(kUpperRightShownAlpha);
   inventoryOpen_ = false;
@@ -297,6 +312,7 @@ void OnScreenControlsLayout::UpdateReveal(float now) {
   show(0);
   // A frame long enough to step over the whole fade still ends the reveal.
   if (revealFading_ || revealEndDue_) {
+    Log::Info("The hotspot reveal ends");
     EventBus<OnRevealHeld>::Raise(false);
     revealFading_ = false;
     revealEndDue_ = false;

@@ -92,7 +92,21 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 2"});
+               "Loaded scene Cellar", "scenes loaded: 3"});
+}
+
+
+TEST(Demo, PlaysTheTerraceByTouch) {
+  ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
+               "laid out for aspect class 4, InventoryButton at (203, 158), RevealButton at (203, 158)",
+               "1800 info    The touch menu shows the verbs of Gardener: verb 1",
+               "1821 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
+               "2231 info    > choice closed", "> busy with CallHim", "2300 info    The touch menu marks Chest",
+               "2306 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
+               "2341 info    The touch menu closes", "2400 info    The hotspots are revealed",
+               "2520 info    The reveal button is up", "2677 info    The hotspot reveal ends",
+               "2820 info    The inventory button opens the inventory",
+               "2900 info    The inventory button closes the inventory"});
 }
 
 }  // namespace
