@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "interaction/event_button.h"
 #include "interaction/inventory_ui_controller.h"
+#include "tests/support/ui_element.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -48,12 +49,7 @@ class OverlayTest : public WorldTest {
     Step();
   }
 
-  static Ref<GameObject> Element(std::string name, Ref<GameObject> parent) {
-    const auto object = GameObject::Create(std::move(name));
-    object->AddComponent<ui::RectTransform>();
-    if (parent) object->transform().SetParent(&parent->transform());
-    return object;
-  }
+  static Ref<GameObject> Element(std::string name, Ref<GameObject> parent) { return UiElement(std::move(name), parent); }
 
   Ref<ControlsOverlayManager> manager;
 };

@@ -11,6 +11,7 @@
 #include "interaction/inventory_manager.h"
 #include "interaction/menu_rules.h"
 #include "tests/support/chain_test.h"
+#include "tests/support/ui_element.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ class TouchMenuTest : public ChainTest {
   }
 
   static Ref<GameObject> Element(std::string name, Ref<GameObject> parent, Vector2 size) {
-    const auto object = GameObject::Create(std::move(name));
-    object->AddComponent<ui::RectTransform>([&](ui::RectTransform& rect) { rect.sizeDelta = size; });
-    if (parent) object->transform().SetParent(&parent->transform());
-    return object;
+    return UiElement(std::move(name), parent, size);
   }
 
   Ref<GameObject> Item(std::string name) {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "interaction/inventory_ui_controller.h"
 #include "tests/support/event_recorder.h"
+#include "tests/support/ui_element.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -29,12 +30,7 @@ class LayoutTest : public WorldTest {
     Step();
   }
 
-  static Ref<GameObject> Element(std::string name, Ref<GameObject> parent) {
-    const auto object = GameObject::Create(std::move(name));
-    object->AddComponent<ui::RectTransform>();
-    if (parent) object->transform().SetParent(&parent->transform());
-    return object;
-  }
+  static Ref<GameObject> Element(std::string name, Ref<GameObject> parent) { return UiElement(std::move(name), parent); }
   static Ref<GameObject> Button(std::string name, GameObject& parent) {
     const auto button = Element(std::move(name), &parent);
     button->AddComponent<ui::Image>([](ui::Image& image) { image.alphaHitTestMinimumThreshold = 0.5f; });

@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/ui_element.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -15,10 +16,7 @@ using namespace engine::ui;
 class ToolkitTest : public WorldTest {
  protected:
   static Ref<GameObject> Element(std::string name, Ref<GameObject> parent, Vector2 size) {
-    const auto object = GameObject::Create(std::move(name));
-    object->AddComponent<RectTransform>([&](RectTransform& rect) { rect.sizeDelta = size; });
-    if (parent) object->transform().SetParent(&parent->transform());
-    return object;
+    return UiElement(std::move(name), parent, size);
   }
   static Ref<Canvas> MakeCanvas(std::string name, Ref<GameObject> parent = {}) {
     const auto object = Element(std::move(name), parent, {100, 100});
