@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "control/config.h"
 #include "control/interaction_menu_screen.h"
 #include "control/on_screen_controls_layout.h"
 #include "control/point_click_input.h"
@@ -20,16 +21,6 @@ namespace {
 
 const engine::Register<ControlsOverlayManager> registerControlsOverlayManager;
 
-/// The on-screen elements that the dark option colours black, and a scene without controls hides.
-constexpr std::array<std::string_view, 4> kNamedElements = {"InventoryButton", "RevealButton", "MenuButton",
-                                                             "ActionButton"};
-/// A scene whose name holds this has no on-screen controls and no pointing, and its camera fills the
-/// screen.
-constexpr std::string_view kNoControlsFragment = "Credits";
-/// A scene whose name holds this has no upper-right button.
-constexpr std::string_view kNoUpperRightFragment = "Map";
-constexpr std::string_view kFullScreenCameraName = "Main Camera";
-constexpr std::string_view kInventoryTextName = "InventoryText";
 constexpr float kPlacementPollSeconds = 0.08f;
 constexpr engine::Vector2 kInventoryTextSize{1120, 600};
 constexpr std::int32_t kInventoryFontSize = 32;
@@ -130,7 +121,7 @@ void ControlsOverlayManager::ColourDark() {
     Log::Warning("{}: there are no on-screen controls to darken", ToString());
     return;
   }
-  for (const std::string_view name : kNamedElements) {
+  for (const std::string_view name : config::kOnScreenElementNames) {
     const Ref<engine::Transform> element = FindBelow(*grandparent, name);
     if (!element) continue;
     if (const auto image = element->GetComponent<engine::ui::Image>()) image->color = {0, 0, 0, 1};
@@ -139,12 +130,12 @@ void ControlsOverlayManager::ColourDark() {
 
 void ControlsOverlayManager::ApplySceneRules() {
   const std::string& scene = engine::SceneManager::activeScene().name;
-  if (scene.find(kNoControlsFragment) != std::string::npos) {
+  if (scene.find(config::kNoControlsSceneFragment) != std::string::npos) {
     if (layout_) {
       layout_->HideAll();
       if (const Ref<engine::Transform> parent = layout_->transform().parent()) {
         if (const Ref<engine::Transform> grandparent = parent->parent()) {
-          for (const std::string_view name : kNamedElements) {
+          for (const std::string_view name : config::kOnScreenElementNames) {
             if (const auto element = FindBelow(*grandparent, name)) element->gameObject().SetActive(false);
           }
         }
@@ -155,10 +146,10 @@ void ControlsOverlayManager::ApplySceneRules() {
       Log::Error("{} has no pointing: switched {} off", scene, input->ToString());
       input->SetEnabled(false);
     }
-    if (const auto camera = engine::GameObject::Find(kFullScreenCameraName)) {
+    if (const auto camera = engine::GameObject::Find(config::kFullScreenCameraName)) {
       if (const auto lens = camera->GetComponent<engine::Camera>()) lens->rect = {0, 0, 1, 1};
     }
-  } else if (scene.find(kNoUpperRightFragment) != std::string::npos) {
+  } else if (scene.find(config::kNoUpperRightSceneFragment) != std::string::npos) {
     if (layout_) layout_->HideUpperRight();
   }
 }
@@ -217,7 +208,7 @@ engine::Coroutine ControlsOverlayManager::PlaceInventoryText() {
   co_await engine::Seconds(kPlacementPollSeconds);
   while (engine::FindObjectsOfType<InventoryUiController>().empty()) co_await engine::Seconds(kPlacementPollSeconds);
   const Ref<InventoryUiController> panel = engine::FindObjectsOfType<InventoryUiController>().front();
-  if (const Ref<engine::Transform> child = panel->transform().FindChild(kInventoryTextName)) {
+  if (const Ref<engine::Transform> child = panel->transform().FindChild(config::kInventoryTextName)) {
     if (const auto rect = child->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = kInventoryTextSize;
     // With an empty screen the text keeps its place.
     if (const std::optional<float> aspect = InteractionMenuScreen::ScreenAspect()) {

@@ -1,6 +1,8 @@
 #include "control/controls_overlay_manager.h"
 
 #include "control/interaction_menu_screen.h"
+#include "control/point_click_input.h"
+#include "engine/rendering/camera.h"
 #include "control/on_screen_controls_layout.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/rendering/screen.h"
@@ -123,6 +125,27 @@ TEST_F(OverlayTest, TheDarkOptionWithoutALayoutColoursNothing) {
   EXPECT_TRUE(manager->touchMenu());
   EXPECT_FALSE(manager->layout());
   EXPECT_TRUE(TakeUnhandledErrors().empty());
+}
+
+TEST_F(OverlayTest, ASceneWithoutControlsHidesThemStopsPointingAndFillsTheScreen) {
+  Ref<Camera> camera;
+  LoadScene("EndCredits", [&] {
+    Spawn<PointClickInput>("Input");
+    camera = Spawn<Camera>("Main Camera", [](Camera& c) { c.rect = {0, 0.1f, 1, 0.8f}; });
+  });
+  Step();
+  ASSERT_TRUE(manager->layout());
+  EXPECT_TRUE(manager->layout()->hidden());
+  EXPECT_FALSE(FindObjectsOfType<PointClickInput>().front()->enabled());
+  EXPECT_EQ(log.Count("has no pointing"), 1);
+  EXPECT_FLOAT_EQ(camera->rect.height, 1);
+  // The manager outlives the scene; the next one builds its own menu.
+  LoadScene("Garden");
+  Step();
+  EXPECT_FALSE(manager->touchMenu());
+  manager->Setup();
+  EXPECT_TRUE(manager->touchMenu());
+  EXPECT_FALSE(manager->layout()->hidden());
 }
 
 TEST_F(OverlayTest, TheInventoryTextIsPlacedAndSizedAfterEverySceneLoad) {

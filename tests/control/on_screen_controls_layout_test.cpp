@@ -139,6 +139,14 @@ TEST_F(LayoutTest, TheInventoryClosesItselfAfterThreeSecondsOrAtAReleaseAfterPoi
   layout->PressInventory();
   layout->PressInventory();
   EXPECT_EQ(closes.count(), 3);
+  // A release in the frame that passes 3 s closes it twice over.
+  layout->PressInventory();
+  StepSeconds(3 - kFrameTime);
+  InputDevice::Press(Key::Mouse0);
+  Step();
+  InputDevice::Release(Key::Mouse0);
+  Step();
+  EXPECT_EQ(closes.count(), 5);
 }
 
 TEST_F(LayoutTest, NarrowClassesKeepTheUpperRightButtonAndOpenThePanel) {
