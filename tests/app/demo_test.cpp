@@ -26,7 +26,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
 
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
-  EXPECT_THAT(Demo().out, Not(HasSubstr("Unhandled error")));
+  // The one error the script asks for: a Java method that the games services' Java side lacks.
+  const std::string javaFault =
+      "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
+  EXPECT_THAT(Demo().out, HasSubstr(javaFault));
+  EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
+  EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
   EXPECT_EQ(Adventure().out, Demo().out);
 }
 
@@ -92,21 +97,31 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 3"});
+               "Loaded scene Cellar", "scenes loaded: 4"});
 }
-
 
 TEST(Demo, PlaysTheTerraceByTouch) {
   ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
                "laid out for aspect class 4, InventoryButton at (203, 158), RevealButton at (203, 158)",
-               "1800 info    The touch menu shows the verbs of Gardener: verb 1",
-               "1821 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
-               "2231 info    > choice closed", "> busy with CallHim", "2300 info    The touch menu marks Chest",
-               "2306 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
-               "2341 info    The touch menu closes", "2400 info    The hotspots are revealed",
-               "2520 info    The reveal button is up", "2677 info    The hotspot reveal ends",
-               "2820 info    The inventory button opens the inventory",
-               "2900 info    The inventory button closes the inventory"});
+               "2000 info    The touch menu shows the verbs of Gardener: verb 1",
+               "2021 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
+               "2431 info    > choice closed", "> busy with CallHim", "2500 info    The touch menu marks Chest",
+               "2506 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
+               "2541 info    The touch menu closes", "2600 info    The hotspots are revealed",
+               "2720 info    The reveal button is up", "2877 info    The hotspot reveal ends",
+               "3020 info    The inventory button opens the inventory",
+               "3100 info    The inventory button closes the inventory"});
+}
+
+TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
+  ExpectInLog({"Loaded scene Services", "The games services are started", "Signed in as Ada",
+               "There is no loaded achievement 3; load the achievements first",
+               "Loaded 2 achievements: first-steps, explorer", "Incremented the achievement explorer",
+               "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
+               "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
+               "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
+               "Loading the player failed: 4 not signed in",
+               "there is no Java method net.adventure.services.Games.signOut()"});
 }
 
 }  // namespace
