@@ -7,6 +7,7 @@
 #include "control/interaction_menu_screen.h"
 #include "control/on_screen_controls_layout.h"
 #include "control/point_click_input.h"
+#include "core/persistence/controls_options_settings.h"
 #include "engine/objects/instantiate.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,14 @@ using engine::Ref;
 namespace {
 
 const engine::Register<ControlsOverlayManager> registerControlsOverlayManager;
+
+/// The saved controls options reach the current manager.
+void ApplyToOverlay(std::int32_t scaleMode, std::int32_t sizeStep, bool overlayFlag) {
+  if (const auto overlay = ControlsOverlayManager::Find()) overlay->ApplyOptions(scaleMode, sizeStep, overlayFlag);
+}
+
+const engine::Hook<std::int32_t, std::int32_t, bool>::Entry applyOptions(ControlsOptionsSettings::applyToOverlay,
+                                                                       &ApplyToOverlay);
 
 constexpr float kPlacementPollSeconds = 0.08f;
 constexpr engine::Vector2 kInventoryTextSize{1120, 600};
