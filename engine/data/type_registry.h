@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,6 +22,8 @@ class TypeInfo : public Fields<Object> {
 
   [[nodiscard]] static const TypeInfo* Find(std::string_view name);
   [[nodiscard]] static const TypeInfo* Find(const std::type_info& type);
+  /// The description of the object's own type; null for an unregistered one.
+  [[nodiscard]] static const TypeInfo* Of(const Object& object) { return Find(typeid(object)); }
   /// Every registered type by name, in the order of names.
   [[nodiscard]] static std::vector<std::pair<std::string_view, const TypeInfo*>> All();
 
@@ -87,5 +90,28 @@ struct Register {
     T::Describe(type);
   }
 };
+
+/// The first serialised field of the object's own type, when it is a `T`; null when the type is not
+/// registered or its first field is of another kind.
+template <class T>
+[[nodiscard]] T* FirstFieldOf(Object& object) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  return type ? type->FirstFieldAs<T>(object) : nullptr;
+}
+
+/// What the first serialised field of the object's own type refers to; nothing when that field is not
+/// a reference.
+[[nodiscard]] inline std::optional<Ref<Object>> FirstReferenceOf(Object& object) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  if (!type || !type->FirstFieldIsReference()) return std::nullopt;
+  return type->FirstReference(object);
+}
+
+/// Stores `value` in the first serialised field of the object's own type; false when that field is not
+/// a reference that can hold it.
+inline bool SetFirstReferenceOf(Object& object, Ref<Object> value) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  return type && type->SetFirstReference(object, value);
+}
 
 }  // namespace engine
