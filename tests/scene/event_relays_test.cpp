@@ -87,6 +87,19 @@ TEST_F(EventRelays, RelaySlotsPassTheirArgumentToWiredCallsAndSubscribers) {
   (void)raiser;
 }
 
+TEST_F(EventRelays, AWiredCallWithArgumentsKeepsThemAndAFailingOneLeavesTheOthers) {
+  const auto relay = Spawn<CallbackRelay>("Relay");
+  const auto inner = Spawn<CallbackRelay>("Inner");
+  const auto fixed = GameObject::Create("Fixed");
+  relay->SecondCallback = engine::Read<ObjectEvent>(DataValue::Parse(
+      R"(["Missing CallbackRelay RelayFirst", "Inner CallbackRelay RelayFirst {\"object\": \"Fixed\"}"])", "test"));
+  std::vector<Ref<Object>> heard;
+  inner->FirstCallback.Add([&](Ref<Object> argument) { heard.push_back(argument); });
+  relay->RelaySecond(GameObject::Create("Stone"));
+  EXPECT_EQ(heard, std::vector<Ref<Object>>{fixed});
+  EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
+}
+
 TEST_F(EventRelays, APairToggleTakesOverTheRelayAndEveryReenableFinishes) {
   const auto controller = MakeController(R"({"parameters": [{"name": "PairOn", "type": "bool"},
                                                              {"name": "PairOff", "type": "bool"}]})");
