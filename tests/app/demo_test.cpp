@@ -24,6 +24,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
   }
 }
 
+int CountInLog(std::string_view text) {
+  int count = 0;
+  for (auto at = Demo().out.find(text); at != std::string::npos; at = Demo().out.find(text, at + 1)) ++count;
+  return count;
+}
+
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   EXPECT_THAT(Demo().out, Not(HasSubstr("Unhandled error")));
@@ -51,7 +57,7 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1], items []",
+  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1, verb 3], items []",
                "171 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -93,6 +99,35 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
                "Loaded scene Cellar", "scenes loaded: 2"});
+}
+
+TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
+  // Lamps at random delays: both dark at first, both lit by frame 200.
+  ExpectInLog({"1 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "1 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00) (inactive)",
+               "200 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
+               "200 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
+  // In English the sign stays as authored.
+  ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n", "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00) (inactive)"});
+  // Three crates, 4 s apart, then none once the gate's flag is cleared.
+  ExpectInLog({"2 info    Playing audio event event:/Props/CrateDrop", "243 info    Playing audio event event:/Props/CrateDrop",
+               "484 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 3);
+  // The first car starts on the second's pylon and travels back towards its own.
+  ExpectInLog({"2 info    Car1 is at (24.00, 0.00, 10.00)", "100 info    Car1 is at (23.31, 0.00, 10.00)",
+               "220 info    Car1 is at (21.14, 0.00, 10.00)"});
+  // The gallery steps by call, wrapping round to its last entry.
+  ExpectInLog({"702 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
+               "702 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
+               "713 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
+               "713 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00) (inactive)"});
+  // The countdown runs the gardener's third verb once, and again when re-armed.
+  ExpectInLog({"7 info    > busy with Whistle (EmptyStep)", "1295 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountInLog("> busy with Whistle"), 2);
+  // The setters on the gardener's animator.
+  ExpectInLog({"950 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, Mood -1",
+               "1401 info    Gardener's animator plays Stand at speed 0.65"});
 }
 
 }  // namespace
