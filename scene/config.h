@@ -23,7 +23,8 @@ inline constexpr float kPairToggleReenableSeconds = 3.0f;
 inline constexpr std::string_view kPairFirstParameter = "PairOn";
 inline constexpr std::string_view kPairSecondParameter = "PairOff";
 inline constexpr std::string_view kPairFirstRelayLine = "The pair's first event came";
-inline constexpr std::string_view kPairSecondRelayLine = "The pair's second event came: switching the pair off";
+inline constexpr std::string_view kPairSecondRelayLine =
+    "The pair's second event came: switching the pair off";
 
 /// Between a chain link's name and its index.
 inline constexpr std::string_view kChainLinkSeparator = "_";
@@ -52,7 +53,8 @@ inline constexpr std::string_view kNoFirstReferenceLine =
     "has no object reference as its first field, so it counts as unset:";
 inline constexpr std::string_view kNoContentLine = "leaves an entry as it is, for it has no";
 inline constexpr std::string_view kEmptyListLine = "does nothing: its list is empty";
-inline constexpr std::string_view kBadIntervalLine = "leaves its items where they are: its interval is not above 0";
+inline constexpr std::string_view kBadIntervalLine =
+    "leaves its items where they are: its interval is not above 0";
 inline constexpr std::string_view kRenameSkipLine = "cannot rename";
 
 }  // namespace config

@@ -8,7 +8,8 @@ void ConfigurationFault::Report(const engine::Object& holder, std::string_view p
   engine::Log::Error("{} {}", holder.ToString(), problem);
 }
 
-bool* FirstFlagOf(const engine::Object& holder, engine::Ref<engine::Component> target, ConfigurationFault& fault) {
+bool* FirstFlagOf(const engine::Object& holder, engine::Ref<engine::Component> target,
+                  ConfigurationFault& fault) {
   engine::Component& component = *target;
   bool* flag = engine::FirstFieldOf<bool>(component);
   if (!flag) fault.Report(holder, fmt::format("{} {}", config::kNoFirstFlagLine, component.ToString()));
@@ -17,6 +18,7 @@ bool* FirstFlagOf(const engine::Object& holder, engine::Ref<engine::Component> t
 
 bool FirstReferenceIsSet(const engine::Object& holder, engine::Component& target, ConfigurationFault& fault) {
   const std::optional<engine::Ref<engine::Object>> reference = engine::FirstReferenceOf(target);
-  if (!reference) fault.Report(holder, fmt::format("{} {}", config::kNoFirstReferenceLine, target.ToString()));
+  if (!reference)
+    fault.Report(holder, fmt::format("{} {}", config::kNoFirstReferenceLine, target.ToString()));
   return reference && *reference;
 }

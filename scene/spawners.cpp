@@ -113,7 +113,8 @@ void ObjectChainSpawner::Start() {
 void ObjectChainSpawner::Update() {
   if (Links.empty()) return;
   // Dividing by it would put infinities or NaN into the items' poses.
-  if (!(Interval > 0) || !std::isfinite(Interval)) return badInterval_.Report(*this, config::kBadIntervalLine);
+  if (!(Interval > 0) || !std::isfinite(Interval))
+    return badInterval_.Report(*this, config::kBadIntervalLine);
   const float frameTime = engine::Time::deltaTime();
   Speed = engine::Lerp(Speed, 1.0f, Acceleration * frameTime);
   Phase = Elapsed / Interval;
@@ -170,5 +171,6 @@ void PrefabGalleryCycler::Step(std::int32_t step) {
   FlaggedObject->SetActive(entry.ShowFlaggedObject);
   TitleText->text = entry.Title;
   DescriptionText->text = entry.Description;
-  CounterText->text = fmt::format("{}{}{}", CurrentIndex + 1, config::kGalleryCounterSeparator, Entries.size());
+  CounterText->text =
+      fmt::format("{}{}{}", CurrentIndex + 1, config::kGalleryCounterSeparator, Entries.size());
 }

@@ -134,7 +134,8 @@ void ObjectRenamer::Update() {
 void ObjectRenamer::Rename(engine::GameObject& target) const {
   const auto emitter = target.GetComponent<engine::audio::EventEmitter>();
   if (!emitter) {
-    engine::Log::Error("{} {} {}: it has no EventEmitter", ToString(), config::kRenameSkipLine, target.name());
+    engine::Log::Error("{} {} {}: it has no EventEmitter", ToString(), config::kRenameSkipLine,
+                       target.name());
     return;
   }
   const std::string& path = emitter->eventPath;

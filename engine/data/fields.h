@@ -97,23 +97,22 @@ class Fields {
  public:
   template <std::derived_from<Base> Class, class T>
   void Field(std::string name, T Class::*member) {
-    fields_.push_back({std::move(name),
-                       [member](Base& target, const DataValue& value) {
-                         engine::ReadInto(value, static_cast<Class&>(target).*member);
-                       },
-                       [member](const Base& from, Base& to, const CloneMap& copies) {
-                         static_cast<Class&>(to).*member =
-                             CloneField(static_cast<const Class&>(from).*member, copies);
-                       },
-                       [member](const Base& defaults) {
-                         return FieldDoc{{},
-                                         FieldTypeName<T>(),
-                                         ShowField(static_cast<const Class&>(defaults).*member),
-                                         RecordDocs<T>()};
-                       },
-                       &typeid(T),
-                       [member](Base& target) -> void* { return &(static_cast<Class&>(target).*member); },
-                       ReferenceAccess<Class, T>(member)});
+    fields_.push_back(
+        {std::move(name),
+         [member](Base& target, const DataValue& value) {
+           engine::ReadInto(value, static_cast<Class&>(target).*member);
+         },
+         [member](const Base& from, Base& to, const CloneMap& copies) {
+           static_cast<Class&>(to).*member = CloneField(static_cast<const Class&>(from).*member, copies);
+         },
+         [member](const Base& defaults) {
+           return FieldDoc{{},
+                           FieldTypeName<T>(),
+                           ShowField(static_cast<const Class&>(defaults).*member),
+                           RecordDocs<T>()};
+         },
+         &typeid(T), [member](Base& target) -> void* { return &(static_cast<Class&>(target).*member); },
+         ReferenceAccess<Class, T>(member)});
   }
 
   /// The first field in declaration order, when it is a `T`; otherwise null. Scene components that work

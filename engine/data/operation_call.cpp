@@ -71,8 +71,11 @@ void OperationCall::operator()(Ref<Object> argument) const {
     Call(*arguments_);
     return;
   }
-  const DataValue::Resolver passed = [argument](std::string_view, const std::string&) { return argument.Get(); };
-  const DataValue arguments = DataValue::Parse(argument ? R"([{"passed": ""}])" : "[null]", where_ + ", argument");
+  const DataValue::Resolver passed = [argument](std::string_view, const std::string&) {
+    return argument.Get();
+  };
+  const DataValue arguments =
+      DataValue::Parse(argument ? R"([{"passed": ""}])" : "[null]", where_ + ", argument");
   Call(arguments.ResolvedBy(passed));
 }
 

@@ -57,7 +57,8 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1, verb 3], items []",
+  ExpectInLog({"150 info    Showing the highlight of Gardener",
+               "151 info    Menu for Gardener: [verb 1, verb 3], items []",
                "171 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -109,9 +110,11 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "200 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
                "200 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
   // In English the sign stays as authored.
-  ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n", "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00) (inactive)"});
+  ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n",
+               "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00) (inactive)"});
   // Three crates, 4 s apart, then none once the gate's flag is cleared.
-  ExpectInLog({"2 info    Playing audio event event:/Props/CrateDrop", "243 info    Playing audio event event:/Props/CrateDrop",
+  ExpectInLog({"2 info    Playing audio event event:/Props/CrateDrop",
+               "243 info    Playing audio event event:/Props/CrateDrop",
                "484 info    Playing audio event event:/Props/CrateDrop"});
   EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 3);
   // The first car starts on the second's pylon and travels back towards its own.
@@ -126,8 +129,10 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
   ExpectInLog({"7 info    > busy with Whistle (EmptyStep)", "1295 info    > busy with Whistle (EmptyStep)"});
   EXPECT_EQ(CountInLog("> busy with Whistle"), 2);
   // The setters on the gardener's animator.
-  ExpectInLog({"950 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, Mood -1",
-               "1401 info    Gardener's animator plays Stand at speed 0.65"});
+  ExpectInLog(
+      {"950 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
+       "Mood -1",
+       "1401 info    Gardener's animator plays Stand at speed 0.65"});
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ TEST_F(Activation, TheLanguageSwitchShowsTheCzechOrPolishVariantOnly) {
     std::int32_t language;
     bool defaultShown, czechShown, polishShown;
   };
-  for (const Case c : {Case{4, false, true, false}, Case{11, false, false, true}, Case{1, true, false, false},
-                       Case{0, true, false, false}, Case{5, true, false, false}, Case{-3, true, false, false}}) {
+  for (const Case c :
+       {Case{4, false, true, false}, Case{11, false, false, true}, Case{1, true, false, false},
+        Case{0, true, false, false}, Case{5, true, false, false}, Case{-3, true, false, false}}) {
     GameSettings::textLanguage = c.language;
     const auto defaultObject = GameObject::Create("Sign");
     const auto czech = Inactive("SignCzech");

@@ -69,7 +69,8 @@ TEST_F(AnimatorHelpers, ByNameSetsTheBoolThenTheFloatThenTheTriggerOnItsOwnAnima
 }
 
 TEST_F(AnimatorHelpers, SpeedPairResetAndBoolSwitch) {
-  const auto speed = Spawn<AnimatorSpeedSetter>("Speed", [&](AnimatorSpeedSetter& s) { s.TargetAnimator = animator; });
+  const auto speed =
+      Spawn<AnimatorSpeedSetter>("Speed", [&](AnimatorSpeedSetter& s) { s.TargetAnimator = animator; });
   animator->speed = 3;
   Step();
   EXPECT_EQ(animator->speed, 0.65f);
@@ -89,7 +90,8 @@ TEST_F(AnimatorHelpers, SpeedPairResetAndBoolSwitch) {
   EXPECT_FALSE(other->GetBool("Idle"));
   EXPECT_FALSE(reset->gameObject().activeSelf());
 
-  const auto door = Spawn<AnimatorBoolSwitch>("Door", [&](AnimatorBoolSwitch& s) { s.TargetAnimator = animator; });
+  const auto door =
+      Spawn<AnimatorBoolSwitch>("Door", [&](AnimatorBoolSwitch& s) { s.TargetAnimator = animator; });
   door->SetOn();
   EXPECT_TRUE(animator->GetBool("Open"));
   door->SetOff();

@@ -92,7 +92,8 @@ TEST_F(EventRelays, AWiredCallWithArgumentsKeepsThemAndAFailingOneLeavesTheOther
   const auto inner = Spawn<CallbackRelay>("Inner");
   const auto fixed = GameObject::Create("Fixed");
   relay->SecondCallback = engine::Read<ObjectEvent>(DataValue::Parse(
-      R"(["Missing CallbackRelay RelayFirst", "Inner CallbackRelay RelayFirst {\"object\": \"Fixed\"}"])", "test"));
+      R"(["Missing CallbackRelay RelayFirst", "Inner CallbackRelay RelayFirst {\"object\": \"Fixed\"}"])",
+      "test"));
   std::vector<Ref<Object>> heard;
   inner->FirstCallback.Add([&](Ref<Object> argument) { heard.push_back(argument); });
   relay->RelaySecond(GameObject::Create("Stone"));

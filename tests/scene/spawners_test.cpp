@@ -29,7 +29,10 @@ TEST_F(Spawners, TheRandomSpawnerNeverPicksTheLastOfSeveral) {
   const auto first = Original("First");
   const auto second = Original("Second");
   for (int i = 0; i < 20; ++i) {
-    Spawn<RandomPrefabSpawner>("Spawner", [&](RandomPrefabSpawner& s) { s.Prefabs = {first, second}; })
+    Spawn<RandomPrefabSpawner>("Spawner",
+                               [&](RandomPrefabSpawner& s) {
+                                 s.Prefabs = {first, second};
+                               })
         ->transform()
         .SetPosition({1, 2, 3});
   }
@@ -41,9 +44,8 @@ TEST_F(Spawners, TheRandomSpawnerNeverPicksTheLastOfSeveral) {
 }
 
 TEST_F(Spawners, ThePickerMakesOneCopyAtATime) {
-  const auto picker = Spawn<RandomListPicker>("Picker", [&](RandomListPicker& p) {
-    p.Prefabs = {Original("Only")};
-  });
+  const auto picker =
+      Spawn<RandomListPicker>("Picker", [&](RandomListPicker& p) { p.Prefabs = {Original("Only")}; });
   Step();
   picker->Apply();
   EXPECT_EQ(CountCopies("Only(Clone)"), 1);
@@ -74,7 +76,8 @@ TEST_F(Spawners, TheCyclerSpawnsInTurnWhileBothGatesAreOpenAndItsTimerRunsOnMean
     h.FlagA = true;
     h.FlagB = true;
   });
-  const auto second = Spawn<BehaviourListToggle>("SecondGate", [](BehaviourListToggle& t) { t.EnableState = true; });
+  const auto second =
+      Spawn<BehaviourListToggle>("SecondGate", [](BehaviourListToggle& t) { t.EnableState = true; });
   const auto cycler = Spawn<TimedPrefabCycler>("Cycler", [&](TimedPrefabCycler& c) {
     c.Prefabs = {Original("P0"), Original("P1"), Original("P2")};
     c.GateA = gates;

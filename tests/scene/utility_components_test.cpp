@@ -27,7 +27,8 @@ TEST_F(Utility, TheInverterWritesTheFirstFlagOfEachTargetOrLogsOneWithoutIt) {
   inverter->Apply();
   EXPECT_TRUE(holder->FlagA);
 
-  inverter->SecondTarget = Spawn<ObjectActivator>("NoFlag", [&](ObjectActivator& a) { a.Target = &holder->gameObject(); });
+  inverter->SecondTarget =
+      Spawn<ObjectActivator>("NoFlag", [&](ObjectActivator& a) { a.Target = &holder->gameObject(); });
   inverter->Apply();
   inverter->Apply();
   EXPECT_EQ(log.Count("has no flag as its first field"), 1);
