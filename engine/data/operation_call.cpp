@@ -67,7 +67,7 @@ void OperationCall::operator()() const {
 }
 
 void OperationCall::operator()(Ref<Object> argument) const {
-  if (!arguments_->Elements().empty()) {
+  if (!arguments_->Elements().empty() || type_->ArityOf(*operation_) == 0) {
     Call(*arguments_);
     return;
   }

@@ -27,7 +27,7 @@ class OperationCall {
   /// the game's and is only logged.
   void operator()() const;
   /// The same for a call from an event that carries an object: a call written without arguments
-  /// takes the event's, and one with arguments of its own keeps them.
+  /// takes the event's object, unless its operation takes none; one with arguments keeps them.
   void operator()(Ref<Object> argument) const;
 
  private:

@@ -29,17 +29,21 @@ class TypeInfo : public Fields<Object> {
 
   template <class Class, class Result, class... Parameters>
   void Operation(std::string name, Result (Class::*operation)(Parameters...)) {
+    arities_[name] = sizeof...(Parameters);
     operations_[std::move(name)] = [operation](Object& target, const DataValue& arguments) {
       Apply<Parameters...>(std::bind_front(operation, &static_cast<Class&>(target)), arguments);
     };
   }
   template <class Result, class... Parameters>
   void Operation(std::string name, Result (*operation)(Parameters...)) {
+    arities_[name] = sizeof...(Parameters);
     operations_[std::move(name)] = [operation](Object&, const DataValue& arguments) {
       Apply<Parameters...>(operation, arguments);
     };
   }
   [[nodiscard]] const NamedOperation* FindOperation(std::string_view name) const;
+  /// How many arguments an operation of this type takes.
+  [[nodiscard]] std::size_t ArityOf(const NamedOperation& operation) const;
   /// In the order of names.
   [[nodiscard]] std::vector<std::string_view> OperationNames() const;
 
@@ -71,6 +75,7 @@ class TypeInfo : public Fields<Object> {
   Object& (*createAsset_)() = nullptr;
   bool (*matches_)(const Object&) = nullptr;
   std::map<std::string, NamedOperation, std::less<>> operations_;
+  std::map<std::string, std::size_t, std::less<>> arities_;
 };
 
 /// Makes a component or asset type known to game data under its class name, as `T::Describe`

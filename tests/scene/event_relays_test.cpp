@@ -92,12 +92,16 @@ TEST_F(EventRelays, AWiredCallWithArgumentsKeepsThemAndAFailingOneLeavesTheOther
   const auto inner = Spawn<CallbackRelay>("Inner");
   const auto fixed = GameObject::Create("Fixed");
   relay->SecondCallback = engine::Read<ObjectEvent>(DataValue::Parse(
-      R"(["Missing CallbackRelay RelayFirst", "Inner CallbackRelay RelayFirst {\"object\": \"Fixed\"}"])",
+      R"(["Missing CallbackRelay RelayFirst", "Inner CallbackRelay RelayFirst {\"object\": \"Fixed\"}",
+          "Raiser ParameterlessEventRaiser Raise"])",
       "test"));
+  Spawn<ParameterlessEventRaiser>("Raiser");
+  EventRecorder<OnSceneStarted> started;
   std::vector<Ref<Object>> heard;
   inner->FirstCallback.Add([&](Ref<Object> argument) { heard.push_back(argument); });
   relay->RelaySecond(GameObject::Create("Stone"));
   EXPECT_EQ(heard, std::vector<Ref<Object>>{fixed});
+  EXPECT_EQ(started.count(), 1) << "an operation without arguments leaves the event's object out";
   EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
 }
 
