@@ -7,12 +7,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/config.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
+#include "engine/runtime/player_prefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/tween/tween.h"
@@ -39,6 +41,7 @@ World::World() {
 
 World::~World() {
   Lifecycle::Shutdown();
+  PlayerPrefs::Save();
   detail::ResetRunStatics();
   worldExists = false;
 }
@@ -58,6 +61,7 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 
   CoroutineScheduler::ResumeAtEndOfFrame();
