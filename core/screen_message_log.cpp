@@ -64,7 +64,11 @@ void Add(std::string_view text, const Color& colour, bool split, bool echo) {
 
 }  // namespace
 
-void ScreenMessageLog::Describe(engine::TypeInfo& /*type*/) {}
+void ScreenMessageLog::Describe(engine::TypeInfo& type) {
+  type.Operation("Log", &ScreenMessageLog::AddLine);
+  type.Operation("LogWarning", &ScreenMessageLog::AddWarning);
+  type.Operation("LogError", &ScreenMessageLog::AddError);
+}
 
 void ScreenMessageLog::Log(std::string_view text, bool split) {
   Add(text, kWhite, split, true);

@@ -43,6 +43,11 @@ class ScreenMessageLog : public engine::Behaviour {
   static void Draw();
 
  private:
+  // For input scripts and interface events, which call by name.
+  static void AddLine(std::string text, bool split) { Log(text, split); }
+  static void AddWarning(std::string text) { LogWarning(text); }
+  static void AddError(std::string text) { LogError(text); }
+
   void Update() override;
   void OnGui() override;
 };
