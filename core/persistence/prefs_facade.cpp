@@ -125,7 +125,7 @@ float PrefsFacade::BytesToFloat(engine::ByteView bytes) {
 std::string PrefsFacade::BytesToString(engine::ByteView bytes) {
   if (bytes.size() % 2 != 0) throw std::invalid_argument("a text takes two bytes a code unit");
   std::u16string units(bytes.size() / 2, u'\0');
-  std::memcpy(units.data(), bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(units.data(), bytes.data(), bytes.size());
   try {
     return utf8::utf16to8(units);
   } catch (const utf8::exception&) {
@@ -141,7 +141,7 @@ engine::Bytes PrefsFacade::StringBytes(const std::string& value) {
     throw std::invalid_argument("the text is not UTF-8");
   }
   engine::Bytes bytes(units.size() * 2);
-  std::memcpy(bytes.data(), units.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(bytes.data(), units.data(), bytes.size());
   return bytes;
 }
 
