@@ -87,6 +87,17 @@ TEST_F(Benchmark, SecondRunWritesNoHeader) {
   EXPECT_EQ(std::ranges::count(results, '\n'), 2);
 }
 
+TEST_F(Benchmark, CodeWithoutSamplesAveragesToZero) {
+  BuildGame(5);
+  benchmark->StartBenchmark(4);
+  // Frames of 20 s: each code settles in one frame and its sampling ends in the next, empty.
+  Step(100, 20);
+  EXPECT_FALSE(benchmark->running);
+  std::string zeros;
+  for (int i = 0; i < 27; ++i) zeros += "0;";
+  EXPECT_NE(Results().find("\n" + zeros + "\n"), std::string::npos) << Results();
+}
+
 TEST_F(Benchmark, RunEndsAfterTheSceneAtIndexSeventy) {
   BuildGame(72);
   benchmark->StartBenchmark(70);
