@@ -62,10 +62,11 @@ inline constexpr std::string_view kPrefsHelperName = "PrefsHelper";
 inline constexpr double kPrefsHelperInterval = 5;
 /// The presence text by text language: the index's prefix and suffix around the shared text. Index 1
 /// (and 4, 6 to 11) takes the default of place 1; Ukrainian has its own suffix at 6 but the Russian prefix.
-inline constexpr std::array<std::string_view, 7> kLanguagePrefixes = {"Im ", "In ", "En ", "В ", "", "Dans ", ""};
+inline constexpr std::array<std::string_view, 7> kLanguagePrefixes = {"Im ", "In ",   "En ", "В ",
+                                                                      "",    "Dans ", ""};
 inline constexpr std::string_view kLanguageSharedText = "Adventure";
-inline constexpr std::array<std::string_view, 7> kLanguageSuffixes = {" spielen", " playing", " jugando",
-                                                                      " играет", "", " en jeu", " грає"};
+inline constexpr std::array<std::string_view, 7> kLanguageSuffixes = {
+    " spielen", " playing", " jugando", " играет", "", " en jeu", " грає"};
 
 // The graphics switcher's named scenes and objects, which scene data may change.
 inline constexpr std::string_view kSwitcherEffectsScene = "Harbour";
@@ -85,7 +86,8 @@ inline constexpr std::array<std::string_view, 6> kBenchmarkSkippedScenes = {"Boo
                                                                             "Intro", "Movie", "Credits"};
 
 /// The shaders that `ShaderWhitelistCheck` accepts.
-inline constexpr std::array<std::string_view, 4> kAllowedShaders = {"Standard", "Unlit", "Sprite", "Particle"};
+inline constexpr std::array<std::string_view, 4> kAllowedShaders = {"Standard", "Unlit", "Sprite",
+                                                                    "Particle"};
 
 // Story-flag scene components.
 inline constexpr std::string_view kDefaultStoryFlagName = "StoryFlag";

@@ -30,10 +30,10 @@ struct TimeScaleKey {
   Key key;
   float scale;
 };
-constexpr TimeScaleKey kFirstKeys[] = {{Key::Keypad0, 0}, {Key::Keypad1, 1}, {Key::Keypad2, 2},
-                                       {Key::Keypad3, 3}, {Key::Keypad4, 4}};
-constexpr TimeScaleKey kLastKeys[] = {{Key::Keypad5, 5}, {Key::Keypad6, 6}, {Key::Keypad7, 7},
-                                      {Key::Keypad8, 8}, {Key::Keypad9, 9}};
+constexpr TimeScaleKey kFirstKeys[] = {
+    {Key::Keypad0, 0}, {Key::Keypad1, 1}, {Key::Keypad2, 2}, {Key::Keypad3, 3}, {Key::Keypad4, 4}};
+constexpr TimeScaleKey kLastKeys[] = {
+    {Key::Keypad5, 5}, {Key::Keypad6, 6}, {Key::Keypad7, 7}, {Key::Keypad8, 8}, {Key::Keypad9, 9}};
 
 void PollTimeScaleKeys(std::span<const TimeScaleKey> keys) {
   for (const TimeScaleKey& entry : keys) {
@@ -86,8 +86,9 @@ void DebugOverlay::OnGui() {
   const float framesPerSecond = 1 / smoothedFrameTime;
   style.textColor = ColourFor(framesPerSecond);
   const engine::MemoryCounters memory = engine::Profiler::memory();
-  overlayText = fmt::format("{} MB allocated, {} MB reserved, {} MB unused", memory.totalAllocated / kMebibyte,
-                            memory.totalReserved / kMebibyte, memory.unusedReserved / kMebibyte);
+  overlayText =
+      fmt::format("{} MB allocated, {} MB reserved, {} MB unused", memory.totalAllocated / kMebibyte,
+                  memory.totalReserved / kMebibyte, memory.unusedReserved / kMebibyte);
   overlayText += fmt::format(" | {:.1f} ms ({:.0f} fps)", smoothedFrameTime * 1000, framesPerSecond);
   engine::Gui::Label(labelRect, sceneName + " | " + overlayText, style);
 }

@@ -49,7 +49,8 @@ void Add(std::string_view text, const Color& colour, bool split, bool echo) {
   if (split) {
     std::size_t begin = 0;
     while (begin <= text.size()) {
-      const std::size_t end = std::min(text.find(kMessageLogBreak, begin), text.find(kMessageLogReturn, begin));
+      const std::size_t end =
+          std::min(text.find(kMessageLogBreak, begin), text.find(kMessageLogReturn, begin));
       const std::string_view part = text.substr(begin, end == std::string_view::npos ? end : end - begin);
       if (!part.empty()) AddLine(std::string(part), colour, echo);
       if (end == std::string_view::npos) break;
@@ -57,7 +58,8 @@ void Add(std::string_view text, const Color& colour, bool split, bool echo) {
     }
     return;
   }
-  std::string joined = ReplaceAll(std::string(text), config::kMessageLogWindowsBreak, config::kMessageLogSpace);
+  std::string joined =
+      ReplaceAll(std::string(text), config::kMessageLogWindowsBreak, config::kMessageLogSpace);
   joined = ReplaceAll(std::move(joined), kMessageLogBreak, config::kMessageLogSpace);
   AddLine(std::move(joined), colour, echo);
 }

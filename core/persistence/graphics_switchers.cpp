@@ -67,7 +67,8 @@ void GraphicsQualitySwitcher::ApplySceneRules(std::string sceneName) {
   spawned = nullptr;
   watchState = 0;
   if (sceneName != effectsSceneName) {
-    for (const auto& effect : engine::FindObjectsOfType<engine::ParticleSystem>()) engine::DestroyImmediate(effect);
+    for (const auto& effect : engine::FindObjectsOfType<engine::ParticleSystem>())
+      engine::DestroyImmediate(effect);
   }
   if (ContainsText(sceneName, layerSceneFragment)) {
     for (const std::string& name : layerObjectNames) {

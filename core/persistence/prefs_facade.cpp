@@ -49,7 +49,8 @@ bool PrefsFacade::CheckHelper() {
 void PrefsFacade::EnsureHelperObject() {
   if (helperObject || !HelperIntervalPassed(lastHelperTime)) return;
   lastHelperTime = engine::Clocks::SteadySeconds();
-  const engine::Ref<engine::GameObject> helper = engine::GameObject::Create(std::string(config::kPrefsHelperName));
+  const engine::Ref<engine::GameObject> helper =
+      engine::GameObject::Create(std::string(config::kPrefsHelperName));
   helper->AddComponent<PrefsHelper>();
   helper->KeepAcrossSceneLoads();
   helperObject = helper;

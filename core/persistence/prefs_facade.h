@@ -40,7 +40,9 @@ class PrefsFacade {
   static void PrefsSave(bool notice = false);
 
   // The tables in memory, whose keys compare ordinally.
-  static void SetInt(std::string key, std::int32_t value) { integers.insert_or_assign(std::move(key), value); }
+  static void SetInt(std::string key, std::int32_t value) {
+    integers.insert_or_assign(std::move(key), value);
+  }
   static void SetFloat(std::string key, float value) { floats.insert_or_assign(std::move(key), value); }
   static void SetString(std::string key, std::string value) {
     strings.insert_or_assign(std::move(key), std::move(value));

@@ -47,7 +47,8 @@ std::vector<std::int32_t> QualityBenchmark::Codes() {
   std::vector<std::int32_t> list;
   for (std::int32_t units = 0; units <= 2; ++units) {
     for (std::int32_t tens = 1; tens <= 3; ++tens) {
-      for (std::int32_t hundreds = 1; hundreds <= 3; ++hundreds) list.push_back(hundreds * 100 + tens * 10 + units);
+      for (std::int32_t hundreds = 1; hundreds <= 3; ++hundreds)
+        list.push_back(hundreds * 100 + tens * 10 + units);
     }
   }
   return list;
@@ -56,7 +57,8 @@ std::vector<std::int32_t> QualityBenchmark::Codes() {
 void QualityBenchmark::StartBenchmark(std::int32_t firstBuildIndex) {
   codes = Codes();
   resultsText = std::string(config::kBenchmarkLabel);
-  for (const std::int32_t code : codes) resultsText += std::to_string(code) + std::string(config::kBenchmarkSeparator);
+  for (const std::int32_t code : codes)
+    resultsText += std::to_string(code) + std::string(config::kBenchmarkSeparator);
   resultsText += config::kBenchmarkLineEnd;
   WriteResults(true);
 

@@ -29,7 +29,9 @@ class SavePrefsBackend : public engine::Behaviour {
   [[nodiscard]] bool HasBytes(std::string_view key) const { return store_.HasBytes(key); }
   /// A new empty array for a missing key.
   [[nodiscard]] SaveStore::ByteArray GetBytes(std::string_view key) const;
-  void SetBytes(std::string key, SaveStore::ByteArray bytes) { store_.SetBytes(std::move(key), std::move(bytes)); }
+  void SetBytes(std::string key, SaveStore::ByteArray bytes) {
+    store_.SetBytes(std::move(key), std::move(bytes));
+  }
   void DeleteBytes(std::string_view key) { store_.DeleteBytes(key); }
   /// None for a missing key. Throws an `engine::FormatError` for a damaged entry.
   [[nodiscard]] engine::nrbf::StoredObject LoadObject(std::string_view key) const;

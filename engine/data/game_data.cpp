@@ -64,7 +64,7 @@ std::vector<Key> ReadKeys(const DataValue& axis, std::string_view member) {
 }
 
 std::int32_t ReadWithin(const DataValue& level, std::string_view member, std::int32_t low, std::int32_t high,
-                       std::int32_t fallback) {
+                        std::int32_t fallback) {
   const std::optional<DataValue> value = level.Find(member);
   if (!value) return fallback;
   const std::int32_t number = value->AsInt();
@@ -82,7 +82,8 @@ void ReadQualityLevels(const DataValue& game) {
     level.pixelLightCount = ReadWithin(entry, "pixelLightCount", 0, 8, level.pixelLightCount);
     level.masterTextureLimit = ReadWithin(entry, "textureLimit", 0, 3, 0);
     level.antiAliasing = ReadWithin(entry, "antiAliasing", 0, 8, 0);
-    if (level.antiAliasing != 0 && level.antiAliasing != 2 && level.antiAliasing != 4 && level.antiAliasing != 8)
+    if (level.antiAliasing != 0 && level.antiAliasing != 2 && level.antiAliasing != 4 &&
+        level.antiAliasing != 8)
       entry.Get("antiAliasing").Fail("antiAliasing is 0, 2, 4 or 8");
     level.vSyncCount = ReadWithin(entry, "vSyncCount", 0, 4, 1);
     levels.push_back(std::move(level));
@@ -162,8 +163,8 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display", "qualityLevels",
-                  "qualityLevel"});
+  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display",
+                  "qualityLevels", "qualityLevel"});
   ApplySettings(game);
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace engine {
 
 std::vector<QualityLevel> QualitySettings::DefaultLevels() {
   // The settings of the last level are the initial values above.
-  return {{"Lowest", ShadowQuality::Off, 0, 1, 0, 0},  {"Low", ShadowQuality::Off, 0, 1, 0, 0},
+  return {{"Lowest", ShadowQuality::Off, 0, 1, 0, 0},      {"Low", ShadowQuality::Off, 0, 1, 0, 0},
           {"Medium", ShadowQuality::HardOnly, 1, 0, 0, 1}, {"High", ShadowQuality::All, 2, 0, 2, 1},
-          {"Higher", ShadowQuality::All, 2, 0, 4, 1},   {"Highest", ShadowQuality::All, 2, 0, 0, 1}};
+          {"Higher", ShadowQuality::All, 2, 0, 4, 1},      {"Highest", ShadowQuality::All, 2, 0, 0, 1}};
 }
 
 void QualitySettings::SetQualityLevel(std::int32_t index, bool /*applyExpensiveChanges*/) {

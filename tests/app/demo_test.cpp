@@ -44,12 +44,14 @@ TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
   ExpectInLog({"20 info    Welcome to the courtyard\n", "20 info    Find the key\n",
                "21 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
                "21 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
-               "21 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n", "21 info    GUI \"21\" at (1948, 1436)\n"});
+               "21 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "21 info    GUI \"21\" at (1948, 1436)\n"});
   EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
 }
 
 TEST(Demo, ShowsTheTreasureOnlyOnceTheChestsFlagIsSet) {
-  ExpectInLog({"> busy with RattleLid", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
+  ExpectInLog({"> busy with RattleLid",
+               "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
                "chestUnlocked to true", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00)\n"});
 }
 

@@ -24,7 +24,8 @@ class DeveloperTools : public WorldTest {
 
 TEST_F(DeveloperTools, OverlayColourFollowsTheFrameRate) {
   constexpr Color kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1}, kRed{1, 0, 0, 1};
-  const std::pair<float, Color> cases[] = {{45.1f, kGreen}, {45, kYellow}, {28, kYellow}, {27.9f, kRed}, {0, kRed}};
+  const std::pair<float, Color> cases[] = {
+      {45.1f, kGreen}, {45, kYellow}, {28, kYellow}, {27.9f, kRed}, {0, kRed}};
   for (const auto& [rate, colour] : cases) EXPECT_EQ(DebugOverlay::ColourFor(rate), colour) << rate;
 }
 
@@ -49,11 +50,8 @@ TEST_F(DeveloperTools, OverlayShowsSceneMemoryAndTimesInWholeMebibytes) {
 TEST_F(DeveloperTools, KeypadKeysSetTheTimeScaleAndTheLastInOrderWins) {
   Spawn<DebugKeys>("Keys");
   const std::pair<std::vector<Key>, float> cases[] = {
-      {{Key::Keypad2, Key::KeypadPlus}, 2.2f},
-      {{Key::Keypad1, Key::Keypad5}, 5},
-      {{Key::KeypadMinus}, 4.8f},
-      {{Key::Keypad0, Key::KeypadMinus}, 0},
-      {{Key::Keypad9, Key::Keypad3}, 9},
+      {{Key::Keypad2, Key::KeypadPlus}, 2.2f}, {{Key::Keypad1, Key::Keypad5}, 5}, {{Key::KeypadMinus}, 4.8f},
+      {{Key::Keypad0, Key::KeypadMinus}, 0},   {{Key::Keypad9, Key::Keypad3}, 9},
   };
   for (const auto& [keys, scale] : cases) {
     Press(keys);
@@ -84,7 +82,8 @@ TEST_F(DeveloperTools, ShaderCheckLogsMaterialsWithShadersNotAllowed) {
     return made;
   };
   Spawn<engine::Renderer>("Window", [&](engine::Renderer& it) {
-    it.sharedMaterials = {material(standard, "Frame"), material(glass, "Pane"), nullptr, material({}, "Bare")};
+    it.sharedMaterials = {material(standard, "Frame"), material(glass, "Pane"), nullptr,
+                          material({}, "Bare")};
   });
   Spawn<ShaderWhitelistCheck>("Check");
   Step();

@@ -130,9 +130,12 @@ TEST_F(StoryComponents, IntSetterChangesEveryEntryOfItsName) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {NamedIntSetter::kAdd, 2, 0, 0, 5, 7},         {NamedIntSetter::kAdd, 1, 0, 0, kMax, kMin},
-      {NamedIntSetter::kSet, -4, 0, 0, 5, -4},       {NamedIntSetter::kRandom, 0, 3, 3, 5, 3},
-      {NamedIntSetter::kRandom, 0, kMax, kMax, 5, kMax}, {NamedIntSetter::kRandom, 0, 9, 2, 5, 9},
+      {NamedIntSetter::kAdd, 2, 0, 0, 5, 7},
+      {NamedIntSetter::kAdd, 1, 0, 0, kMax, kMin},
+      {NamedIntSetter::kSet, -4, 0, 0, 5, -4},
+      {NamedIntSetter::kRandom, 0, 3, 3, 5, 3},
+      {NamedIntSetter::kRandom, 0, kMax, kMax, 5, kMax},
+      {NamedIntSetter::kRandom, 0, 9, 2, 5, 9},
       {7, 1, 0, 0, 5, 5},
   };
   for (const Case& entry : cases) {
@@ -144,7 +147,8 @@ TEST_F(StoryComponents, IntSetterChangesEveryEntryOfItsName) {
       it.minimum = entry.minimum;
       it.maximum = entry.maximum;
     });
-    EXPECT_EQ(*GlobalGameState::namedInts, (Ints{{"coins", entry.expected}, {"keys", 1}, {"coins", entry.expected}}))
+    EXPECT_EQ(*GlobalGameState::namedInts,
+              (Ints{{"coins", entry.expected}, {"keys", 1}, {"coins", entry.expected}}))
         << "mode " << entry.mode;
   }
 }

@@ -14,8 +14,8 @@ class Switch : public WorldTest {
  protected:
   void Build(bool flag) {
     engine::Layers::names = {"Default", "Hidden"};
-    GlobalGameState::storyFlagsA = std::make_shared<std::vector<StoryFlagEntry>>(
-        std::vector<StoryFlagEntry>{{"swapped", flag}});
+    GlobalGameState::storyFlagsA =
+        std::make_shared<std::vector<StoryFlagEntry>>(std::vector<StoryFlagEntry>{{"swapped", flag}});
     character = GameObject::Create("Sister");
     character->SetActive(false);
     brother = GameObject::Create("Brother");

@@ -16,8 +16,8 @@ TEST_F(Switchers, LevelObjectsShowOneGroupByTheEngineLevel) {
     int level;
     bool high, medium, low;
   };
-  for (const Case& entry : {Case{0, false, false, true}, Case{1, false, true, false}, Case{2, true, false, false},
-                            Case{4, true, false, false}}) {
+  for (const Case& entry : {Case{0, false, false, true}, Case{1, false, true, false},
+                            Case{2, true, false, false}, Case{4, true, false, false}}) {
     QualitySettings::SetQualityLevel(entry.level);
     const Ref<GameObject> high = GameObject::Create("High"), medium = GameObject::Create("Medium"),
                           low = GameObject::Create("Low");
@@ -59,7 +59,8 @@ TEST_F(Switchers, PrefabWatchShowsThePrefabWhileTheWatchedObjectExistsAndThenNev
   const Ref<GameObject> prefab = GameObject::Create("Banner");
   const Ref<GameObject> watched = GameObject::Create("Procession");
   GameObject::Create("Square");
-  const auto switcher = Spawn<GraphicsQualitySwitcher>("Switcher", [&](GraphicsQualitySwitcher& it) { it.prefab = prefab; });
+  const auto switcher =
+      Spawn<GraphicsQualitySwitcher>("Switcher", [&](GraphicsQualitySwitcher& it) { it.prefab = prefab; });
   Step();
   switcher->ApplySceneRules("Market");
   Step(29);

@@ -39,7 +39,8 @@ TEST_F(Facade, ConvertersUseTheDocumentedByteForms) {
   EXPECT_THROW((void)PrefsFacade::BytesToInt(Bytes{1, 0, 0}), std::invalid_argument);
   EXPECT_THROW((void)PrefsFacade::BytesToFloat(Bytes{}), std::invalid_argument);
   EXPECT_THROW((void)PrefsFacade::BytesToString(Bytes{0x61}), std::invalid_argument);
-  EXPECT_THROW((void)PrefsFacade::BytesToString(Bytes{0x00, 0xD8}), std::invalid_argument) << "a lone surrogate";
+  EXPECT_THROW((void)PrefsFacade::BytesToString(Bytes{0x00, 0xD8}), std::invalid_argument)
+      << "a lone surrogate";
 }
 
 TEST_F(Facade, TablesInMemoryAreSeparateFromThePlayerPreferences) {

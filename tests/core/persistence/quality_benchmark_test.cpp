@@ -15,7 +15,8 @@ class Benchmark : public WorldTest {
  protected:
   /// Scenes 0 to count - 1, and the benchmark on an object kept across loads.
   void BuildGame(int count) {
-    for (int i = 0; i < count; ++i) SceneManager::AddScene(i == 5 ? "Credits" : "Level" + std::to_string(i), [] {});
+    for (int i = 0; i < count; ++i)
+      SceneManager::AddScene(i == 5 ? "Credits" : "Level" + std::to_string(i), [] {});
     SceneManager::LoadSceneNow(2);
     benchmark = Spawn<QualityBenchmark>("Benchmark");
     benchmark->gameObject().KeepAcrossSceneLoads();
@@ -31,7 +32,8 @@ class Benchmark : public WorldTest {
 TEST_F(Benchmark, CodesComeInTheirOrderAndSetTheQualitySettings) {
   const std::vector<std::int32_t> codes = QualityBenchmark::Codes();
   ASSERT_EQ(codes.size(), 27u);
-  EXPECT_EQ((std::vector<std::int32_t>(codes.begin(), codes.begin() + 4)), (std::vector<std::int32_t>{110, 210, 310, 120}));
+  EXPECT_EQ((std::vector<std::int32_t>(codes.begin(), codes.begin() + 4)),
+            (std::vector<std::int32_t>{110, 210, 310, 120}));
   EXPECT_EQ(codes[9], 111);
   EXPECT_EQ(codes.back(), 332);
 

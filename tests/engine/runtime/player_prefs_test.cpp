@@ -53,7 +53,8 @@ TEST_F(PlayerPrefsRuns, OutliveTheRunWhenSavedOrAtQuitAndKeepOneTypeAKey) {
 }
 
 TEST_F(PlayerPrefsRuns, DamagedFileIsLoggedSetAsideAndReadAsEmpty) {
-  for (const std::string content : {"{not json", R"({"ints": {"a": "text"}, "floats": {}, "strings": {}})", "[]"}) {
+  for (const std::string content :
+       {"{not json", R"({"ints": {"a": "text"}, "floats": {}, "strings": {}})", "[]"}) {
     WriteFile(File(), content);
     Run([&] {
       LogCapture log;
