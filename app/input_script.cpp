@@ -1,9 +1,9 @@
 #include "app/input_script.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <exception>
-#include <iomanip>
 #include <sstream>
 
 #include "app/parse_number.h"
@@ -19,63 +19,105 @@ using engine::InputDevice;
 constexpr float kFarthestPixel = 1e6f;
 constexpr int kLastFinger = 9;
 
-/// The words of one line. Faults are thrown as `std::invalid_argument`.
+/// A fault in a line, at a column counted from 1.
+struct LineFault {
+  std::size_t column;
+  std::string problem;
+};
+
+/// The words of one line. Faults are thrown as a `LineFault` at the word they are about.
 class Words {
  public:
-  explicit Words(const std::string& line) : stream_(line) {}
+  explicit Words(std::string_view line) : line_(line) {}
 
-  [[nodiscard]] bool AtEnd() { return (stream_ >> std::ws).eof(); }
-  [[nodiscard]] bool AtComment() { return !AtEnd() && stream_.peek() == '#'; }
+  [[nodiscard]] bool AtEnd() {
+    SkipSpace();
+    return next_ == line_.size();
+  }
+  [[nodiscard]] bool AtComment() { return !AtEnd() && line_[next_] == '#'; }
 
+  /// A word, or a quoted text in which a backslash takes the next character as it is.
   std::string Next(std::string_view what) {
+    if (AtEnd()) Fail(fmt::format("expected {}", what));
+    last_ = next_;
     std::string word;
-    if (!(stream_ >> std::quoted(word))) throw std::invalid_argument(fmt::format("expected {}", what));
+    if (line_[next_] != '"') {
+      while (next_ < line_.size() && !IsSpace(line_[next_])) word += line_[next_++];
+      return word;
+    }
+    for (++next_; next_ < line_.size() && line_[next_] != '"'; ++next_) {
+      if (line_[next_] == '\\' && next_ + 1 < line_.size()) ++next_;
+      word += line_[next_];
+    }
+    if (next_ == line_.size()) Fail(fmt::format("expected a closing quote after {}", what));
+    ++next_;
     return word;
   }
   template <class Number>
   Number NextNumber(Number min, Number max) {
-    return ParseNumber(Next("a number"), min, max);
+    const std::string word = Next("a number");
+    try {
+      return ParseNumber(word, min, max);
+    } catch (const std::invalid_argument& error) {
+      Fail(error.what());
+    }
   }
   engine::Vector2 NextPoint() {
     const float x = NextNumber(-kFarthestPixel, kFarthestPixel);
     return {x, NextNumber(-kFarthestPixel, kFarthestPixel)};
   }
-  std::string Rest() {
-    std::string rest;
-    std::getline(stream_, rest);
-    return rest;
+  /// The rest of the line; `Fail` then points into it.
+  std::string_view Rest() {
+    SkipSpace();
+    last_ = next_;
+    return line_.substr(std::exchange(next_, line_.size()));
+  }
+
+  /// At the last word read, or `offset` characters into it.
+  [[noreturn]] void Fail(std::string problem, std::size_t offset = 0) const {
+    throw LineFault{last_ + offset + 1, std::move(problem)};
   }
 
  private:
-  std::istringstream stream_;
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  void SkipSpace() {
+    while (next_ < line_.size() && IsSpace(line_[next_])) ++next_;
+    last_ = next_;
+  }
+
+  std::string_view line_;
+  std::size_t next_ = 0;
+  std::size_t last_ = 0;
 };
 
-[[noreturn]] void Unknown(std::string_view what, std::string_view word) {
-  throw std::invalid_argument(fmt::format("unknown {} \"{}\"", what, word));
+[[noreturn]] void Unknown(const Words& words, std::string_view what, std::string_view word) {
+  words.Fail(fmt::format("unknown {} \"{}\"", what, word));
 }
 
-std::function<void()> KeyAction(const std::string& motion, engine::Key key) {
+std::function<void()> KeyAction(const Words& words, const std::string& motion, engine::Key key) {
   if (motion == "down") return [key] { InputDevice::Press(key); };
   if (motion == "up") return [key] { InputDevice::Release(key); };
-  Unknown("motion", motion);
+  Unknown(words, "motion", motion);
 }
 
 std::function<void()> ParseDeviceAction(const std::string& action, Words& words) {
   if (action == "key") {
     const std::string motion = words.Next("down or up");
+    if (motion != "down" && motion != "up") Unknown(words, "motion", motion);
     const std::string name = words.Next("a key");
     const std::optional<engine::Key> key = engine::FindKey(name);
-    if (!key) Unknown("key", name);
-    return KeyAction(motion, *key);
+    if (!key) Unknown(words, "key", name);
+    return KeyAction(words, motion, *key);
   }
   if (action == "mouse") {
     const std::string motion = words.Next("move, down or up");
     if (motion == "move") return [point = words.NextPoint()] { InputDevice::MoveMouse(point); };
-    return KeyAction(motion, engine::MouseButtonKey(words.NextNumber(0, 2)).value());
+    if (motion != "down" && motion != "up") Unknown(words, "motion", motion);
+    return KeyAction(words, motion, engine::MouseButtonKey(words.NextNumber(0, 2)).value());
   }
   if (action == "axis") {
     const std::string name = words.Next("an axis");
-    if (!InputDevice::HasAxis(name)) Unknown("axis", name);
+    if (!InputDevice::HasAxis(name)) Unknown(words, "axis", name);
     return [name, value = words.NextNumber(-1.0f, 1.0f)] { InputDevice::SetAxis(name, value); };
   }
   if (action == "touch") {
@@ -84,7 +126,7 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
   }
   if (action == "lift") return [finger = words.NextNumber(0, kLastFinger)] { InputDevice::Lift(finger); };
   if (action == "wait") return [] {};
-  Unknown("action", action);
+  Unknown(words, "action", action);
 }
 
 /// An active object of that name, or failing that an inactive one.
@@ -97,18 +139,33 @@ const engine::DataValue::Resolver kResolveArgument = [](std::string_view kind, c
   return kind == "object" ? FindObject(name).Get() : engine::GameData::Find(kind, name);
 };
 
+/// The rest of the line as a list of game data values.
+engine::DataValue ParseArguments(Words& words, const std::string& where) {
+  // Appended, not concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) about `"[" + text + "]"`.
+  std::string list = "[";
+  list += words.Rest();
+  list += ']';
+  try {
+    [[maybe_unused]] const auto parsed = nlohmann::json::parse(list);
+  } catch (const nlohmann::json::parse_error& error) {
+    // The byte is the one the parser stopped at, counted from 1 and after the added bracket.
+    const std::size_t stop = std::min<std::size_t>(error.byte, list.size() - 1);
+    words.Fail("expected game data values separated by commas (see docs/game_data.md#values)",
+               stop >= 2 ? stop - 2 : 0);
+  }
+  return engine::DataValue::Parse(list, where + ", arguments").ResolvedBy(kResolveArgument);
+}
+
 struct Call {
   static Call Parse(Words& words, const std::string& where) {
     const std::string objectName = words.Next("an object");
     const std::string typeName = words.Next("a component type");
     const engine::TypeInfo* type = engine::TypeInfo::Find(typeName);
-    if (!type || !type->isComponent()) Unknown("component type", typeName);
+    if (!type || !type->isComponent()) Unknown(words, "component type", typeName);
     const std::string operationName = words.Next("an operation");
     const engine::TypeInfo::NamedOperation* operation = type->FindOperation(operationName);
-    if (!operation) Unknown("operation", operationName);
-
-    const auto arguments = engine::DataValue::Parse("[" + words.Rest() + "]", where + ", arguments");
-    return {where, objectName, typeName, type, operation, arguments.ResolvedBy(kResolveArgument)};
+    if (!operation) Unknown(words, "operation", operationName);
+    return {where, objectName, typeName, type, operation, ParseArguments(words, where)};
   }
 
   void operator()() const {
@@ -199,9 +256,9 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }
-      if (!words.AtEnd()) throw std::invalid_argument(fmt::format("unexpected \"{}\"", words.Rest()));
-    } catch (const std::invalid_argument& error) {
-      throw engine::DataError(fmt::format("{}: {}", where, error.what()));
+      if (!words.AtEnd()) words.Fail(fmt::format("expected the end of the line, found \"{}\"", words.Rest()));
+    } catch (const LineFault& fault) {
+      throw engine::DataError(fmt::format("{}, column {}: {}", where, fault.column, fault.problem));
     }
   }
   return script;

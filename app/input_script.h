@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 /// What the player does, frame by frame; docs/input_script.md gives the format. A fault in a script
 /// is an `engine::DataError` that names its line.

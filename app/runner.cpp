@@ -2,8 +2,11 @@
 
 #include <fmt/ostream.h>
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/dump.h"
@@ -11,27 +14,16 @@
 #include "app/input_script.h"
 #include "app/parse_number.h"
 #include "app/temporary_folder.h"
+#include "app/type_reference.h"
 #include "engine/data/game_data.h"
 #include "engine/engine.h"
 #include "engine/runtime/application.h"
-#include "engine/runtime/world.h"
+#include "engine/runtime/guard.h"
+#include "engine/world/world.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kUsage = R"(usage: adventure [GAME_DIR] [OPTION...]
-       adventure dump FILE
-
-Plays the game in GAME_DIR (default: the bundled demo) without a display, or prints
-a store file or a save-game file.
-
-  --frames N           frames to run (default: to the script's last line, at least 300)
-  --frame-time SECONDS length of a frame (default: 1/60)
-  --script FILE        input script (default: GAME_DIR/input.txt, if there is one)
-  --save-dir DIR       folder of the save files (default: a temporary one)
-  --help               show this text
-)";
 
 constexpr int kDefaultFrames = 300;
 constexpr float kLongestFrameTime = 60;
@@ -43,32 +35,6 @@ struct Options {
   std::optional<fs::path> script;
   std::optional<fs::path> saveFolder;
 };
-
-Options ParseOptions(const std::vector<std::string>& arguments) {
-  Options options;
-  bool gameGiven = false;
-  for (auto next = arguments.begin(); next != arguments.end();) {
-    const std::string& argument = *next++;
-    const auto value = [&]() -> const std::string& {
-      if (next == arguments.end()) throw std::invalid_argument(argument + " needs a value");
-      return *next++;
-    };
-    if (argument == "--frames") {
-      options.frames = ParseNumber(value(), 0, InputScript::kLastFrame);
-    } else if (argument == "--frame-time") {
-      options.frameTime = ParseNumber(value(), 0.0f, kLongestFrameTime);
-    } else if (argument == "--script") {
-      options.script = value();
-    } else if (argument == "--save-dir") {
-      options.saveFolder = value();
-    } else if (!argument.starts_with('-') && !std::exchange(gameGiven, true)) {
-      options.game = argument;
-    } else {
-      throw std::invalid_argument(fmt::format("unexpected argument \"{}\"; see --help", argument));
-    }
-  }
-  return options;
-}
 
 InputScript LoadScript(const Options& options) {
   const fs::path file = options.script.value_or(options.game / "input.txt");
@@ -86,6 +52,8 @@ void NoteSceneLoaded(const engine::Scene& scene) {
 struct Summary {
   int frames = 0;
   int scenes = 0;
+  /// Read before the world ends and forgets them.
+  engine::FaultCounts faults;
 };
 
 Summary Play(const Options& options) {
@@ -108,35 +76,97 @@ Summary Play(const Options& options) {
   while (frame < lastFrame && !engine::Application::quitRequested) {
     script.PlayFrame(world, ++frame, options.frameTime);
   }
-  return {frame, scenesLoaded};
+  return {frame, scenesLoaded, engine::CountedFaults()};
 }
 
 void PlayAndReport(const Options& options, std::ostream& out) {
-  int errorsLogged = 0;
+  int errorLines = 0;
   const engine::LogSink printer([&](engine::LogLevel level, std::string_view text) {
     constexpr std::string_view kLevelNames[] = {"info", "warning", "error"};
     fmt::print(out, "{:>5} {:<7} {}\n", engine::Time::frameCount(), kLevelNames[static_cast<int>(level)],
                text);
-    if (level == engine::LogLevel::Error) ++errorsLogged;
+    if (level == engine::LogLevel::Error) ++errorLines;
   });
   const Summary summary = Play(options);
-  fmt::print(out, "frames run: {}, scenes loaded: {}, errors logged: {}\n", summary.frames, summary.scenes,
-             errorsLogged);
+  // Some error-level lines are the game's progress reports, so they say nothing about faults.
+  fmt::print(
+      out,
+      "frames run: {}, scenes loaded: {}, errors contained: {}, data refused: {}, error-level lines: {}\n",
+      summary.frames, summary.scenes, summary.faults.contained, summary.faults.refused, errorLines);
+}
+
+/// A number from `min` to `max`, read with the runner's own rules rather than the library's.
+template <class Number>
+std::function<std::string(const std::string&)> InRange(Number min, Number max) {
+  return [min, max](const std::string& text) -> std::string {
+    try {
+      (void)ParseNumber(text, min, max);
+      return {};
+    } catch (const std::invalid_argument& error) {
+      return error.what();
+    }
+  };
 }
 
 }  // namespace
 
-int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) try {
-  if (std::ranges::find(arguments, "--help") != arguments.end()) {
-    out << kUsage;
-  } else if (!arguments.empty() && arguments[0] == "dump") {
-    if (arguments.size() != 2) throw std::invalid_argument("dump takes one file; see --help");
-    DumpSaveFile(arguments[1], out);
-  } else {
-    PlayAndReport(ParseOptions(arguments), out);
+int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+  CLI::App app("Plays a game without a display, or prints a store file or a save-game file.", "adventure");
+  app.set_help_flag("-h,--help", "show this text and exit");
+  app.get_formatter()->column_width(32);
+
+  Options options;
+  std::string game;
+  std::string frames;
+  std::string frameTime;
+  std::string script;
+  std::string saveFolder;
+  app.add_option("GAME_DIR", game, "the game to play (default: the bundled demo)")->type_name("DIR");
+  app.add_option("--frames", frames, "frames to run (default: to the script's last line, at least 300)")
+      ->type_name("N")
+      ->check(InRange(0, InputScript::kLastFrame));
+  app.add_option("--frame-time", frameTime, "length of a frame (default: 1/60)")
+      ->type_name("SECONDS")
+      ->check(InRange(0.0f, kLongestFrameTime));
+  app.add_option("--script", script, "input script (default: GAME_DIR/input.txt, if there is one)")
+      ->type_name("FILE");
+  app.add_option("--save-dir", saveFolder, "folder of the save files (default: a temporary one)")
+      ->type_name("DIR");
+
+  CLI::App& dump = *app.add_subcommand("dump", "print a store file or a save-game file");
+  std::string dumped;
+  dump.add_option("FILE", dumped, "the file to print")->required();
+  CLI::App& types = *app.add_subcommand(
+      "types", "list the component and asset types that game data may use, with their fields");
+  app.require_subcommand(0, 1);
+
+  try {
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitSuccess;
+  } catch (const CLI::ParseError& error) {
+    fmt::print(errors, "adventure: {}; see --help\n", error.what());
+    return kExitBadInput;
   }
-  return kExitSuccess;
-} catch (const std::exception& error) {
-  fmt::print(errors, "adventure: {}\n", error.what());
-  return kExitBadInput;
+
+  try {
+    if (!game.empty()) options.game = game;
+    if (!script.empty()) options.script = script;
+    if (!saveFolder.empty()) options.saveFolder = saveFolder;
+    if (!frames.empty()) options.frames = ParseNumber(frames, 0, InputScript::kLastFrame);
+    if (!frameTime.empty()) options.frameTime = ParseNumber(frameTime, 0.0f, kLongestFrameTime);
+    if (dump) {
+      DumpSaveFile(dumped, out);
+    } else if (types) {
+      PrintTypes(out);
+    } else {
+      PlayAndReport(options, out);
+    }
+    return kExitSuccess;
+  } catch (const std::exception& error) {
+    fmt::print(errors, "adventure: {}\n", error.what());
+    return kExitBadInput;
+  }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/events.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

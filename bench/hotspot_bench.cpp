@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 #include "interaction/empty_step.h"
 #include "interaction/hotspot.h"
 

@@ -6,7 +6,7 @@
 #include "core/screen_message_log.h"
 #include "engine/gui/gui.h"
 #include "engine/rendering/screen.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/navigation/config.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_source.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 namespace {
 

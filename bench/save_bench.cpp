@@ -69,6 +69,11 @@ BENCHMARK(SaveGameRead)->Unit(benchmark::kMicrosecond);
 
 /// The peer times itself, once it is warm.
 void SaveGameBaselineMono(benchmark::State& state, const char* operation) {
+  if (!HavePeer()) {
+    for (auto _ : state) state.SetIterationTime(0);
+    state.SetLabel("skipped: Mono is not installed");
+    return;
+  }
   const TemporaryFolder folder;
   const std::string file = folder.path() / "save";
   engine::ReplaceFile(file, Writer::Write(LargeSave()));

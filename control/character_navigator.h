@@ -90,7 +90,7 @@ class CharacterNavigator : public engine::Behaviour {
   void ExitWalk();
 
   StateMachine machine_;
-  const StateMachineState idle_;
+  const StateMachineState idle_{};
   const StateMachineState turn_{.enter = [this] { EnterTurn(); }, .update = [this] { UpdateTurn(); }};
   const StateMachineState walk_{
       .enter = [this] { EnterWalk(); }, .exit = [this] { ExitWalk(); }, .update = [this] { UpdateWalk(); }};

@@ -2,8 +2,10 @@
 
 // Every event of the game, with its payload.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/event_bus.h"
@@ -49,6 +51,9 @@ struct MainMenuRecord {
 
 /// An animation of the main character. Other values play nothing.
 enum class CharacterSignal : std::int32_t { A, B, C };
+constexpr std::array<std::string_view, 3> EnumNames(CharacterSignal) {
+  return {"A", "B", "C"};
+}
 
 // Pointer, selection, movement and looking.
 

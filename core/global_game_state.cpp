@@ -7,8 +7,6 @@
 #include "core/persistence/game_settings.h"
 #include "core/text.h"
 #include "engine/rendering/cursor.h"
-#include "frontend/audio/audio_volume_settings.h"
-#include "frontend/loading_indicator.h"
 
 namespace {
 
@@ -34,7 +32,7 @@ void AddPlayTime(float seconds) {
 }
 
 engine::Coroutine LoadBehindIndicator(std::string sceneName) {
-  if (const auto indicator = LoadingIndicator::Instance()) indicator->Show();
+  GlobalGameState::sceneSwitching();
   co_await engine::Seconds(config::kSceneSwitchDelay);
   co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
 }
@@ -97,8 +95,9 @@ void GlobalGameState::Start() {
     namedInts = sceneNamedInts;
     reset = false;
   }
+  storyReady();
   ControlsOptionsSettings::LoadAndApply();
-  AudioVolumeSettings::LoadFromSave();
+  loadingRecords();
   GameSettings::LanguageFromSystem();
   engine::Cursor::visible = false;
 }

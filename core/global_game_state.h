@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/story_entries.h"
 #include "engine/engine.h"
+#include "engine/runtime/hook.h"
 
 class InteractionStep;
 
@@ -63,6 +64,14 @@ class GlobalGameState : public engine::Behaviour {
   /// Where the scene change under way leads.
   static inline std::optional<std::string>& targetSceneName = engine::RunStatic<std::optional<std::string>>();
   static inline ControlMode& controlMode = engine::RunStatic(ControlMode::Mouse);
+
+  /// The upper layers' part of a scene switch, before its delay: the loading indicator shows.
+  static constinit inline engine::Hook<> sceneSwitching;
+  /// The upper layers' checks once a starting scene has its story: names that no list seeds.
+  static constinit inline engine::Hook<> storyReady;
+  /// Records of the upper layers that a starting scene loads after the controls options: the audio
+  /// volumes.
+  static constinit inline engine::Hook<> loadingRecords;
 
   /// Set once the component has announced its scene.
   bool subscribed = false;

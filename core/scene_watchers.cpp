@@ -2,13 +2,10 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
-#include "engine/physics/collider.h"
-#include "interaction/hotspot.h"
 
 namespace {
 
 const engine::Register<SceneLoadWatcher> registerSceneLoadWatcher;
-const engine::Register<ObjectEventPublisher> registerObjectEventPublisher;
 const engine::Register<EmptyMarkerA> registerEmptyMarkerA;
 const engine::Register<EmptyMarkerB> registerEmptyMarkerB;
 
@@ -34,12 +31,4 @@ void SceneLoadWatcher::OnEnable() {
 
 void SceneLoadWatcher::OnDisable() {
   engine::SceneManager::sceneLoaded.Remove({this, &SceneLoadWatcher::RecordScene});
-}
-
-void ObjectEventPublisher::AnnounceEnter(engine::Ref<engine::Collider> other) {
-  EventBus<OnRevealableAdded>::Raise(other->GetComponent<Hotspot>());
-}
-
-void ObjectEventPublisher::AnnounceExit(engine::Ref<engine::Collider> other) {
-  EventBus<OnRevealableRemoved>::Raise(other->GetComponent<Hotspot>());
 }

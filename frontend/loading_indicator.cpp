@@ -1,6 +1,7 @@
 #include "frontend/loading_indicator.h"
 
 #include "core/find_instance.h"
+#include "core/global_game_state.h"
 #include "frontend/config.h"
 
 namespace {
@@ -8,6 +9,11 @@ namespace {
 const engine::Register<LoadingIndicator> registerLoadingIndicator;
 
 auto& instance = engine::RunStatic<engine::Ref<LoadingIndicator>>();
+
+void ShowForSceneSwitch() {
+  if (const auto indicator = LoadingIndicator::Instance()) indicator->Show();
+}
+const engine::Hook<>::Entry showForSceneSwitch(GlobalGameState::sceneSwitching, &ShowForSceneSwitch);
 
 }  // namespace
 

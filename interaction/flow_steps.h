@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/story_entries.h"
 #include "interaction/config.h"
@@ -18,6 +19,10 @@ class ConditionalBranchStep : public InstantStep {
   /// With any other kind the step decides nothing.
   enum class Kind : std::int32_t { StoryFlag, NamedInt };
   enum class Comparison : std::int32_t { Greater, Less, Equal };
+  friend constexpr std::array<std::string_view, 2> EnumNames(Kind) { return {"StoryFlag", "NamedInt"}; }
+  friend constexpr std::array<std::string_view, 3> EnumNames(Comparison) {
+    return {"Greater", "Less", "Equal"};
+  }
 
   static void Describe(engine::TypeInfo& type);
 
@@ -88,6 +93,7 @@ class IntVariableStep : public InstantStep {
  public:
   /// Adding wraps round. Any other mode changes nothing.
   enum class Mode : std::int32_t { Add, Set, Random };
+  friend constexpr std::array<std::string_view, 3> EnumNames(Mode) { return {"Add", "Set", "Random"}; }
 
   static void Describe(engine::TypeInfo& type);
 

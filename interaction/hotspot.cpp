@@ -4,13 +4,12 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
-#include "interaction/character_steps.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
+#include "interaction/scene_exit_trigger.h"
 #include "interaction/speech_step.h"
 #include "interaction/timed_steps.h"
-#include "scene/scene_exit_trigger.h"
 
 using engine::IsExactly;
 using engine::Ref;
@@ -199,7 +198,7 @@ void Hotspot::HandlePendingCleared() {
 }
 
 bool Hotspot::CancelWalk() {
-  if (!IsExactly<WalkToTargetInteraction>(currentStep_)) return false;
+  if (!currentStep_ || !currentStep_->GivesWayToNewTarget()) return false;
   SetCurrentStep(nullptr);
   // No last step will finish, so nothing else would undo what an earlier choice of the chain has set.
   GlobalGameState::busy = false;

@@ -6,7 +6,12 @@
 
 #include "engine/engine.h"
 #include "engine/rendering/renderer.h"
+#include "engine/runtime/hook.h"
 #include "interaction/interaction_step.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
 
 class HotspotClickRelay;
 class SceneExitTrigger;
@@ -105,6 +110,8 @@ class Hotspot : public engine::Behaviour {
   engine::Ref<engine::GameObject> secondMarkerPrefab;
   /// Replaced on waking by the speed of the main camera's effect, if there is one.
   float highlightSpeed = 1;
+  /// Given the main camera, sets the highlight speed from its effect, if it has one.
+  static constinit inline engine::Hook<engine::Camera&, float&> readHighlightSpeed;
   /// Whether to walk to the anchor rather than to the clicked point.
   bool walkToAnchor = false;
   /// These two act in every frame in which no chain runs. Enabling the hotspot clears only the first.

@@ -8,7 +8,6 @@
 #include "engine/tween/tween.h"
 #include "interaction/config.h"
 #include "interaction/hotspot.h"
-#include "scene/camera_effects.h"
 
 using engine::GameObject;
 using engine::Inactive;
@@ -67,9 +66,7 @@ void SwitchBody(const GameObject& object, bool on) {
 
 void Hotspot::PrepareHighlight() {
   highlightRenderer_ = gameObject().GetComponentInChildren<engine::Renderer>(Inactive::Include);
-  if (const auto camera = engine::Camera::main()) {
-    if (const auto effect = camera->GetComponent<CameraCommandBufferEffect>()) highlightSpeed = effect->speed;
-  }
+  if (const auto camera = engine::Camera::main()) readHighlightSpeed(*camera, highlightSpeed);
 }
 
 void Hotspot::ShowHighlight() {

@@ -19,6 +19,8 @@ class InteractionStep : public engine::Behaviour {
   virtual void Tick() = 0;
   /// Ends the step. Overrides call this too.
   virtual void Finish();
+  /// Whether a new ground target ends a chain that is on this step, as it ends a walk.
+  [[nodiscard]] virtual bool GivesWayToNewTarget() const { return false; }
 
   /// The text of a choice button that offers this step.
   std::string Label;

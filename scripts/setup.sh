@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs whichever of the Debian packages in packages.txt are missing.
+# Installs whichever Debian packages of a set are missing: "runner" (the default) for building and
+# playing the runner, "test" for that and the tests, benchmarks and fuzzers. The lists are in packages/.
 set -euo pipefail
+lists=$(dirname "$0")/packages
+
+case "${1:-runner}" in
+  runner) files=("$lists/runner.txt") ;;
+  test) files=("$lists/runner.txt" "$lists/test.txt") ;;
+  *) echo "usage: setup.sh [runner|test]" >&2; exit 2 ;;
+esac
 
 missing=()
-for package in $(sed 's/#.*//' "$(dirname "$0")/packages.txt"); do
+for package in $(sed 's/#.*//' "${files[@]}"); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
 ((${#missing[@]})) || exit 0

@@ -7,7 +7,6 @@
 #include "core/text.h"
 #include "engine/rendering/quality_settings.h"
 #include "engine/rendering/screen.h"
-#include "scene/camera_effects.h"
 
 namespace {
 
@@ -124,7 +123,7 @@ void QualitySettingsManager::Unregister(engine::Ref<engine::Object> requester) {
 
 void QualitySettingsManager::SetEffects(bool on) {
   effectsEnabled_ = on;
-  for (const auto& effect : engine::FindObjectsOfType<CameraCommandBufferEffect>()) effect->Refresh();
+  effectsChanged();
 }
 
 void QualitySettingsManager::SetResolutionStep(std::int32_t step) {

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/rendering/assets.h"
+#include "engine/runtime/hook.h"
 
 /// The persistent manager that picks one of seven graphics levels and adapts it to the frame rate.
 /// It also knows which objects want the highlight drawn.
@@ -55,6 +56,8 @@ class QualitySettingsManager : public engine::Behaviour {
 
   /// The manager that woke last.
   static inline auto& instance = engine::RunStatic<engine::Ref<QualitySettingsManager>>();
+  /// Refreshes whatever draws the effects, when `SetEffects` changes them: the camera effects.
+  static constinit inline engine::Hook<> effectsChanged;
 
   /// Kept here for the `ScreenBlitEffect`, which is added to cameras at run time.
   engine::Ref<engine::Shader> shader;

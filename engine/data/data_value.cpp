@@ -24,6 +24,10 @@ bool DataValue::IsNull() const {
   return json_->is_null();
 }
 
+bool DataValue::IsString() const {
+  return json_->is_string();
+}
+
 bool DataValue::AsBool() const {
   Expect(json_->is_boolean(), "true or false");
   return json_->get<bool>();

@@ -33,6 +33,7 @@ class DataValue {
   [[nodiscard]] static DataValue Parse(std::string_view text, std::string where);
 
   [[nodiscard]] bool IsNull() const;
+  [[nodiscard]] bool IsString() const;
   [[nodiscard]] bool AsBool() const;
   [[nodiscard]] std::int32_t AsInt() const;
   /// Always finite.

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 
@@ -16,12 +17,12 @@ std::string TypeName(const std::type_info& type) {
 }
 
 Vector2 FieldCodec<Vector2>::Read(const DataValue& value) {
-  const auto [x, y] = engine::Read<std::array<float, 2>>(value);
+  const auto [x, y] = FieldCodec<std::array<float, 2>>::ReadExactly(value);
   return {x, y};
 }
 
 Vector3 FieldCodec<Vector3>::Read(const DataValue& value) {
-  const auto [x, y, z] = engine::Read<std::array<float, 3>>(value);
+  const auto [x, y, z] = FieldCodec<std::array<float, 3>>::ReadExactly(value);
   return {x, y, z};
 }
 
@@ -30,7 +31,7 @@ Quaternion FieldCodec<Quaternion>::Read(const DataValue& value) {
 }
 
 Color FieldCodec<Color>::Read(const DataValue& value) {
-  const auto [r, g, b, a] = engine::Read<std::array<float, 4>>(value);
+  const auto [r, g, b, a] = FieldCodec<std::array<float, 4>>::ReadExactly(value);
   return {r, g, b, a};
 }
 
@@ -44,6 +45,27 @@ int ReadLayer(const DataValue& name) {
   const std::optional<int> layer = Layers::Find(name.AsString());
   if (!layer) name.Fail(fmt::format("the game has no layer \"{}\"", name.AsString()));
   return *layer;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::string ShowNumber(float value) {
+  return fmt::format("{}", value + 0.0f);
+}
+
+std::string ShowList(const std::vector<std::string>& elements) {
+  return fmt::format("[{}]", fmt::join(elements, ", "));
+}
+
+std::string ShowLayerMask(LayerMask mask) {
+  if (mask.bits == LayerMask::All().bits) return "every layer";
+  std::vector<std::string> names;
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (mask.Contains(layer)) names.push_back(fmt::format("layer {}", layer));
+  }
+  return ShowList(names);
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -35,11 +39,48 @@ template <class T>
   return FieldCodec<T>::Read(value);
 }
 
+/// Reads into a field that holds its default. A codec with `static void ReadInto(const DataValue&, T&)`
+/// keeps what the data leaves out.
+template <class T>
+void ReadInto(const DataValue& value, T& target) {
+  if constexpr (requires { FieldCodec<T>::ReadInto(value, target); }) {
+    FieldCodec<T>::ReadInto(value, target);
+  } else {
+    target = Read<T>(value);
+  }
+}
+
+/// An enumeration whose values from 0 have names, which it declares beside itself, to be found by
+/// argument-dependent lookup. Game data may then give a value by name:
+///
+///     enum class Mode : std::int32_t { Off, On };
+///     constexpr std::array<std::string_view, 2> EnumNames(Mode) { return {"Off", "On"}; }
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires(T value) {
+  {EnumNames(value)};
+};
+
+/// What `adventure types` says of a field: its type, its default as game data writes it, and the
+/// fields of the records it holds.
+struct FieldDoc {
+  std::string name;
+  std::string type;
+  std::string defaultValue;
+  std::vector<FieldDoc> fields;
+};
+
 /// Reads a member that may be left out, in which case `target` keeps its value.
 template <class T>
 void ReadMember(const DataValue& object, std::string_view member, T& target) {
   if (const std::optional<DataValue> value = object.Find(member)) target = Read<T>(*value);
 }
+
+template <class T>
+[[nodiscard]] std::string FieldTypeName();
+template <class T>
+[[nodiscard]] std::string ShowField(const T& value);
+template <class T>
+[[nodiscard]] std::vector<FieldDoc> RecordDocs();
 
 template <class T>
 [[nodiscard]] T CloneField(const T& value, const CloneMap& copies) {
@@ -58,12 +99,28 @@ class Fields {
   void Field(std::string name, T Class::*member) {
     fields_.push_back({std::move(name),
                        [member](Base& target, const DataValue& value) {
-                         static_cast<Class&>(target).*member = engine::Read<T>(value);
+                         engine::ReadInto(value, static_cast<Class&>(target).*member);
                        },
                        [member](const Base& from, Base& to, const CloneMap& copies) {
                          static_cast<Class&>(to).*member =
                              CloneField(static_cast<const Class&>(from).*member, copies);
+                       },
+                       [member](const Base& defaults) {
+                         return FieldDoc{{},
+                                         FieldTypeName<T>(),
+                                         ShowField(static_cast<const Class&>(defaults).*member),
+                                         RecordDocs<T>()};
                        }});
+  }
+
+  /// The fields in declaration order, with their values in `defaults`.
+  [[nodiscard]] std::vector<FieldDoc> Docs(const Base& defaults) const {
+    std::vector<FieldDoc> docs;
+    for (const Entry& field : fields_) {
+      docs.push_back(field.doc(defaults));
+      docs.back().name = field.name;
+    }
+    return docs;
   }
 
   /// Sets the fields that `values` names; the others keep their defaults.
@@ -84,6 +141,7 @@ class Fields {
     std::string name;
     std::function<void(Base&, const DataValue&)> read;
     std::function<void(const Base&, Base&, const CloneMap&)> copy;
+    std::function<FieldDoc(const Base&)> doc;
   };
 
   std::vector<Entry> fields_;
@@ -109,12 +167,21 @@ struct FieldCodec<std::string> {
   static std::string Read(const DataValue& value) { return value.AsString(); }
 };
 
-/// By number. Any number is taken, so code that switches on the value handles the unnamed ones.
+/// By number, or by name if it has `EnumNames`. Any number is taken, so code that switches on the value
+/// handles the unnamed ones.
 template <class T>
 requires std::is_enum_v<T>
 struct FieldCodec<T> {
   static_assert(std::is_same_v<std::underlying_type_t<T>, std::int32_t>);
-  static T Read(const DataValue& value) { return static_cast<T>(value.AsInt()); }
+  static T Read(const DataValue& value) {
+    if constexpr (NamedEnum<T>) {
+      if (value.IsString()) {
+        const auto names = EnumNames(T{});
+        return static_cast<T>(value.AsOneOf(std::span<const std::string_view>(names.data(), names.size())));
+      }
+    }
+    return static_cast<T>(value.AsInt());
+  }
 };
 
 /// `[x, y]`
@@ -151,6 +218,7 @@ struct FieldCodec<LayerMask> {
 /// A reference to a game object also serves for the first component of the wanted type on it.
 template <class T>
 struct FieldCodec<Ref<T>> {
+  using Referenced = T;
   static Ref<T> Read(const DataValue& value) {
     const Ref<Object> object = value.AsObject();
     Ref<T> match = object.As<T>();
@@ -168,6 +236,8 @@ struct FieldCodec<Ref<T>> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
+  using Element = T;
+  static inline const std::string kListName = "list of ";
   static std::vector<T> Read(const DataValue& value) {
     std::vector<T> list;
     for (const DataValue& element : value.Elements()) list.push_back(engine::Read<T>(element));
@@ -180,15 +250,25 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
-/// A list of exactly `N` elements.
+/// A list of up to `N` elements. Those left out keep the field's defaults.
 template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
-  static std::array<T, N> Read(const DataValue& value) {
+  using Element = T;
+  static inline const std::string kListName = fmt::format("list of up to {} ", N);
+  static void ReadInto(const DataValue& value, std::array<T, N>& list) {
     const std::vector<DataValue> elements = value.Elements();
-    if (elements.size() != N) value.Fail("expected a list of " + std::to_string(N) + " elements");
-    std::array<T, N> list{};
+    if (elements.size() > N) value.Fail("expected a list of at most " + std::to_string(N) + " elements");
     std::ranges::transform(elements, list.begin(), engine::Read<T>);
+  }
+  static std::array<T, N> Read(const DataValue& value) {
+    std::array<T, N> list{};
+    ReadInto(value, list);
     return list;
+  }
+  /// For values that are lists only in form, such as vectors.
+  static std::array<T, N> ReadExactly(const DataValue& value) {
+    if (value.Elements().size() != N) value.Fail("expected a list of " + std::to_string(N) + " elements");
+    return Read(value);
   }
   static std::array<T, N> Clone(std::array<T, N> list, const CloneMap& copies) {
     for (T& element : list) element = CloneField(element, copies);
@@ -199,6 +279,7 @@ struct FieldCodec<std::array<T, N>> {
 /// Null is the absent value. A copied object gets a value of its own.
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
+  using Pointee = T;
   static std::shared_ptr<T> Read(const DataValue& value) {
     return value.IsNull() ? nullptr : std::make_shared<T>(engine::Read<T>(value));
   }
@@ -224,7 +305,6 @@ struct FieldCodec<T> {
     return record;
   }
 
- private:
   static const Fields<T>& Description() {
     static const Fields<T> description = [] {
       Fields<T> fields;
@@ -234,5 +314,99 @@ struct FieldCodec<T> {
     return description;
   }
 };
+
+/// The text of a float as game data may write it.
+[[nodiscard]] std::string ShowNumber(float value);
+[[nodiscard]] std::string ShowList(const std::vector<std::string>& elements);
+[[nodiscard]] std::string ShowLayerMask(LayerMask mask);
+
+template <class T>
+std::string FieldTypeName() {
+  if constexpr (std::is_same_v<T, bool>) {
+    return "bool";
+  } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    return "integer";
+  } else if constexpr (std::is_same_v<T, float>) {
+    return "float";
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "string";
+  } else if constexpr (NamedEnum<T>) {
+    return fmt::format("enumeration: {}", fmt::join(EnumNames(T{}), ", "));
+  } else if constexpr (std::is_enum_v<T>) {
+    return "enumeration (a number)";
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    return "vector [x, y]";
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    return "vector [x, y, z]";
+  } else if constexpr (std::is_same_v<T, Quaternion>) {
+    return "rotation [x, y, z]";
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return "colour [r, g, b, a]";
+  } else if constexpr (std::is_same_v<T, LayerMask>) {
+    return "layer mask";
+  } else if constexpr (requires { typename FieldCodec<T>::Referenced; }) {
+    return fmt::format("reference to {}", TypeName(typeid(typename FieldCodec<T>::Referenced)));
+  } else if constexpr (requires { typename FieldCodec<T>::Element; }) {
+    return fmt::format("{}{}", FieldCodec<T>::kListName, FieldTypeName<typename FieldCodec<T>::Element>());
+  } else if constexpr (requires { typename FieldCodec<T>::Pointee; }) {
+    return fmt::format("{} or null", FieldTypeName<typename FieldCodec<T>::Pointee>());
+  } else {
+    return fmt::format("record {}", TypeName(typeid(T)));
+  }
+}
+
+template <class T>
+std::string ShowField(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value ? "true" : "false";
+  } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    return std::to_string(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return ShowNumber(value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return fmt::format("\"{}\"", value);
+  } else if constexpr (NamedEnum<T>) {
+    const auto names = EnumNames(T{});
+    const auto index = static_cast<std::size_t>(value);
+    return index < names.size() ? fmt::format("\"{}\"", names[index])
+                                : std::to_string(static_cast<int>(value));
+  } else if constexpr (std::is_enum_v<T>) {
+    return std::to_string(static_cast<std::int32_t>(value));
+  } else if constexpr (std::is_same_v<T, Vector2>) {
+    return ShowList({ShowNumber(value.x), ShowNumber(value.y)});
+  } else if constexpr (std::is_same_v<T, Vector3>) {
+    return ShowList({ShowNumber(value.x), ShowNumber(value.y), ShowNumber(value.z)});
+  } else if constexpr (std::is_same_v<T, Quaternion>) {
+    const Vector3 degrees = glm::degrees(glm::eulerAngles(value));
+    return ShowList({ShowNumber(degrees.x), ShowNumber(degrees.y), ShowNumber(degrees.z)});
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return ShowList({ShowNumber(value.r), ShowNumber(value.g), ShowNumber(value.b), ShowNumber(value.a)});
+  } else if constexpr (std::is_same_v<T, LayerMask>) {
+    return ShowLayerMask(value);
+  } else if constexpr (requires { typename FieldCodec<T>::Referenced; }) {
+    return value ? "set" : "null";
+  } else if constexpr (requires { typename FieldCodec<T>::Element; }) {
+    std::vector<std::string> elements;
+    for (const auto& element : value) elements.push_back(ShowField(element));
+    return ShowList(elements);
+  } else if constexpr (requires { typename FieldCodec<T>::Pointee; }) {
+    return value ? ShowField(*value) : "null";
+  } else {
+    return "{}";
+  }
+}
+
+template <class T>
+std::vector<FieldDoc> RecordDocs() {
+  if constexpr (requires { typename FieldCodec<T>::Element; }) {
+    return RecordDocs<typename FieldCodec<T>::Element>();
+  } else if constexpr (requires { typename FieldCodec<T>::Pointee; }) {
+    return RecordDocs<typename FieldCodec<T>::Pointee>();
+  } else if constexpr (requires { FieldCodec<T>::Description(); }) {
+    return FieldCodec<T>::Description().Docs(T{});
+  } else {
+    return {};
+  }
+}
 
 }  // namespace engine

@@ -30,9 +30,21 @@ const TypeInfo* TypeInfo::Find(const std::type_info& type) {
   return found != TheRegistry().byType.end() ? found->second : nullptr;
 }
 
+std::vector<std::pair<std::string_view, const TypeInfo*>> TypeInfo::All() {
+  std::vector<std::pair<std::string_view, const TypeInfo*>> types;
+  for (const auto& [name, type] : TheRegistry().byName) types.emplace_back(name, &type);
+  return types;
+}
+
 const TypeInfo::NamedOperation* TypeInfo::FindOperation(std::string_view name) const {
   const auto found = operations_.find(name);
   return found != operations_.end() ? &found->second : nullptr;
+}
+
+std::vector<std::string_view> TypeInfo::OperationNames() const {
+  std::vector<std::string_view> names;
+  for (const auto& [name, operation] : operations_) names.push_back(name);
+  return names;
 }
 
 TypeInfo& TypeInfo::Add(const std::type_info& type) {

@@ -21,6 +21,8 @@ class TypeInfo : public Fields<Object> {
 
   [[nodiscard]] static const TypeInfo* Find(std::string_view name);
   [[nodiscard]] static const TypeInfo* Find(const std::type_info& type);
+  /// Every registered type by name, in the order of names.
+  [[nodiscard]] static std::vector<std::pair<std::string_view, const TypeInfo*>> All();
 
   template <class Class, class Result, class... Parameters>
   void Operation(std::string name, Result (Class::*operation)(Parameters...)) {
@@ -35,6 +37,8 @@ class TypeInfo : public Fields<Object> {
     };
   }
   [[nodiscard]] const NamedOperation* FindOperation(std::string_view name) const;
+  /// In the order of names.
+  [[nodiscard]] std::vector<std::string_view> OperationNames() const;
 
   [[nodiscard]] bool isComponent() const { return addTo_ != nullptr; }
   /// For component types.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/navigation/baked_mesh.h"
 #include "engine/navigation/nav_mesh.h"
@@ -11,6 +13,9 @@
 namespace engine {
 
 enum class ObstacleAvoidance : std::int32_t { None, Low, Medium, Good, High };
+constexpr std::array<std::string_view, 5> EnumNames(ObstacleAvoidance) {
+  return {"None", "Low", "Medium", "Good", "High"};
+}
 
 /// Keeps its object on the navigation mesh and moves it there, by its own steering along a path or
 /// by a velocity that a script gives it. While it is off, or far from the mesh, it has no path and

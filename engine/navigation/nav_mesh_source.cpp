@@ -4,6 +4,7 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/navigation/baked_mesh.h"
+#include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/run_static.h"
 #include "engine/scenes/scene_manager.h"
@@ -56,6 +57,7 @@ std::shared_ptr<BakedMesh> NavMeshSource::BakeScene() {
       if (source->walkable) bounds.Add(shapes.back());
     } catch (const std::runtime_error& error) {
       Log::Error("{} is left out of the navigation mesh: {}", source->ToString(), error.what());
+      NoteRefusedData();
     }
   }
   if (bounds.isEmpty()) return nullptr;
@@ -64,6 +66,7 @@ std::shared_ptr<BakedMesh> NavMeshSource::BakeScene() {
     return std::make_shared<BakedMesh>(shapes, bounds);
   } catch (const std::runtime_error& error) {
     Log::Error("The navigation mesh cannot be baked: {}", error.what());
+    NoteRefusedData();
     return nullptr;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/config.h"
 #include "engine/objects/lifecycle.h"
+#include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ std::shared_ptr<AsyncOperation> BeginLoad(Key key) {
     loads.push_back({scene->buildIndex, operation});
   } else {
     Log::Error("Scene \"{}\" cannot be loaded: it is not in the build list", key);
+    NoteRefusedData();
     MarkDone(*operation);
   }
   return operation;

@@ -51,7 +51,7 @@ TEST(Dump, ExitsWithTwoOnWhatItCannotRead) {
       {Dump(Writer::Write(Vector3Data())), "found class \"Vector3Data\""},
       {Adventure({"dump", "/no/such/file"}), "/no/such/file: No such file"},
       {Adventure({"dump", "/dev/zero"}), "/dev/zero: "},
-      {Adventure({"dump"}), "one file"},
+      {Adventure({"dump"}), "FILE is required"},
   };
   for (const auto& [run, message] : cases) {
     EXPECT_EQ(run.status, kExitBadInput);

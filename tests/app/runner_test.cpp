@@ -51,39 +51,87 @@ TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
     3 info    space false mouse true at 7 axis -0.5
     4 info    Old Polly x2
     5 error   Unhandled error in Old Polly (Parrot): a reference that is not set was used
-frames run: 9, scenes loaded: 1, errors logged: 1
+frames run: 9, scenes loaded: 1, errors contained: 1, data refused: 0, error-level lines: 1
 )");
 }
 
-TEST(Runner, BadScriptIsReportedWithItsLine) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"soon wait", "expected a number"},
-      {"0 wait", "expected a number from 1"},
-      {"1", "expected an action"},
-      {"1 jump", "unknown action"},
-      {"1 wait here", "unexpected"},
-      {"1 key down Whistle", "unknown key"},
-      {"1 mouse move 1 nan", "expected a number"},
-      {"1 axis Roll 1", "unknown axis"},
-      {"1 show X", "no object \"X\""},
-      {"1 call X Crow Greet", "unknown component type"},
-      {"1 call X Parrot Sing", "unknown operation"},
-      {"1 call X Parrot Greet {", "not valid JSON"},
-      {"1 call X Parrot Quit", "no object \"X\""},
+TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"soon wait", "column 1: expected a number from 1 to 1000000000, found \"soon\""},
+      {"0 wait", "column 1: expected a number from 1"},
+      {"1", "column 2: expected an action"},
+      {"1 jump", "column 3: unknown action \"jump\""},
+      {"1 wait here", "column 8: expected the end of the line, found \"here\""},
+      {"1 key down Whistle", "column 12: unknown key \"Whistle\""},
+      {"1 key sideways Space", "column 7: unknown motion \"sideways\""},
+      {"1 mouse move 1 nan", "column 16: expected a number"},
+      {"1 axis Roll 1", "column 8: unknown axis"},
+      {"1 show X", "line 2: there is no object \"X\""},
+      {"1 show \"Unclosed", "column 8: expected a closing quote after an object"},
+      {"1 call X Crow Greet", "column 10: unknown component type"},
+      {"1 call X Parrot Sing", "column 17: unknown operation"},
+      {"1 call X Parrot Greet {", "column 23: expected game data values separated by commas"},
+      {"1 call X Parrot Greet null, extra", "column 29: expected game data values separated by commas"},
+      {"1 call X Parrot Quit", "line 2: there is no object \"X\""},
       {"1 call \"Old Polly\" Parrot Greet null", "expected 2, found 1"},
       {"1 call \"Old Polly\" Parrot Greet null, true", "expected an integer"},
   };
   for (const auto& [line, message] : cases) {
     const RunResult run = PlayScript("\n" + line);
     EXPECT_EQ(run.status, kExitBadInput) << line;
-    EXPECT_THAT(run.errors, AllOf(HasSubstr("input.txt, line 2"), HasSubstr(message)));
+    EXPECT_THAT(run.errors, AllOf(HasSubstr("input.txt, line 2"), HasSubstr(message))) << line;
+    // Not the JSON library's words, nor the bracket that the runner puts around the arguments.
+    EXPECT_THAT(run.errors, testing::Not(testing::AnyOf(HasSubstr("error while"), HasSubstr("'["))));
   }
 }
 
+TEST(Runner, OptionsTakeTheirValueEitherWayAndHelpIsGenerated) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--frames=3"}, {"--frames", "3"}}) {
+    const RunResult counted = Adventure(arguments);
+    EXPECT_EQ(counted.status, kExitSuccess) << counted.errors;
+    EXPECT_THAT(counted.out, HasSubstr("frames run: 3,"));
+  }
+  for (const std::string flag : {"-h", "--help"}) {
+    const RunResult help = Adventure({flag});
+    EXPECT_EQ(help.status, kExitSuccess);
+    EXPECT_THAT(help.out, AllOf(HasSubstr("Usage: adventure"), HasSubstr("--frame-time SECONDS"),
+                                HasSubstr("dump"), HasSubstr("GAME_DIR")));
+  }
+}
+
+TEST(Runner, SummaryTellsContainedFaultsFromErrorLevelLines) {
+  // The demo logs its saving progress at error level; none of it is a fault.
+  const RunResult run = Adventure({});
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_THAT(run.out,
+              testing::ContainsRegex("errors contained: 0, data refused: 0, error-level lines: [1-9]"));
+}
+
+TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
+  const RunResult run = Adventure({"types"});
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_THAT(run.out, AllOf(HasSubstr("### ConditionalBranchStep\n\nComponent.\n"),
+                             HasSubstr("| `kind` | enumeration: StoryFlag, NamedInt | `\"StoryFlag\"` |"),
+                             HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
+                             HasSubstr("### Parrot\n\nComponent. Operations: `Greet`, `Quit`.\n")));
+}
+
 TEST(Runner, BadArgumentsAndMissingFilesExitWithTwo) {
-  const std::vector<std::string> cases[] = {{"/no/such/game"},  {"--script", "/no/such/script"}, {"--frames"},
-                                            {"--frames", "-1"}, {"--frame-time", "inf"},         {"--fast"},
-                                            {"one", "two"}};
+  const std::vector<std::string> cases[] = {{"/no/such/game"},
+                                            {"--script", "/no/such/script"},
+                                            {"--frames"},
+                                            {"--frames", "-1"},
+                                            {"--frame-time", "inf"},
+                                            {"--fast"},
+                                            {"one", "two"},
+                                            {"--frames=x"},
+                                            {"--frame-time", "nan"},
+                                            {"dump"}};
   for (const auto& arguments : cases) {
     const RunResult run = Adventure(arguments);
     EXPECT_EQ(run.status, kExitBadInput) << arguments[0];

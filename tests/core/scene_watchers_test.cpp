@@ -1,14 +1,10 @@
 #include "core/scene_watchers.h"
 
-#include "engine/physics/collider.h"
-#include "interaction/hotspot.h"
-#include "tests/support/event_recorder.h"
 #include "tests/support/world_test.h"
 
 namespace {
 
 using engine::Ref;
-using testing::ElementsAre;
 using SceneWatchers = WorldTest;
 
 TEST_F(SceneWatchers, EveryWatcherSurvivesAndNotesResetScenes) {
@@ -23,21 +19,6 @@ TEST_F(SceneWatchers, EveryWatcherSurvivesAndNotesResetScenes) {
 
   LoadScene("Cellar");
   EXPECT_FALSE(first->resetSceneLoaded || second->resetSceneLoaded);
-}
-
-TEST_F(SceneWatchers, PublisherAnnouncesEveryColliderWithItsHotspotOrNone) {
-  EventRecorder<OnRevealableAdded> added;
-  EventRecorder<OnRevealableRemoved> removed;
-  Spawn<ObjectEventPublisher>()->gameObject().AddComponent<engine::SphereCollider>()->isTrigger = true;
-  Spawn<engine::BoxCollider>("Rock");
-  Step(4);
-  const auto chest = Spawn<engine::BoxCollider>("Chest")->gameObject().AddComponent<Hotspot>();
-  Step(4);
-  EXPECT_THAT(added.payloads, ElementsAre(Ref<Hotspot>(), chest));
-
-  chest->transform().localPosition = {5, 0, 0};
-  Step(4);
-  EXPECT_THAT(removed.payloads, ElementsAre(chest));
 }
 
 }  // namespace

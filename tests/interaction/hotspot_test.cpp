@@ -1,6 +1,6 @@
 #include "interaction/hotspot.h"
 
-#include "interaction/character_steps.h"
+#include "control/character_steps.h"
 #include "interaction/empty_step.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"

@@ -8,7 +8,7 @@
 
 #include "app/temporary_folder.h"
 #include "engine/engine.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 /// Keeps the lines of the engine log.
 class LogCapture {

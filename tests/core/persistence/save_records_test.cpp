@@ -39,6 +39,7 @@ class SaveRecords : public WorldTest {
 };
 
 TEST_F(SaveRecords, MeanTheSameToUsAndToMono) {
+  SKIP_WITHOUT_PEER();
   ExpectRoundTrips(SampleSave());
   ExpectRoundTrips(SaveGameData());
   ExpectRoundTrips(ProgressRecord{"Far", 4});
@@ -46,6 +47,7 @@ TEST_F(SaveRecords, MeanTheSameToUsAndToMono) {
 }
 
 TEST_F(SaveRecords, MonoWritesTheStoreFileByteForByte) {
+  SKIP_WITHOUT_PEER();
   SaveStore store;
   store.SetString("a", "b");
   engine::ReplaceFile(ours, ToStoreFile(store));
@@ -54,6 +56,7 @@ TEST_F(SaveRecords, MonoWritesTheStoreFileByteForByte) {
 }
 
 TEST_F(SaveRecords, ReadsMonosSharedObjectsNullRunsAndForeignClasses) {
+  SKIP_WITHOUT_PEER();
   RunPeer({"shared", theirs});
   EXPECT_EQ(TreeIn<SaveGameData>(theirs), RunPeer({"print", theirs}));
   RunPeer({"foreign", theirs});

@@ -17,6 +17,7 @@ std::string Unmarked(std::string_view name) {
 }
 
 TEST_F(SaveStateCoding, AnyNameSurvivesEncodingAndAnotherFormatter) {
+  SKIP_WITHOUT_PEER();
   EXPECT_EQ(EncodeSaveText("a語"), "\uFDD0\uF861\u829E");
 
   // The last three shift onto the marker, onto surrogates, and from surrogates.

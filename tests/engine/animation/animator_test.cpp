@@ -95,7 +95,7 @@ TEST_F(AnimatorTest, FaultyGraphIsRefusedWithItsPlace) {
       {R"({"parameters": [{"name": "P", "type": "integer", "default": 0.5}]})", "expected an integer"},
   };
   for (const auto& [graph, message] : cases) {
-    EXPECT_THAT([&] { MakeController(graph); },
+    EXPECT_THAT(([&, &graph = graph] { MakeController(graph); }),
                 testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
   }
 }

@@ -36,7 +36,7 @@ TEST_F(Coroutines, EachWaitEndsInItsFrame) {
   Time::SetTimeScale(0.5f);
   for (const auto& [wait, frames] : cases) {
     const std::int64_t start = Time::frameCount() + 1;
-    world.PostInterfaceEvent([&] { host->StartCoroutine(After(wait())); });
+    world.PostInterfaceEvent([&, &wait = wait] { host->StartCoroutine(After(wait())); });
     Step(40);
     EXPECT_EQ(resumedInFrame - start, frames);
   }

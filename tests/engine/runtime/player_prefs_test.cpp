@@ -5,7 +5,7 @@
 
 #include "app/temporary_folder.h"
 #include "engine/runtime/application.h"
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 #include "tests/support/world_test.h"
 
 namespace {

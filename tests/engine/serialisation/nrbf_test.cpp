@@ -144,7 +144,8 @@ TEST(Nrbf, BadStreamIsRefusedWithItsProblemAndOffset) {
       {childrenOfRoot(ListOfTrees(-1, 1, Spell(Null))), "size of -1 does not fit"},
   };
   for (const auto& [stream, problem] : cases) {
-    EXPECT_THAT([&] { ReadTree(stream); }, ThrowsMessage<engine::FormatError>(HasSubstr(problem)));
+    EXPECT_THAT([&stream = stream] { ReadTree(stream); },
+                ThrowsMessage<engine::FormatError>(HasSubstr(problem)));
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "interaction/interaction_step.h"
 #include "interaction/timed_steps.h"
@@ -18,6 +20,7 @@ class WalkToTargetInteraction : public InteractionStep {
   void Execute(engine::Ref<Hotspot> hotspot) override;
   void Tick() override;
   void Finish() override;
+  [[nodiscard]] bool GivesWayToNewTarget() const override { return true; }
 
   /// Carries a `CharacterNavigator` or a `CharacterWalker`.
   engine::Ref<engine::GameObject> character;
@@ -57,6 +60,9 @@ class AnimatorParameterStep : public CountdownStep {
  public:
   /// Other values set nothing.
   enum class Kind : std::int32_t { Bool, Trigger, Integer, Float };
+  friend constexpr std::array<std::string_view, 4> EnumNames(Kind) {
+    return {"Bool", "Trigger", "Integer", "Float"};
+  }
 
   static void Describe(engine::TypeInfo& type);
 

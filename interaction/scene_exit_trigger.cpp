@@ -1,4 +1,4 @@
-#include "scene/scene_exit_trigger.h"
+#include "interaction/scene_exit_trigger.h"
 
 namespace {
 const engine::Register<SceneExitTrigger> registerSceneExitTrigger;

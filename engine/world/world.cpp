@@ -1,4 +1,4 @@
-#include "engine/runtime/world.h"
+#include "engine/world/world.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "interaction/character_steps.h"
+#include "control/character_steps.h"
 
 #include <cmath>
 

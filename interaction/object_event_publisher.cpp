@@ -1,0 +1,19 @@
+#include "interaction/object_event_publisher.h"
+
+#include "core/events.h"
+#include "engine/physics/collider.h"
+#include "interaction/hotspot.h"
+
+namespace {
+
+const engine::Register<ObjectEventPublisher> registerObjectEventPublisher;
+
+}  // namespace
+
+void ObjectEventPublisher::AnnounceEnter(engine::Ref<engine::Collider> other) {
+  EventBus<OnRevealableAdded>::Raise(other->GetComponent<Hotspot>());
+}
+
+void ObjectEventPublisher::AnnounceExit(engine::Ref<engine::Collider> other) {
+  EventBus<OnRevealableRemoved>::Raise(other->GetComponent<Hotspot>());
+}
