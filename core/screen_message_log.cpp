@@ -30,10 +30,16 @@ std::mutex& Lock() {
   return lock;
 }
 
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t begin = 0;;) {
+    const std::size_t at = text.find(what, begin);
+    result.append(text.substr(begin, at == std::string_view::npos ? at : at - begin));
+    if (at == std::string_view::npos) return result;
+    result.append(with);
+    begin = at + what.size();
+  }
 }
 
 void AddLine(std::string text, const Color& colour, bool echo) {
