@@ -43,7 +43,8 @@ std::string Print(const Table& table) {
   nlohmann::json document = {{"ints", nlohmann::json::object()},
                              {"floats", nlohmann::json::object()},
                              {"strings", nlohmann::json::object()}};
-  for (const auto& [key, value] : table) {
+  for (const auto& entry : table) {
+    const std::string& key = entry.first;
     std::visit(
         [&](const auto& held) {
           using Held = std::decay_t<decltype(held)>;
@@ -52,7 +53,7 @@ std::string Print(const Table& table) {
                                                                    : "strings";
           document[section][key] = held;
         },
-        value);
+        entry.second);
   }
   return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

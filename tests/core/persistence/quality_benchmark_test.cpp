@@ -71,8 +71,7 @@ TEST_F(Benchmark, F7RunsEveryLaterSceneAndEndsAtTheEndOfTheBuildList) {
   EXPECT_FALSE(benchmark->running) << "past the last scene the run ends";
 
   const std::string results = Results();
-  const std::size_t lineCount = std::ranges::count(results, '\n');
-  EXPECT_EQ(lineCount, 3u);
+  EXPECT_EQ(std::ranges::count(results, '\n'), 3);
   EXPECT_TRUE(results.starts_with("codes;110;210;310;"));
   EXPECT_NE(results.find("\n64;64;"), std::string::npos) << results;
   EXPECT_EQ(log.Count("The quality benchmark writes to"), 1);
