@@ -31,7 +31,8 @@ std::string DescribeEntry(const engine::Bytes& bytes) try {
 
 void DumpStore(const SaveStore& store, std::ostream& out) {
   out << store.Dump();
-  for (const auto& [key, bytes] : store.byteArrays()) fmt::print(out, "\n{}: {}", key, DescribeEntry(*bytes));
+  for (const auto& [key, bytes] : store.byteArrays())
+    fmt::print(out, "\n{}: {}", engine::EscapedText(key), DescribeEntry(*bytes));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/parse_number.h"
 #include "engine/data/game_data.h"
+#include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
@@ -129,18 +130,8 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
   Unknown(words, "action", action);
 }
 
-/// An active object of that name, or failing that an inactive one.
-engine::Ref<engine::GameObject> FindObject(const std::string& name) {
-  const auto active = engine::GameObject::Find(name);
-  return active ? active : engine::GameObject::Find(name, engine::Inactive::Include);
-}
-
-const engine::DataValue::Resolver kResolveArgument = [](std::string_view kind, const std::string& name) {
-  return kind == "object" ? FindObject(name).Get() : engine::GameData::Find(kind, name);
-};
-
-/// The rest of the line as a list of game data values.
-engine::DataValue ParseArguments(Words& words, const std::string& where) {
+/// The rest of the line as a list of game data values, checked here so that a fault gets its column.
+std::string ArgumentList(Words& words) {
   // Appended, not concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) about `"[" + text + "]"`.
   std::string list = "[";
   list += words.Rest();
@@ -153,49 +144,19 @@ engine::DataValue ParseArguments(Words& words, const std::string& where) {
     words.Fail("expected game data values separated by commas (see docs/game_data.md#values)",
                stop >= 2 ? stop - 2 : 0);
   }
-  return engine::DataValue::Parse(list, where + ", arguments").ResolvedBy(kResolveArgument);
+  return list;
 }
 
-struct Call {
-  static Call Parse(Words& words, const std::string& where) {
-    const std::string objectName = words.Next("an object");
-    const std::string typeName = words.Next("a component type");
-    const engine::TypeInfo* type = engine::TypeInfo::Find(typeName);
-    if (!type || !type->isComponent()) Unknown(words, "component type", typeName);
-    const std::string operationName = words.Next("an operation");
-    const engine::TypeInfo::NamedOperation* operation = type->FindOperation(operationName);
-    if (!operation) Unknown(words, "operation", operationName);
-    return {where, objectName, typeName, type, operation, ParseArguments(words, where)};
-  }
-
-  void operator()() const {
-    if (const auto object = FindObject(objectName)) {
-      for (const auto& component : object->GetComponents<engine::Component>()) {
-        if (type->Matches(*component)) return Invoke(*component);
-      }
-    }
-    throw engine::DataError(
-        fmt::format("{}: there is no object \"{}\" with a {}", where, objectName, typeName));
-  }
-
-  /// An error in the operation is the game's and is only logged; bad arguments are the script's.
-  void Invoke(engine::Component& target) const {
-    try {
-      (*operation)(target, arguments);
-    } catch (const engine::DataError&) {
-      throw;
-    } catch (const std::exception& error) {
-      engine::ReportUnhandled(&target, error);
-    }
-  }
-
-  std::string where;
-  std::string objectName;
-  std::string typeName;
-  const engine::TypeInfo* type;
-  const engine::TypeInfo::NamedOperation* operation;
-  engine::DataValue arguments;
-};
+engine::OperationCall ParseCall(Words& words, const std::string& where) {
+  const std::string objectName = words.Next("an object");
+  const std::string typeName = words.Next("a component type");
+  const engine::TypeInfo* type = engine::TypeInfo::Find(typeName);
+  if (!type || !type->isComponent()) Unknown(words, "component type", typeName);
+  const std::string operationName = words.Next("an operation");
+  const engine::TypeInfo::NamedOperation* operation = type->FindOperation(operationName);
+  if (!operation) Unknown(words, "operation", operationName);
+  return engine::OperationCall::FromParts(where, objectName, typeName, *type, *operation, ArgumentList(words));
+}
 
 /// Two decimals, and no minus sign on what rounds to zero.
 std::string Rounded(engine::Vector3 v) {
@@ -205,7 +166,7 @@ std::string Rounded(engine::Vector3 v) {
 
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
-    const auto object = FindObject(name);
+    const auto object = engine::FindObjectByName(name);
     if (!object) throw engine::DataError(fmt::format("{}: there is no object \"{}\"", where, name));
     const engine::Transform& pose = object->transform();
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
@@ -248,7 +209,7 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
       const int frame = words.NextNumber(1, kLastFrame);
       const std::string action = words.Next("an action");
       if (action == "call") {
-        script.actions_.emplace(frame, Action{true, Call::Parse(words, where)});
+        script.actions_.emplace(frame, Action{true, ParseCall(words, where)});
       } else if (action == "show") {
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
       } else if (action == "gui") {

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 namespace config {
+
+/// The engine's pointer-movement axes, which wake the pointer.
+inline constexpr std::string_view kPointerAxisX = "Mouse X";
+inline constexpr std::string_view kPointerAxisY = "Mouse Y";
+/// The child of the pointer controller that only touch screens use.
+inline constexpr std::string_view kTouchOnlyChildName = "TouchOnly";
+/// What the item-choice prompt says.
+inline constexpr std::string_view kItemChoiceText = "Choose an item";
+
 
 // Animator parameters of the characters.
 inline constexpr char kWalkParameter[] = "Walk";

@@ -30,6 +30,8 @@ inline constexpr std::string_view kSaveFileBackendObjectName = "SaveFileBackend"
 inline constexpr std::string_view kStoreFileName = "/store.dat";
 /// Scaled seconds from the first save request to the write.
 inline constexpr float kSaveDelay = 0.2f;
+/// Unscaled seconds between tries to load a store file that could not be read for an I/O error.
+inline constexpr float kStoreLoadRetryDelay = 2.0f;
 
 inline constexpr std::string_view kSaveGameSeparator = "/";
 inline constexpr std::string_view kSaveGameExtension = ".sav";

@@ -27,6 +27,9 @@ inline constexpr std::size_t kMaxSaveBytes = 256 << 20;
 inline constexpr std::size_t kMaxStreamObjects = 1 << 20;
 inline constexpr std::size_t kMaxClassMembers = 1024;
 inline constexpr int kMaxStreamNesting = 64;
+/// Bytes of memory that one byte of a stream may take while it is read, and the amount any stream may take.
+inline constexpr std::size_t kMaxGraphExpansion = 16;
+inline constexpr std::size_t kGraphMemoryAllowance = 1 << 20;
 /// Bytes of records that one byte of a stream may grow into.
 inline constexpr std::size_t kMaxStreamExpansion = 32;
 

@@ -8,7 +8,6 @@
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
 #include "interaction/scene_exit_trigger.h"
-#include "interaction/speech_step.h"
 #include "interaction/timed_steps.h"
 
 using engine::IsExactly;
@@ -23,7 +22,7 @@ constexpr std::int32_t kMaxStepsBegunPerFrame = 101;
 
 /// These count down the frame time, and the time of the frame that starts them passed before they began.
 bool IsFirstTickedNextFrame(const InteractionStep& step) {
-  return IsExactly<SpeechStep>(step) || IsExactly<InteractionWait>(step);
+  return step.YieldsAfterExecute() || IsExactly<InteractionWait>(step);
 }
 
 }  // namespace

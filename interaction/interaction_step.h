@@ -21,6 +21,10 @@ class InteractionStep : public engine::Behaviour {
   virtual void Finish();
   /// Whether a new ground target ends a chain that is on this step, as it ends a walk.
   [[nodiscard]] virtual bool GivesWayToNewTarget() const { return false; }
+  /// Whether the chain waits for the next frame after starting it, as it does after a spoken line.
+  [[nodiscard]] virtual bool YieldsAfterExecute() const { return false; }
+  /// What a choice button that offers the step says.
+  [[nodiscard]] virtual std::string ChoiceText() const { return Label; }
 
   /// The text of a choice button that offers this step.
   std::string Label;

@@ -34,24 +34,62 @@ void SaveFileBackend::Load(bool fromBytes, engine::ByteView bytes) {
   lastTime_ = Time::unscaledTime();
   if (fromBytes) {
     store_.Deserialize(bytes);
-  } else if (std::filesystem::exists(FilePath())) {
-    Log::Error("Found the save file");
-    LoadFromFile();
+    retryTime_.reset();
+    mayWrite_ = true;
   } else {
-    Log::Error("There is no save file");
+    LoadFromFile();
   }
-  mayWrite_ = true;
 }
 
-void SaveFileBackend::LoadFromFile() try {
-  store_ = FromStoreFile(engine::nrbf::StoredObject(engine::ReadFile(FilePath())));
-} catch (const std::exception& error) {
-  Log::Error("The save file cannot be read: {}", error.what());
-  // Should the renaming fail too, the file stays where it is and is never written over.
-  mayWrite_ = false;
-  Log::Error("The save file is kept as {}", engine::SetFileAside(FilePath()).filename().string());
-  mayWrite_ = true;
-  throw;
+void SaveFileBackend::LoadFromFile() {
+  if (TryLoadFromFile()) {
+    retryTime_.reset();
+    mayWrite_ = true;
+  } else {
+    retryTime_ = Time::unscaledTime() + config::kStoreLoadRetryDelay;
+  }
+}
+
+bool SaveFileBackend::TryLoadFromFile() {
+  engine::Bytes content;
+  bool isTooLong = false;
+  try {
+    if (!engine::FileExists(FilePath())) {
+      Log::Error("There is no save file");
+      return true;
+    }
+    Log::Error("Found the save file");
+    content = engine::ReadFile(FilePath());
+  } catch (const std::system_error& error) {
+    // Any other failure may pass, and the file may be good.
+    isTooLong = error.code() == std::errc::file_too_large;
+    if (!isTooLong) {
+      Log::Error("The save file cannot be read now and is tried again later: {}", error.what());
+      return false;
+    }
+  }
+  try {
+    if (isTooLong) throw engine::FormatError(0, "the file is longer than any store");
+    SaveStore loaded = FromStoreFile(engine::nrbf::StoredObject(std::move(content)));
+    // Entries made since a load failed are newer than the file's.
+    if (retryTime_) loaded.Merge(store_);
+    store_ = std::move(loaded);
+    return true;
+  } catch (const engine::FormatError& error) {
+    Log::Error("The save file cannot be read: {}", error.what());
+    try {
+      Log::Error("The save file is kept as {}", engine::SetFileAside(FilePath()).filename().string());
+    } catch (const std::system_error& renaming) {
+      // The file stays where it is and is never written over.
+      Log::Error("The save file cannot be set aside and is tried again later: {}", renaming.what());
+      mayWrite_ = false;
+      retryTime_ = Time::unscaledTime() + config::kStoreLoadRetryDelay;
+      throw error;
+    }
+    retryTime_.reset();
+    mayWrite_ = true;
+    throw;
+  }
 }
 
 void SaveFileBackend::RequestSave() {
@@ -85,6 +123,14 @@ void SaveFileBackend::Awake() {
 }
 
 void SaveFileBackend::Update() {
+  if (retryTime_ && Time::unscaledTime() >= *retryTime_) {
+    Log::Info("Trying again to load the save file");
+    try {
+      LoadFromFile();
+    } catch (const engine::FormatError&) {
+      // Logged, and the file is set aside.
+    }
+  }
   if (dirty_ && mayWrite_ && Time::time() - dirtyTime_ > config::kSaveDelay) {
     Save();
     dirty_ = false;

@@ -14,7 +14,10 @@ class SaveFileBackend : public engine::Behaviour {
   [[nodiscard]] static engine::Ref<SaveFileBackend> Instance();
 
   /// Fills the store from the bytes (of `SaveStore::Serialize`) or else from the file, if there is one.
-  /// If that fails it throws and the store is as it was; a file that fails is renamed, and so kept.
+  /// Bytes that are no store throw and leave the store as it was; a file of them is renamed, and so kept.
+  /// A file that cannot be read for an I/O error stays as it is and is tried again every little while
+  /// until it loads; until then nothing is written over it, and what the store holds meanwhile wins over
+  /// the file's entries of the same keys.
   void Load(bool fromBytes, engine::ByteView bytes = {});
   /// Has the file written a short while of scaled time after the first of any number of requests.
   void RequestSave();
@@ -44,6 +47,8 @@ class SaveFileBackend : public engine::Behaviour {
   void OnDestroy() override;
 
   void LoadFromFile();
+  /// False for an I/O error, which is logged and leaves the store as it is.
+  bool TryLoadFromFile();
   void LoadDefault() { Load(false); }
 
   SaveStore store_;
@@ -54,4 +59,6 @@ class SaveFileBackend : public engine::Behaviour {
   float lastTime_ = 0;
   /// Set once a write can lose nothing that the file holds.
   bool mayWrite_ = false;
+  /// Unscaled time of the next try, while the file could not be read.
+  std::optional<float> retryTime_;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iterator>
+#include <type_traits>
 
 #include "engine/runtime/log.h"
 
@@ -104,16 +105,34 @@ std::string SaveStore::Dump() const {
   std::size_t total = 0;
   ForEachTable(*this, [&](const auto& table) { total += table.size(); });
   std::string text = fmt::format("Entries: {}\n", total);
+  // Stored text is escaped, so that it can neither fake a line nor reach the terminal as a command.
   const auto list = [&](const auto& table, std::string_view kind) {
-    for (const auto& [key, value] : table)
-      fmt::format_to(std::back_inserter(text), "{} ({}) = {}\n", key, kind, value);
+    for (const auto& [key, value] : table) {
+      fmt::format_to(std::back_inserter(text), "{} ({}) = ", engine::EscapedText(key), kind);
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) {
+        text += engine::EscapedText(value) + "\n";
+      } else {
+        fmt::format_to(std::back_inserter(text), "{}\n", value);
+      }
+    }
   };
   list(integers_, "integer");
   list(flags_, "flag");
   list(strings_, "string");
   list(floats_, "float");
-  for (const auto& [key, array] : byteArrays_) text += key + " (bytes)\n";
+  for (const auto& [key, array] : byteArrays_) text += engine::EscapedText(key) + " (bytes)\n";
   return text;
+}
+
+void SaveStore::Merge(const SaveStore& newer) {
+  const auto take = [](auto& table, const auto& from) {
+    for (const auto& [key, value] : from) table.insert_or_assign(key, value);
+  };
+  take(integers_, newer.integers_);
+  take(flags_, newer.flags_);
+  take(strings_, newer.strings_);
+  take(floats_, newer.floats_);
+  take(byteArrays_, newer.byteArrays_);
 }
 
 bool SaveStore::HasKey(std::string_view key) const {

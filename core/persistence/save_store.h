@@ -20,6 +20,8 @@ class SaveStore {
   /// Replaces the contents, or throws an `engine::FormatError` and changes nothing. Bytes after the last
   /// entry are ignored.
   void Deserialize(engine::ByteView bytes);
+  /// Takes every entry of the newer store, over any of the same table and key.
+  void Merge(const SaveStore& newer);
   /// A line for each entry.
   [[nodiscard]] std::string Dump() const;
 

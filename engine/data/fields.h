@@ -350,6 +350,8 @@ std::string FieldTypeName() {
     return fmt::format("{}{}", FieldCodec<T>::kListName, FieldTypeName<typename FieldCodec<T>::Element>());
   } else if constexpr (requires { typename FieldCodec<T>::Pointee; }) {
     return fmt::format("{} or null", FieldTypeName<typename FieldCodec<T>::Pointee>());
+  } else if constexpr (requires { FieldCodec<T>::kTypeName; }) {
+    return std::string(FieldCodec<T>::kTypeName);
   } else {
     return fmt::format("record {}", TypeName(typeid(T)));
   }

@@ -115,10 +115,16 @@ void ApplySettings(const DataValue& game) {
   for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
 
   for (const DataValue& axis : game.ElementsOf("axes")) {
-    axis.AllowOnly({"name", "positive", "negative"});
+    axis.AllowOnly({"name", "positive", "negative", "pointer", "sensitivity"});
     const std::string name = axis.Get("name").AsString();
     if (InputDevice::HasAxis(name)) axis.Fail(fmt::format("the axis \"{}\" is defined twice", name));
-    InputDevice::DefineAxis({name, ReadKeys(axis, "positive"), ReadKeys(axis, "negative")});
+    InputAxis definition{name, ReadKeys(axis, "positive"), ReadKeys(axis, "negative")};
+    if (const auto pointer = axis.Find("pointer")) {
+      constexpr std::string_view kDirections[] = {"x", "y"};
+      definition.pointer = static_cast<InputAxis::Pointer>(pointer->AsOneOf(kDirections) + 1);
+    }
+    ReadMember(axis, "sensitivity", definition.sensitivity);
+    InputDevice::DefineAxis(std::move(definition));
   }
 }
 

@@ -37,6 +37,8 @@ struct State {
   std::vector<Axis> axes;
   std::vector<Touch> touches;
   Vector2 mousePosition;
+  /// How far the pointer moved in this frame.
+  Vector2 mouseMove;
   std::optional<int> mouseFinger;
   std::vector<std::function<void()>> queuedChanges;
 };
@@ -67,7 +69,17 @@ float Value(const Axis& axis) {
   const auto push = [](const std::vector<Key>& keys) {
     return std::ranges::any_of(keys, Input::GetKey) ? 1.f : 0.f;
   };
-  return Clamp(axis.analogue + push(axis.definition.positive) - push(axis.definition.negative), -1, 1);
+  const float keys =
+      Clamp(axis.analogue + push(axis.definition.positive) - push(axis.definition.negative), -1, 1);
+  switch (axis.definition.pointer) {
+    case InputAxis::Pointer::X:
+      return keys + state.mouseMove.x * axis.definition.sensitivity;
+    case InputAxis::Pointer::Y:
+      return keys + state.mouseMove.y * axis.definition.sensitivity;
+    case InputAxis::Pointer::None:
+      break;
+  }
+  return keys;
 }
 
 Touch* FindLiveTouch(int finger) {
@@ -196,8 +208,11 @@ void InputDevice::BeginFrame() {
   std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
   for (Touch& touch : state.touches) touch.phase = Touch::Phase::Stationary;
 
+  const Vector2 mouseBefore = state.mousePosition;
+  state.mouseMove = {};
   for (const auto& change : std::exchange(state.queuedChanges, {})) {
     change();
+    state.mouseMove = state.mousePosition - mouseBefore;
     for (Axis& axis : state.axes) axis.button.Set(Value(axis) != 0);
   }
 }

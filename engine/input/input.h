@@ -12,9 +12,16 @@ namespace engine {
 
 /// A named input: an axis from -1 to 1, which is also a button that is held while it is not 0.
 struct InputAxis {
+  /// What moves an axis besides its keys.
+  enum class Pointer { None, X, Y };
+
   std::string name;
   std::vector<Key> positive;
   std::vector<Key> negative;
+  /// The pointer's move in the frame along this direction, in pixels times `sensitivity`; right and
+  /// up are positive. Not clamped.
+  Pointer pointer = Pointer::None;
+  float sensitivity = 1;
 };
 
 struct Touch {
@@ -43,6 +50,8 @@ class Input {
 
   // These throw for a name that is not defined.
   static float GetAxis(std::string_view name);
+  /// Nothing is smoothed, so this is `GetAxis`.
+  static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
   static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
   static bool GetButtonUp(std::string_view name);

@@ -13,6 +13,7 @@ const Register<Material> registerMaterial;
 void Texture::Describe(TypeInfo& type) {
   type.Field("width", &Texture::width);
   type.Field("height", &Texture::height);
+  type.Field("alpha", &Texture::alpha);
 }
 
 void Sprite::Describe(TypeInfo& type) {

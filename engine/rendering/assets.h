@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/data/type_registry.h"
 
@@ -13,6 +14,8 @@ class Texture : public Object {
 
   std::int32_t width = 0;
   std::int32_t height = 0;
+  /// Row by row from the bottom, 0 to 1; empty when the picture has no alpha data, which is opaque.
+  std::vector<float> alpha;
 };
 
 class Sprite : public Object {

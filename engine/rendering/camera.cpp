@@ -1,8 +1,12 @@
 #include "engine/rendering/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/data/fields.h"
 #include "engine/data/type_registry.h"
+#include "engine/objects/game_object.h"
+#include "engine/rendering/screen.h"
 
 namespace engine {
 namespace {
@@ -19,6 +23,20 @@ bool CanBeMain(Ref<Camera> camera) {
 
 }  // namespace
 
+void ViewportRect::Describe(Fields<ViewportRect>& fields) {
+  fields.Field("x", &ViewportRect::x);
+  fields.Field("y", &ViewportRect::y);
+  fields.Field("width", &ViewportRect::width);
+  fields.Field("height", &ViewportRect::height);
+}
+
+void Camera::Describe(TypeInfo& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView);
+  type.Field("nearClipPlane", &Camera::nearClipPlane);
+  type.Field("farClipPlane", &Camera::farClipPlane);
+  type.Field("rect", &Camera::rect);
+}
+
 Ref<Camera> Camera::main() {
   if (!CanBeMain(mainCamera)) {
     const std::vector<Ref<Camera>> cameras = FindObjectsOfType<Camera>();
@@ -26,6 +44,38 @@ Ref<Camera> Camera::main() {
     mainCamera = found != cameras.end() ? *found : nullptr;
   }
   return mainCamera;
+}
+
+Vector2 Camera::PixelOrigin() const {
+  const Resolution screen = Screen::resolution();
+  return {rect.x * static_cast<float>(screen.width), rect.y * static_cast<float>(screen.height)};
+}
+
+Vector2 Camera::PixelSize() const {
+  const Resolution screen = Screen::resolution();
+  return {std::max(rect.width * static_cast<float>(screen.width), 1.f),
+          std::max(rect.height * static_cast<float>(screen.height), 1.f)};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+  const Vector2 size = PixelSize();
+  const Vector2 fromCentre = (Vector2(screenPoint) - PixelOrigin()) / size * 2.f - 1.f;
+  const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
+  const Vector3 local{fromCentre.x * halfHeight * size.x / size.y, fromCentre.y * halfHeight, 1};
+  const Transform& pose = transform();
+  // From the near plane, as the picture begins there.
+  return {pose.position() + pose.rotation() * (local * nearClipPlane), Normalized(pose.rotation() * local)};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Transform& pose = transform();
+  const Vector3 local = glm::inverse(pose.rotation()) * (world - pose.position());
+  const Vector2 size = PixelSize();
+  const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
+  if (std::abs(local.z) < 1e-6f) return {PixelOrigin() + size * 0.5f, 0};
+  const Vector2 fromCentre{local.x / (local.z * halfHeight * size.x / size.y), local.y / (local.z * halfHeight)};
+  const Vector2 pixels = PixelOrigin() + (fromCentre + 1.f) * 0.5f * size;
+  return {pixels.x, pixels.y, local.z};
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/serialisation/bytes.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -15,6 +15,11 @@ constexpr std::size_t kMoreFollows = 1 << kGroupBits;
 
 FormatError::FormatError(std::size_t offset, std::string_view problem)
     : runtime_error(fmt::format("at byte {}: {}", offset, problem)) {}
+
+std::string EscapedText(std::string_view text) {
+  std::string quoted = fmt::format("{:?}", text);
+  return quoted.substr(1, quoted.size() - 2);
+}
 
 void ByteWriter::Write(std::string_view text) {
   std::size_t length = text.size();
@@ -33,9 +38,31 @@ void ByteWriter::WriteBytes(ByteView bytes) {
   std::copy(bytes.begin(), bytes.end(), Extend(bytes.size()));
 }
 
+void ByteWriter::AddBlock(std::size_t count) {
+  constexpr std::size_t kSmallestBlock = 256;
+  if (!blocks_.empty()) {
+    blocks_.back().size = static_cast<std::size_t>(next_ - blocks_.back().bytes.get());
+    written_ += blocks_.back().size;
+  }
+  // Each block as large as all before it, so that the blocks are few.
+  const std::size_t size = std::max({count, written_, kSmallestBlock});
+  next_ = blocks_.emplace_back(Block{std::make_unique_for_overwrite<std::uint8_t[]>(size), size}).bytes.get();
+  room_ = size;
+}
+
 Bytes ByteWriter::Take() {
-  buffer_.resize(std::exchange(size_, 0));
-  return std::exchange(buffer_, {});
+  Bytes all;
+  if (!blocks_.empty()) {
+    blocks_.back().size = static_cast<std::size_t>(next_ - blocks_.back().bytes.get());
+    all.reserve(written_ + blocks_.back().size);
+    for (const Block& block : blocks_)
+      all.insert(all.end(), block.bytes.get(), block.bytes.get() + block.size);
+  }
+  blocks_.clear();
+  next_ = nullptr;
+  room_ = 0;
+  written_ = 0;
+  return all;
 }
 
 std::string_view ByteReader::ReadString() {

@@ -3,8 +3,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -22,10 +24,16 @@ struct FormatError : std::runtime_error {
   FormatError(std::size_t offset, std::string_view problem);
 };
 
+/// Stored text as it may be shown on one line of a terminal: control characters, quotes and backslashes
+/// escaped as in C, and bytes that are no UTF-8 as `\xNN`.
+[[nodiscard]] std::string EscapedText(std::string_view text);
+
 /// Appends little-endian numbers, and UTF-8 strings led by their length in groups of seven bits.
 class ByteWriter {
  public:
-  explicit ByteWriter(std::size_t expectedSize = 0) : buffer_(expectedSize) {}
+  explicit ByteWriter(std::size_t expectedSize = 0) {
+    if (expectedSize > 0) AddBlock(expectedSize);
+  }
 
   /// A number, a flag or an enumeration.
   template <class T>
@@ -40,12 +48,24 @@ class ByteWriter {
 
  private:
   std::uint8_t* Extend(std::size_t count) {
-    if (count > buffer_.size() - size_) buffer_.resize(2 * (size_ + count));
-    return buffer_.data() + std::exchange(size_, size_ + count);
+    if (count > room_) AddBlock(count);
+    room_ -= count;
+    return std::exchange(next_, next_ + count);
   }
+  /// Room for at least that many more bytes.
+  void AddBlock(std::size_t count);
 
-  Bytes buffer_;
-  std::size_t size_ = 0;
+  // Written blocks stay where they are, without being copied or cleared as they grow, and `Take` joins
+  // them once.
+  struct Block {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+  };
+  std::vector<Block> blocks_;
+  std::uint8_t* next_ = nullptr;
+  std::size_t room_ = 0;
+  /// In the blocks before the last.
+  std::size_t written_ = 0;
 };
 
 /// Reads what `ByteWriter` writes, and throws a `FormatError` rather than pass the end. The views it

@@ -3,39 +3,69 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "engine/config.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/run_static.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
+auto& fault = RunStatic<FileFaults::Fault>();
+/// Numbers the drafts of this process.
+auto& draftCount = RunStatic<unsigned>(0);
+auto& warnedOfFolderFlush = RunStatic(false);
+
 [[noreturn]] void Fail(const fs::path& file, int error) {
   throw std::system_error(error, std::generic_category(), file.string());
 }
 
+void AskFault(FileCall call, const fs::path& file) {
+  if (!fault) return;
+  if (const int error = fault(call, file)) Fail(file, error);
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+  AskFault(FileCall::Rename, from);
+  fs::rename(from, to);
+}
+
 class OpenFile {
  public:
-  OpenFile(fs::path path, int flags)
-      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
+  OpenFile(fs::path path, int flags) : path_(std::move(path)), descriptor_(Open(path_, flags)) {
     if (descriptor_ < 0) Fail(path_, errno);
   }
   ~OpenFile() { close(descriptor_); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  void Read(std::span<std::uint8_t> bytes) const { Transfer(read, bytes); }
-  void Write(ByteView bytes) const { Transfer(write, bytes); }
+  void Read(std::span<std::uint8_t> bytes) const {
+    AskFault(FileCall::Read, path_);
+    Transfer(read, bytes);
+  }
+  void Write(ByteView bytes) const {
+    AskFault(FileCall::Write, path_);
+    Transfer(write, bytes);
+  }
   void FlushToDisk() const {
+    AskFault(FileCall::Sync, path_);
     // EINVAL: this file system has nothing to flush for a file of this kind.
     if (fsync(descriptor_) != 0 && errno != EINVAL) Fail(path_, errno);
   }
 
  private:
+  static int Open(const fs::path& path, int flags) {
+    AskFault(FileCall::Open, path);
+    return open(path.c_str(), flags | O_CLOEXEC, 0666);
+  }
   void Transfer(auto call, auto bytes) const {
     while (!bytes.empty()) {
       const ssize_t count = call(descriptor_, bytes.data(), bytes.size());
@@ -63,20 +93,46 @@ Bytes ReadFile(const fs::path& file) {
   return content;
 }
 
+bool FileExists(const fs::path& file) {
+  AskFault(FileCall::Exists, file);
+  std::error_code error;
+  const bool exists = fs::exists(file, error);
+  if (error) Fail(file, error.value());
+  return exists;
+}
+
 void ReplaceFile(const fs::path& file, ByteView content) {
   if (content.size() > config::kMaxSaveBytes) Fail(file, EFBIG);
 
-  const fs::path draft = file.string() + ".tmp";
+  // The process id keeps other processes' drafts apart, the count this one's, and O_EXCL whatever a
+  // process of the same id left behind.
+  fs::path draft;
+  std::optional<OpenFile> out;
+  while (!out) {
+    draft = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++draftCount);
+    try {
+      out.emplace(draft, O_WRONLY | O_CREAT | O_EXCL);
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::file_exists) throw;
+    }
+  }
   try {
-    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    out.Write(content);
-    out.FlushToDisk();
-    fs::rename(draft, file);
+    out->Write(content);
+    out->FlushToDisk();
+    out.reset();
+    Rename(draft, file);
   } catch (const std::system_error&) {
+    out.reset();
     unlink(draft.c_str());
     throw;
   }
-  OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).FlushToDisk();
+  // The new content is in place, and a later flush of the folder makes the rename last too.
+  try {
+    OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).FlushToDisk();
+  } catch (const std::system_error& error) {
+    if (!std::exchange(warnedOfFolderFlush, true))
+      Log::Warning("The folder of a written file cannot be flushed to disk: {}", error.what());
+  }
 }
 
 void AppendToFile(const fs::path& file, std::string_view text) {
@@ -87,10 +143,16 @@ void AppendToFile(const fs::path& file, std::string_view text) {
 fs::path SetFileAside(const fs::path& file) {
   for (int number = 1;; ++number) {
     const fs::path aside = file.string() + ".bad" + std::to_string(number);
-    if (fs::exists(aside)) continue;
-    fs::rename(file, aside);
+    if (FileExists(aside)) continue;
+    Rename(file, aside);
     return aside;
   }
+}
+
+FileFaults::FileFaults(Fault injected) : before_(std::exchange(fault, std::move(injected))) {}
+
+FileFaults::~FileFaults() {
+  fault = std::move(before_);
 }
 
 }  // namespace engine

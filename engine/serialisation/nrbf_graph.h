@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 namespace engine::nrbf {
 
 /// The objects of a stream as plain data, whatever their classes. It takes time and memory in proportion
-/// to the stream: nothing shared is copied and no run of nulls in an array is spelt out.
+/// to the stream: nothing shared is copied, no run of nulls in an array is spelt out, and a stream that
+/// would need more than `config::kMaxGraphExpansion` bytes of memory for each of its own is refused before
+/// that memory is taken.
 class Graph {
  public:
   /// What a member or an array element holds.
@@ -32,6 +35,8 @@ class Graph {
   struct Class {
     std::string_view name;
     std::vector<Member> members;
+    /// Its place among the classes of the stream, from 0.
+    std::size_t index = 0;
   };
   struct Node {
     /// `Array` has one dimension and holds objects; `OtherArray` is any array that no record has.
@@ -43,10 +48,10 @@ class Graph {
     std::int32_t id = 0;
     std::uint32_t offset = 0;
     Kind kind = Kind::String;
-    /// Of a string or a byte array.
-    std::string_view content{};
     /// Of an instance.
     const Class* type = nullptr;
+    /// Of an instance or an array of objects; of a string or a byte array, where its content lies in the
+    /// stream and its length (see `ContentOf`).
     std::uint32_t firstValue = 0;
     std::uint32_t valueCount = 0;
   };
@@ -64,18 +69,27 @@ class Graph {
   [[nodiscard]] std::span<const Value> ValuesOf(const Node& node) const {
     return std::span(values_).subspan(node.firstValue, node.valueCount);
   }
+  /// Of a string or a byte array.
+  [[nodiscard]] std::string_view ContentOf(const Node& node) const {
+    return {reinterpret_cast<const char*>(stream_.data()) + node.firstValue, node.valueCount};
+  }
 
  private:
   class Parser;
 
-  void CheckIds();
+  void CheckIds() const;
+
+  static constexpr std::uint32_t kNoPlace = std::numeric_limits<std::uint32_t>::max();
 
   /// Names and contents are views of this.
   const Bytes stream_;
   Value root_;
   std::deque<Class> classes_;
-  /// Sorted by id; a hash table could be made slow by the choice of ids.
+  /// In the order of the stream, with the place of each id from the first on; or else, for ids far
+  /// apart, sorted by id. A hash table could be made slow by the choice of ids.
   std::vector<Node> nodes_;
+  std::int64_t firstId_ = 0;
+  std::vector<std::uint32_t> placeOfId_;
   std::vector<Value> values_;
 };
 

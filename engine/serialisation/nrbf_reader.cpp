@@ -35,7 +35,7 @@ RecordBuilder::RecordBuilder(const Graph& graph)
 
 void RecordBuilder::Build(const Value& value, std::string& text) {
   if (value.kind == Value::Kind::Null) return text.clear();
-  const std::string_view content = Expect(value, Node::Kind::String, "a string").content;
+  const std::string_view content = graph_.ContentOf(Expect(value, Node::Kind::String, "a string"));
   Spend(content.size(), value.offset);
   text = content;
 }
@@ -48,13 +48,20 @@ const Graph::Node& RecordBuilder::Expect(const Value& value, Node::Kind kind,
   FailExpecting(value, expected);
 }
 
-const Graph::Node& RecordBuilder::EnterInstance(const Value& value, std::string_view className,
-                                                std::size_t size) {
-  const Node& node = Expect(value, Node::Kind::Instance, className);
-  if (node.type->name != className) FailExpecting(value, className);
+void RecordBuilder::Enter(const Value& value, const Node& instance, std::size_t size) {
   if (++depth_ > config::kMaxStreamNesting) throw FormatError(value.offset, "records are nested too deeply");
-  Spend(size + node.valueCount, value.offset);
-  return node;
+  Spend(size + instance.valueCount, value.offset);
+}
+
+std::int32_t RecordBuilder::PlaceOf(const Graph::Class& type, std::string_view name,
+                                    std::size_t likelyPosition) const {
+  const std::vector<Graph::Member>& members = type.members;
+  if (likelyPosition < members.size() && members[likelyPosition].name == name)
+    return static_cast<std::int32_t>(likelyPosition);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (members[i].name == name) return static_cast<std::int32_t>(i);
+  }
+  return -1;
 }
 
 const Graph::Node& RecordBuilder::ExpectList(const Value& value, std::string_view itemClass) const {
@@ -84,13 +91,8 @@ std::span<const Graph::Value> RecordBuilder::ItemsOf(const Node& list) {
 
 const Graph::Value* RecordBuilder::FindMember(const Node& instance, std::string_view name,
                                               std::size_t likelyPosition) const {
-  const std::vector<Graph::Member>& members = instance.type->members;
-  const std::span<const Value> values = graph_.ValuesOf(instance);
-  if (likelyPosition < members.size() && members[likelyPosition].name == name) return &values[likelyPosition];
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    if (members[i].name == name) return &values[i];
-  }
-  return nullptr;
+  const std::int32_t place = PlaceOf(*instance.type, name, likelyPosition);
+  return place >= 0 ? &graph_.ValuesOf(instance)[static_cast<std::size_t>(place)] : nullptr;
 }
 
 void RecordBuilder::Spend(std::size_t cost, std::size_t offset) {
@@ -112,7 +114,7 @@ void RecordBuilder::FailExpecting(const Value& found, PrimitiveType expected) co
 std::optional<ByteView> StoredObject::AsBytes() const {
   const Graph::Node* array = RootOfKind(Graph::Node::Kind::ByteArray);
   if (!array) return std::nullopt;
-  return ByteView(reinterpret_cast<const std::uint8_t*>(array->content.data()), array->content.size());
+  return graph_->stream().subspan(array->firstValue, array->valueCount);
 }
 
 std::string StoredObject::Description() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -17,10 +18,14 @@ class RecordBuilder {
 
   template <Record T>
   void Build(const Graph::Value& value, T& record) {
-    const Node& node = EnterInstance(value, T::kClassName, sizeof record);
-    std::size_t position = 0;
-    ForEachField<T>([&](std::string_view name, auto field) {
-      if (const Value* member = FindMember(node, name, position++)) Build(*member, record.*field);
+    const Node& node = Expect(value, Node::Kind::Instance, T::kClassName);
+    const std::vector<std::int32_t>& places = PlacesOf<T>(value, *node.type);
+    Enter(value, node, sizeof record);
+    const std::span<const Value> members = graph_.ValuesOf(node);
+    std::size_t field = 0;
+    ForEachField<T>([&](std::string_view, auto member) {
+      if (const std::int32_t place = places[field++]; place >= 0)
+        Build(members[static_cast<std::size_t>(place)], record.*member);
     });
     --depth_;
   }
@@ -50,15 +55,37 @@ class RecordBuilder {
       return;
     }
     list = std::make_shared<std::vector<T>>();
-    for (const Value& item : ItemsOf(node)) {
+    const std::span<const Value> items = ItemsOf(node);
+    list->reserve(items.size());
+    for (const Value& item : items) {
       if (item.kind != Value::Kind::Null) Build(item, list->emplace_back());
     }
     // Only a finished list is shared, so a cycle runs into the nesting limit instead of owning itself.
     lists_[&node] = list;
   }
 
+  /// Where each field of `T` is among the members of an instance of that class, or -1. Asked once for
+  /// each class, as a stream has many instances of few classes.
+  template <Record T>
+  const std::vector<std::int32_t>& PlacesOf(const Value& value, const Graph::Class& type) {
+    static constexpr char kTag = 0;
+    if (type.index >= placesOfClass_.size()) placesOfClass_.resize(type.index + 1);
+    FieldPlaces*& first = placesOfClass_[type.index];
+    for (const FieldPlaces* entry = first; entry; entry = entry->next) {
+      if (entry->record == &kTag) return entry->places;
+    }
+    if (type.name != T::kClassName) FailExpecting(value, T::kClassName);
+    FieldPlaces& found = places_.emplace_back(FieldPlaces{.record = &kTag, .next = first, .places = {}});
+    first = &found;
+    ForEachField<T>([&](std::string_view name, auto) {
+      found.places.push_back(PlaceOf(type, name, found.places.size()));
+    });
+    return found.places;
+  }
+  std::int32_t PlaceOf(const Graph::Class& type, std::string_view name, std::size_t likelyPosition) const;
+
   const Node& Expect(const Value& value, Node::Kind kind, std::string_view expected) const;
-  const Node& EnterInstance(const Value& value, std::string_view className, std::size_t size);
+  void Enter(const Value& value, const Node& instance, std::size_t size);
   const Node& ExpectList(const Value& value, std::string_view itemClass) const;
   std::span<const Value> ItemsOf(const Node& list);
   const Value* FindMember(const Node& instance, std::string_view name, std::size_t likelyPosition) const;
@@ -72,6 +99,16 @@ class RecordBuilder {
   std::size_t budget_;
   int depth_ = 0;
   std::unordered_map<const Node*, std::any> lists_;
+  struct FieldPlaces {
+    const void* record = nullptr;
+    /// Of another record type of the same class name.
+    FieldPlaces* next = nullptr;
+    std::vector<std::int32_t> places;
+  };
+  /// A deque, as the entry of a record is held while those in it are built.
+  std::deque<FieldPlaces> places_;
+  /// The first entry of each class, by its index.
+  std::vector<FieldPlaces*> placesOfClass_;
 };
 
 /// The root object of a stream, of whatever type, or none. Its holder tests for the type it wants.

@@ -57,6 +57,17 @@ enum class AxisConstraint {
 [[nodiscard]] Tween LookAt(Ref<Transform> target, Vector3 point, float duration,
                            AxisConstraint constraint = AxisConstraint::None);
 
+/// Any value that blends linearly (floats, vectors, colours), read through `get` when its turn comes
+/// and written through `set`. It ends with its target.
+template <class Value, class Get, class Set>
+[[nodiscard]] Tween To(Ref<Object> target, Get get, Set set, Value end, float duration,
+                       Ease ease = Ease::OutQuad) {
+  return {target, duration, ease, [get, set, end]() -> Tween::Setter {
+            const Value start = get();
+            return [set, start, end](float t) { set(start + (end - start) * t); };
+          }};
+}
+
 /// Where several change one value, the one played last has the last word in each frame.
 void Play(Sequence sequence);
 void Play(Tween tween);

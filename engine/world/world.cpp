@@ -18,6 +18,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ void World::Step(float seconds) {
 
   AdvanceClock(seconds);
   InputDevice::BeginFrame();
+  ui::EventSystem::Process();
   RunInterfaceEvents();
   Lifecycle::StartPending();
   RunFixedSteps();

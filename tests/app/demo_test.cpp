@@ -65,7 +65,26 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
                "> busy with AskForKey (GiveItemStep)", "> inventory [Candle stub, Brass key]", "> not busy"});
 }
 
+TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
+  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1], items []",
+               "171 info    > busy with Hello (SpeechStep)",
+               "Gardener says \"Good morning! Lovely roses, aren't they?\"",
+               "Playing audio event event:/Voices/Gardener/Hello",
+               "292 info    Gardener says \"I have been digging here for forty years.\"",
+               "321 info    > not busy", "metGardener to true"});
+}
+
+TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
+  ExpectInLog({"1300 info    Walking to the clicked point", "1308 info    Running to the clicked point"});
+}
+
+TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
+  ExpectInLog({"Menu for Hatch: [verb 1], items [Rope]", "> busy with ChooseRope (InteractionItemChoice)",
+               "Chose the slot of Rope", "Picked RopeCoil", "> busy with ClimbDown (EventAndWaitStep)"});
+}
+
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "561 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }

@@ -38,6 +38,20 @@ progress: ProgressRecord
 )");
 }
 
+TEST(Dump, EscapesStoredTextSoThatItCannotFakeALineOrReachTheTerminal) {
+  SaveStore store;
+  store.SetInt("fake\nPlayTime (float) = 9", 1);
+  store.SetString("title", "\x1b]0;owned\x07\x1b[2J\x9b\xc2\x9b");
+  store.SetBytes("bytes\r", std::make_shared<Bytes>(1, 7));
+  const RunResult run = Dump(ToStoreFile(store));
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_THAT(run.out, HasSubstr(R"(fake\nPlayTime (float) = 9 (integer) = 1)"));
+  EXPECT_THAT(run.out, HasSubstr(R"(title (string) = \x1b]0;owned\x07\x1b[2J\x9b\x9b)"));
+  EXPECT_THAT(run.out, HasSubstr(R"(bytes\r: not a readable record)"));
+  const auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\n') || c == 0x7f || c >= 0x80; };
+  EXPECT_EQ(std::count_if(run.out.begin(), run.out.end(), isControl), 0);
+}
+
 TEST(Dump, PrintsASaveGameWithPlainNames) {
   const auto encoded = SaveStateManager::EncodeState(std::make_shared<SaveGameData>(SampleSave()));
   EXPECT_EQ(Dump(Writer::Write(*encoded)).out, engine::nrbf::Printer::Print(SampleSave()));

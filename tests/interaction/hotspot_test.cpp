@@ -5,7 +5,7 @@
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
-#include "interaction/speech_step.h"
+#include "control/speech_step.h"
 #include "interaction/timed_steps.h"
 #include "tests/support/chain_test.h"
 
@@ -94,8 +94,12 @@ TEST_F(HotspotTest, YieldsAfterStartingExactlyASpeechOrAWait) {
   struct Whisper : SpeechStep {};
   const auto wait = MakeStep<InteractionWait>();
   wait->duration = 0;
+  const auto instantly = [](Ref<SpeechStep> speech) {
+    speech->duration = 0;
+    return speech;
+  };
   const std::pair<Ref<InteractionStep>, bool> cases[] = {
-      {MakeStep<SpeechStep>(), true}, {wait, true}, {MakeStep<Whisper>(), false}};
+      {instantly(MakeStep<SpeechStep>()), true}, {wait, true}, {instantly(MakeStep<Whisper>()), false}};
   for (const auto& [step, yields] : cases) {
     RunChain(MakeStep<EmptyStep>(step));
     EXPECT_EQ(step->done, !yields) << step->ToString();

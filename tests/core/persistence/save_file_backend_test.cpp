@@ -7,6 +7,7 @@
 #include "core/persistence/save_storage.h"
 #include "core/persistence/singleton_slot.h"
 #include "core/persistence/store_file.h"
+#include "engine/config.h"
 #include "engine/serialisation/files.h"
 #include "tests/support/world_test.h"
 
@@ -135,6 +136,15 @@ TEST_F(SaveFileBackendTest, EveryBadFileIsKeptAsideAndTheStoreStays) {
   }
 }
 
+TEST_F(SaveFileBackendTest, AFileLongerThanAnyStoreIsKeptAside) {
+  WriteFile(file, "");
+  fs::resize_file(file, engine::config::kMaxSaveBytes + 1);
+  EXPECT_THROW(backend->Load(false), engine::FormatError);
+  EXPECT_EQ(fs::file_size(file.string() + ".bad1"), engine::config::kMaxSaveBytes + 1);
+  backend->Save();
+  EXPECT_TRUE(fs::exists(file));
+}
+
 TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFile) {
   backend->Load(false);
   SaveProgress(1);
@@ -157,6 +167,88 @@ TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFile) {
   WriteFile(file.string() + ".tmp", std::string(1000, 'x'));
   Step();
   EXPECT_EQ(fs::file_size(file), good.size());
+  Restart();
+  backend->Load(false);
+  EXPECT_EQ(Progress(), 2);
+}
+
+/// While it lives, the calls of that kind on the file fail with the error.
+class FileFault {
+ public:
+  FileFault(engine::FileCall call, fs::path file, int error)
+      : faults_([=](engine::FileCall made, const fs::path& on) {
+          return made == call && on == file ? error : 0;
+        }) {}
+
+ private:
+  engine::FileFaults faults_;
+};
+
+TEST_F(SaveFileBackendTest, AnIoErrorKeepsAGoodFileWhichLoadsOnALaterTry) {
+  using engine::FileCall;
+  const std::pair<FileCall, int> faults[] = {{FileCall::Open, EIO},    {FileCall::Open, EMFILE},
+                                             {FileCall::Open, EACCES}, {FileCall::Read, EIO},
+                                             {FileCall::Exists, EIO},  {FileCall::Exists, EACCES}};
+  for (const auto& [call, error] : faults) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(call) << " " << error);
+    fs::remove(file);
+    Restart();
+    backend->Load(false);
+    SaveProgress(3);
+    backend->Save();
+    const engine::Bytes good = engine::ReadFile(file);
+
+    Restart();
+    {
+      const FileFault fault(call, file, error);
+      backend->Load(false);
+      EXPECT_EQ(Progress(), -1);
+      backend->SetBytes("new", std::make_shared<engine::Bytes>(2, 1));
+      SaveStorage::Flush();
+      StepSeconds(config::kStoreLoadRetryDelay * 2.5f);
+    }
+    EXPECT_EQ(engine::ReadFile(file), good);
+    EXPECT_EQ(Progress(), -1);
+    StepSeconds(config::kStoreLoadRetryDelay);
+    // The entries of the file and those made since are both kept, and written.
+    EXPECT_EQ(Progress(), 3);
+    EXPECT_TRUE(StoreOnDisk().HasBytes("new"));
+    EXPECT_FALSE(fs::exists(file.string() + ".bad1"));
+    EXPECT_EQ(log.Count("is tried again later"), 3);
+    log.lines.clear();
+    log.errors.clear();
+  }
+}
+
+TEST_F(SaveFileBackendTest, ABadFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::string bad = "not a store";
+  WriteFile(file, bad);
+  SaveProgress(3);
+  {
+    const FileFault fault(engine::FileCall::Rename, file, EIO);
+    EXPECT_THROW(backend->Load(false), engine::FormatError);
+    SaveStorage::Flush();
+    StepSeconds(config::kStoreLoadRetryDelay * 1.5f);
+    EXPECT_EQ(log.Count("cannot be set aside"), 2);
+  }
+  const engine::Bytes unchanged = engine::ReadFile(file);
+  EXPECT_EQ(std::string(unchanged.begin(), unchanged.end()), bad);
+  StepSeconds(config::kStoreLoadRetryDelay);
+  EXPECT_EQ(engine::ReadFile(file.string() + ".bad1"), unchanged);
+  EXPECT_EQ(StoreOnDisk().HasBytes("progress"), true);
+}
+
+TEST_F(SaveFileBackendTest, AFolderThatCannotBeFlushedAfterTheRenameStillCountsAsWritten) {
+  backend->Load(false);
+  const FileFault fault(engine::FileCall::Sync, fs::absolute(folder.path()), EIO);
+  for (const int progress : {1, 2}) {
+    SaveProgress(progress);
+    SaveStorage::Flush();
+    StepSeconds(1);
+    EXPECT_EQ(Progress(), progress);
+  }
+  EXPECT_EQ(Writes(), 2);
+  EXPECT_EQ(log.Count("cannot be flushed"), 1);
   Restart();
   backend->Load(false);
   EXPECT_EQ(Progress(), 2);

@@ -57,3 +57,29 @@ TEST_F(PlayerInput, FirstTouchIsTheMouse) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+TEST_F(PlayerInput, PointerAxesReadTheMoveOfTheFrameFromMouseOrFirstTouch) {
+  InputDevice::DefineAxis({.name = "Mouse X", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::X, .sensitivity = 0.5f});
+  InputDevice::DefineAxis({.name = "Mouse Y", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::Y});
+  InputDevice::MoveMouse({100, 100});
+  Step();
+  InputDevice::MoveMouse({80, 130});
+  Step();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), -10);
+  EXPECT_EQ(Input::GetAxisRaw("Mouse Y"), 30);
+  Step();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+
+  InputDevice::TouchAt(0, {80, 120});
+  Step();
+  EXPECT_EQ(Input::GetAxis("Mouse Y"), -10);
+  InputDevice::TouchAt(1, {500, 500});
+  Step();
+  EXPECT_EQ(Input::GetAxis("Mouse Y"), 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/serialisation/nrbf_printer.h"
 #include "engine/serialisation/nrbf_reader.h"
 #include "engine/serialisation/nrbf_writer.h"
+#include "tests/support/nrbf_spelling.h"
 
 namespace {
 
@@ -24,24 +25,6 @@ struct Tree {
   std::int32_t height = 9;
   engine::SharedList<Tree> children;
 };
-
-/// The values one after the other, as the format spells them.
-Bytes Spell(const auto&... parts) {
-  engine::ByteWriter out;
-  const auto add = [&]<class T>(const T& part) {
-    if constexpr (std::is_same_v<T, Bytes>) {
-      out.WriteBytes(part);
-    } else {
-      out.Write(part);
-    }
-  };
-  (add(parts), ...);
-  return out.Take();
-}
-
-Bytes Stream(const auto&... records) {
-  return Spell(Header, 1, -1, 1, 0, Library, 2, "Any", records..., End);
-}
 
 Bytes Repeat(int count, auto make) {
   engine::ByteWriter out;

@@ -1,0 +1,37 @@
+#include "engine/characters/lip_sync.h"
+
+#include "engine/data/type_registry.h"
+#include "engine/runtime/time.h"
+
+namespace engine {
+namespace {
+
+const Register<LipSyncData> registerLipSyncData;
+const Register<LipSync> registerLipSync;
+
+}  // namespace
+
+void LipSyncData::Describe(TypeInfo& type) {
+  type.Field("length", &LipSyncData::length);
+}
+
+void LipSync::Describe(TypeInfo& /*type*/) {}
+
+void LipSync::Play(Ref<LipSyncData> data, float delay) {
+  data_ = data;
+  startTime_ = Time::time() + delay;
+}
+
+void LipSync::Stop() {
+  data_ = nullptr;
+}
+
+bool LipSync::isPlaying() const {
+  return data_ && playhead() < data_->length;
+}
+
+float LipSync::playhead() const {
+  return Time::time() - startTime_;
+}
+
+}  // namespace engine

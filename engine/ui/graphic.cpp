@@ -1,0 +1,57 @@
+#include "engine/ui/graphic.h"
+
+#include <cmath>
+
+#include "engine/data/type_registry.h"
+#include "engine/objects/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+namespace {
+
+const Register<Image> registerImage;
+const Register<Text> registerText;
+const Register<StyledText> registerStyledText;
+
+}  // namespace
+
+void Graphic::Describe(TypeInfo& type) {
+  type.Field("color", &Graphic::color);
+  type.Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+bool Graphic::RaycastHits(Vector2 point) const {
+  const Ref<RectTransform> rect = GetComponent<RectTransform>();
+  return rect && RaycastHits(point, rect->worldRect());
+}
+
+void Image::Describe(TypeInfo& type) {
+  Graphic::Describe(type);
+  type.Field("sprite", &Image::sprite);
+  type.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+}
+
+bool Image::RaycastHits(Vector2 point, const ScreenRect& area) const {
+  if (!area.Contains(point)) return false;
+  if (alphaHitTestMinimumThreshold <= 0 || !sprite || !sprite->texture) return true;
+  const Texture& texture = *sprite->texture;
+  const auto texels = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
+  if (texture.width <= 0 || texture.height <= 0 || texture.alpha.size() != texels) return true;
+  const Vector2 size = glm::max(area.size(), Vector2(1e-6f));
+  const Vector2 uv = glm::clamp((point - area.min) / size, Vector2(0), Vector2(1));
+  const auto column = std::min(static_cast<std::int32_t>(uv.x * static_cast<float>(texture.width)), texture.width - 1);
+  const auto row = std::min(static_cast<std::int32_t>(uv.y * static_cast<float>(texture.height)), texture.height - 1);
+  return texture.alpha[static_cast<std::size_t>(row * texture.width + column)] >= alphaHitTestMinimumThreshold;
+}
+
+void Text::Describe(TypeInfo& type) {
+  Graphic::Describe(type);
+  type.Field("text", &Text::text);
+}
+
+void StyledText::Describe(TypeInfo& type) {
+  Graphic::Describe(type);
+  type.Field("text", &StyledText::text);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/maths/maths.h"
+#include "engine/objects/behaviour.h"
+#include "engine/rendering/assets.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+
+/// Something drawn on a canvas, over its object's `RectTransform`.
+class Graphic : public Behaviour {
+ public:
+  static void Describe(TypeInfo& type);
+
+  /// Whether a pointer ray at the point, in pixels, stops here. Needs a `RectTransform`.
+  [[nodiscard]] bool RaycastHits(Vector2 point) const;
+  /// The same, for the graphic's rectangle as already worked out.
+  [[nodiscard]] virtual bool RaycastHits(Vector2 point, const ScreenRect& area) const { return area.Contains(point); }
+
+  Color color;
+  /// Cleared, rays pass through as if it were not there.
+  bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+ public:
+  static void Describe(TypeInfo& type);
+
+  /// Inside the rectangle, the sprite's alpha there must be at least the threshold. A sprite without
+  /// alpha data is opaque.
+  using Graphic::RaycastHits;
+  [[nodiscard]] bool RaycastHits(Vector2 point, const ScreenRect& area) const override;
+
+  Ref<Sprite> sprite;
+  float alphaHitTestMinimumThreshold = 0;
+};
+
+/// The interface toolkit's plain text.
+class Text : public Graphic {
+ public:
+  static void Describe(TypeInfo& type);
+
+  std::string text;
+};
+
+/// The text kit's text, which lays out and styles richer text; a separate kind of component.
+class StyledText : public Graphic {
+ public:
+  static void Describe(TypeInfo& type);
+
+  std::string text;
+};
+
+}  // namespace engine::ui
