@@ -20,6 +20,7 @@ using engine::Time;
 const engine::Register<DebugOverlay> registerDebugOverlay;
 const engine::Register<DebugKeys> registerDebugKeys;
 const engine::Register<ShaderWhitelistCheck> registerShaderWhitelistCheck;
+const engine::Register<FpsCounterText> registerFpsCounterText;
 
 constexpr float kSmoothing = 0.1f;
 constexpr float kTimeScaleStep = 0.2f;
@@ -114,7 +115,8 @@ void DebugKeys::Hide() {
 
 void DebugKeys::Awake() {
   if (instance && instance != this) {
-    engine::Destroy(&gameObject());
+    // At once, so that it never gets to poll in this frame.
+    engine::DestroyImmediate(&gameObject());
     return;
   }
   instance = this;
@@ -129,6 +131,35 @@ void DebugKeys::Update() {
 }
 
 void DebugKeys::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void FpsCounterText::Describe(engine::TypeInfo& type) {
+  type.Field("perFrameText", &FpsCounterText::perFrameText);
+  type.Field("sampledText", &FpsCounterText::sampledText);
+  type.Field("refreshInterval", &FpsCounterText::refreshInterval);
+}
+
+void FpsCounterText::Awake() {
+  if (instance && instance != this) {
+    // At once, so that it never gets to poll in this frame.
+    engine::DestroyImmediate(&gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void FpsCounterText::Update() {
+  const auto rate = [] { return fmt::format("{:.1f}", 1 / Time::deltaTime()); };
+  perFrameText->text = rate();
+  countdown -= Time::deltaTime();
+  if (countdown > 0) return;
+  if (countdown < 0) countdown = 0;
+  sampledText->text = rate();
+  countdown = refreshInterval;
+}
+
+void FpsCounterText::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 

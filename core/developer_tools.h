@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/ui/graphic.h"
 
 /// A label along the top of the screen, kept across scene loads: the loaded scene's name, memory use,
 /// frame time and the frame rate, green, yellow at 45 frames a second or fewer, red below 28.
@@ -57,6 +58,26 @@ class DebugKeys : public engine::Behaviour {
   void OnDestroy() override;
 
   static inline auto& instance = engine::RunStatic<engine::Ref<DebugKeys>>();
+};
+
+/// The frame rate in two interface texts: one every frame, the other every refresh interval of scaled
+/// time. The first instance registers; a later one removes its object.
+class FpsCounterText : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo& type);
+
+  engine::Ref<engine::ui::Text> perFrameText;
+  engine::Ref<engine::ui::Text> sampledText;
+  /// Scaled seconds.
+  float refreshInterval = 0.2f;
+  float countdown = 0;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  static inline auto& instance = engine::RunStatic<engine::Ref<FpsCounterText>>();
 };
 
 /// Kept across scene loads; when it starts, logs every material of the active renderers whose shader is

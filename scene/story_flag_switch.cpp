@@ -1,5 +1,7 @@
 #include "scene/story_flag_switch.h"
 
+#include "control/character_navigator.h"
+#include "control/point_click_input.h"
 #include "core/global_game_state.h"
 #include "interaction/hotspot.h"
 #include "scene/rail_follower.h"
@@ -27,6 +29,7 @@ void StoryFlagSwitch::Describe(engine::TypeInfo& type) {
   type.Field("objectsToHide", &StoryFlagSwitch::objectsToHide);
   type.Field("objectsToTakeOutOfPlay", &StoryFlagSwitch::objectsToTakeOutOfPlay);
   type.Field("cameraFollower", &StoryFlagSwitch::cameraFollower);
+  type.Field("mouseController", &StoryFlagSwitch::mouseController);
   type.Field("storyFlagName", &StoryFlagSwitch::storyFlagName);
   type.Field("handOverDelay", &StoryFlagSwitch::handOverDelay);
   type.Field("handedOver", &StoryFlagSwitch::handedOver);
@@ -60,4 +63,6 @@ void StoryFlagSwitch::Update() {
 
 void StoryFlagSwitch::HandOver() {
   if (cameraFollower) cameraFollower->SetTarget(&character->transform());
+  const engine::Ref<CharacterNavigator> navigator = character->GetComponent<CharacterNavigator>();
+  if (mouseController && navigator) mouseController->SetNavigator(navigator);
 }

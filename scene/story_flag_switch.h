@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "interaction/config.h"
 
+class PointClickInput;
 class RailFollower;
 
 /// Hands the play to another character once a story flag is set: switches objects on and off, takes
@@ -27,6 +28,8 @@ class StoryFlagSwitch : public engine::Behaviour {
   /// Moved to the hidden layer, their hotspots disabled.
   std::vector<engine::Ref<engine::GameObject>> objectsToTakeOutOfPlay;
   engine::Ref<RailFollower> cameraFollower;
+  /// Gets the character's navigator.
+  engine::Ref<PointClickInput> mouseController;
   std::string storyFlagName{config::kDefaultStoryFlagName};
   /// Scaled seconds.
   float handOverDelay = 0.1f;

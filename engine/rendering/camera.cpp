@@ -73,7 +73,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector2 size = PixelSize();
   const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
   if (std::abs(local.z) < 1e-6f) return {PixelOrigin() + size * 0.5f, 0};
-  const Vector2 fromCentre{local.x / (local.z * halfHeight * size.x / size.y), local.y / (local.z * halfHeight)};
+  const Vector2 fromCentre{local.x / (local.z * halfHeight * size.x / size.y),
+                           local.y / (local.z * halfHeight)};
   const Vector2 pixels = PixelOrigin() + (fromCentre + 1.f) * 0.5f * size;
   return {pixels.x, pixels.y, local.z};
 }

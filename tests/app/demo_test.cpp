@@ -66,7 +66,8 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1], items []",
+  ExpectInLog({"150 info    Showing the highlight of Gardener",
+               "151 info    Menu for Gardener: [verb 1], items []",
                "171 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",

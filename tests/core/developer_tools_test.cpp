@@ -4,6 +4,7 @@
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen.h"
 #include "engine/runtime/clocks.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -91,6 +92,31 @@ TEST_F(DeveloperTools, ShaderCheckLogsMaterialsWithShadersNotAllowed) {
   EXPECT_EQ(log.Count("\"Glass\""), 1);
   EXPECT_EQ(log.Count("Checked 1 renderers"), 1);
   EXPECT_EQ(log.Count("Listed 0 shaders"), 1);
+}
+
+TEST_F(DeveloperTools, FpsCounterRefreshesItsSampledTextWhenTheCountdownRunsOut) {
+  const auto perFrame = Spawn<engine::ui::Text>("PerFrame");
+  const auto sampled = Spawn<engine::ui::Text>("Sampled");
+  const auto counter = Spawn<FpsCounterText>("Counter", [&](FpsCounterText& it) {
+    it.perFrameText = perFrame;
+    it.sampledText = sampled;
+  });
+  Step(1, 0.25f);
+  EXPECT_EQ(perFrame->text, "4.0");
+  EXPECT_EQ(sampled->text, "4.0");
+  EXPECT_FLOAT_EQ(counter->countdown, 0.2f);
+
+  counter->countdown = 0.05f;
+  Step(1, 0.125f);
+  EXPECT_EQ(sampled->text, "8.0");
+  EXPECT_FLOAT_EQ(counter->countdown, 0.2f);
+  Step(1, 0.0625f);
+  EXPECT_EQ(perFrame->text, "16.0");
+  EXPECT_EQ(sampled->text, "8.0") << "0.2 s have not passed";
+
+  const auto second = Spawn<FpsCounterText>("Counter2");
+  Step();
+  EXPECT_FALSE(second);
 }
 
 }  // namespace

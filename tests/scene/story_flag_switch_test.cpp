@@ -1,5 +1,7 @@
 #include "scene/story_flag_switch.h"
 
+#include "control/character_navigator.h"
+#include "control/point_click_input.h"
 #include "core/global_game_state.h"
 #include "interaction/hotspot.h"
 #include "scene/rail_follower.h"
@@ -81,6 +83,21 @@ TEST_F(Switch, WaitsWhileTheGameIsPaused) {
   engine::Time::SetTimeScale(1);
   Step(8);
   EXPECT_EQ(follower->Target, &character->transform());
+}
+
+TEST_F(Switch, GivesTheMouseControllerTheCharactersNavigator) {
+  GlobalGameState::storyFlagsA =
+      std::make_shared<std::vector<StoryFlagEntry>>(std::vector<StoryFlagEntry>{{"swapped", true}});
+  const Ref<GameObject> sister = GameObject::Create("Sister");
+  sister->SetActive(false);
+  const auto navigator = sister->AddComponent<CharacterNavigator>();
+  const auto input = Spawn<PointClickInput>("Input");
+  Spawn<StoryFlagSwitch>("Switch", [&](StoryFlagSwitch& it) {
+    it.character = sister;
+    it.mouseController = input;
+    it.storyFlagName = "swapped";
+  });
+  EXPECT_EQ(input->navigator, navigator);
 }
 
 }  // namespace
