@@ -7,6 +7,7 @@
 
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
+#include "engine/java/java_data.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/rendering/quality_settings.h"
 #include "engine/rendering/screen.h"
@@ -172,6 +173,7 @@ void GameData::Load(const fs::path& folder) {
   game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display",
                   "qualityLevels", "qualityLevel"});
   ApplySettings(game);
+  if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });

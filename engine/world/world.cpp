@@ -9,11 +9,13 @@
 #include "engine/config.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/java/java_side.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
+#include "engine/runtime/main_thread.h"
 #include "engine/runtime/player_prefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
@@ -43,6 +45,7 @@ World::World() {
 World::~World() {
   Lifecycle::Shutdown();
   PlayerPrefs::Save();
+  JavaSide::EndRun();
   detail::ResetRunStatics();
   worldExists = false;
 }
@@ -52,6 +55,8 @@ void World::Step(float seconds) {
 
   AdvanceClock(seconds);
   InputDevice::BeginFrame();
+  JavaSide::RunDueJobs();
+  MainThread::RunPosted();
   ui::EventSystem::Process();
   RunInterfaceEvents();
   Lifecycle::StartPending();
