@@ -11,8 +11,11 @@
 #include "engine/input/input.h"
 #include "engine/java/java_side.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/objects/game_object.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/main_thread.h"
@@ -77,6 +80,18 @@ void World::Step(float seconds) {
   Lifecycle::ReleaseDestroyed();
 }
 
+void World::SendApplicationPause(bool paused) {
+  for (const Ref<GameObject>& object : GameObject::All()) {
+    if (object) object->Send(&Behaviour::OnApplicationPause, paused);
+  }
+}
+
+void World::SendApplicationFocus(bool focused) {
+  for (const Ref<GameObject>& object : GameObject::All()) {
+    if (object) object->Send(&Behaviour::OnApplicationFocus, focused);
+  }
+}
+
 void World::PostInterfaceEvent(std::function<void()> callback) {
   interfaceEvents_.push_back(std::move(callback));
 }
@@ -91,6 +106,8 @@ void World::RunFixedSteps() {
   fixedBacklog_ = std::min(fixedBacklog_ + frameDelta, kStep * config::kMaxFixedStepsPerFrame);
   for (; fixedBacklog_ >= kStep; fixedBacklog_ -= kStep) {
     Lifecycle::Broadcast(FrameMessage::FixedUpdate);
+    Rigidbody::IntegrateAll();
+    ParticleSystem::SendCollisionMessages();
     Physics::SendTriggerMessages();
   }
   detail::clock.delta = frameDelta;

@@ -24,7 +24,7 @@ class Switch : public WorldTest {
     prop = GameObject::Create("Prop");
     hotspot = Spawn<Hotspot>("Well");
     follower = Spawn<RailFollower>("Camera");
-    follower->Target = &brother->transform();
+    follower->target = &brother->transform();
     swap = Spawn<StoryFlagSwitch>("Switch", [&](StoryFlagSwitch& it) {
       it.character = character;
       it.secondObject = brother;
@@ -48,20 +48,20 @@ TEST_F(Switch, WithItsFlagSetHandsOverOnActivationAndOnceMoreAfterTheDelay) {
   EXPECT_FALSE(prop->activeSelf());
   EXPECT_EQ(hotspot->gameObject().layer(), 1);
   EXPECT_FALSE(hotspot->enabled());
-  EXPECT_EQ(follower->Target, &character->transform());
+  EXPECT_EQ(follower->target, &character->transform());
 
   // Something hands the camera back meanwhile: the second hand-over mends it, once.
-  follower->Target = &brother->transform();
+  follower->target = &brother->transform();
   // Each frame's time is counted down after its check: the eighth update, 7 / 64 s after the first,
   // is the first at or after 0.1 s.
   Step(7);
-  EXPECT_EQ(follower->Target, &brother->transform());
+  EXPECT_EQ(follower->target, &brother->transform());
   Step();
-  EXPECT_EQ(follower->Target, &character->transform());
+  EXPECT_EQ(follower->target, &character->transform());
   EXPECT_TRUE(swap->handedOver);
-  follower->Target = &brother->transform();
+  follower->target = &brother->transform();
   Step(10);
-  EXPECT_EQ(follower->Target, &brother->transform());
+  EXPECT_EQ(follower->target, &brother->transform());
 }
 
 TEST_F(Switch, WithItsFlagClearChangesNothingEvenAfterTheDelay) {
@@ -71,18 +71,18 @@ TEST_F(Switch, WithItsFlagClearChangesNothingEvenAfterTheDelay) {
   EXPECT_TRUE(brother->activeSelf());
   EXPECT_TRUE(prop->activeSelf());
   EXPECT_TRUE(hotspot->enabled());
-  EXPECT_EQ(follower->Target, &brother->transform());
+  EXPECT_EQ(follower->target, &brother->transform());
 }
 
 TEST_F(Switch, WaitsWhileTheGameIsPaused) {
   Build(true);
-  follower->Target = &brother->transform();
+  follower->target = &brother->transform();
   engine::Time::SetTimeScale(0);
   Step(20);
-  EXPECT_EQ(follower->Target, &brother->transform());
+  EXPECT_EQ(follower->target, &brother->transform());
   engine::Time::SetTimeScale(1);
   Step(8);
-  EXPECT_EQ(follower->Target, &character->transform());
+  EXPECT_EQ(follower->target, &character->transform());
 }
 
 TEST_F(Switch, GivesTheMouseControllerTheCharactersNavigator) {
