@@ -11,7 +11,9 @@
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/runtime/application.h"
 
 namespace {
 
@@ -126,6 +128,15 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     return [finger, point = words.NextPoint()] { InputDevice::TouchAt(finger, point); };
   }
   if (action == "lift") return [finger = words.NextNumber(0, kLastFinger)] { InputDevice::Lift(finger); };
+  if (action == "app") {
+    const std::string event = words.Next("pause, resume, blur, focus or quit");
+    if (event == "pause") return [] { engine::World::SendApplicationPause(true); };
+    if (event == "resume") return [] { engine::World::SendApplicationPause(false); };
+    if (event == "blur") return [] { engine::World::SendApplicationFocus(false); };
+    if (event == "focus") return [] { engine::World::SendApplicationFocus(true); };
+    if (event == "quit") return [] { engine::Application::Quit(); };
+    Unknown(words, "application event", event);
+  }
   if (action == "wait") return [] {};
   Unknown(words, "action", action);
 }
@@ -193,9 +204,30 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     if (!object) throw engine::DataError(fmt::format("{}: there is no object \"{}\"", where, name));
     const engine::Transform& pose = object->transform();
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
-                      object->activeInHierarchy() ? "" : " (inactive)");
+                      object->activeInHierarchy() ? "" : ", inactive");
     if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
   };
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+/// Logs the labels of the frame's GUI pass.
+void LogGuiLabels() {
+  for (const engine::GuiLabel& label : engine::Gui::labels()) {
+    engine::Log::Info("GUI \"{}\" at ({}, {})", Escaped(label.text), label.rect.x, label.rect.y);
+  }
 }
 
 }  // namespace
@@ -215,6 +247,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseCall(words, where)});
       } else if (action == "show") {
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
+      } else if (action == "gui") {
+        script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }
@@ -230,6 +264,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   std::exception_ptr fault;
   for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
     const Action& action = entry->second;
+    if (action.afterFrame) continue;
     if (!action.inFrame) {
       action.run();
       continue;
@@ -244,4 +279,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   }
   world.Step(seconds);
   if (fault) std::rethrow_exception(fault);
+  for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
+    if (entry->second.afterFrame) entry->second.run();
+  }
 }

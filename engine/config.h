@@ -7,6 +7,8 @@ namespace engine::config {
 
 inline constexpr float kFixedDeltaTime = 0.02f;
 inline constexpr float kMaxTimeScale = 100.0f;
+/// The side of the squares by which triggers look for what they touch.
+inline constexpr float kTriggerCellSize = 4.0f;
 
 /// Progress of a scene load that only waits for its activation.
 inline constexpr float kSceneReadyProgress = 0.9f;
@@ -32,5 +34,8 @@ inline constexpr std::size_t kMaxGraphExpansion = 16;
 inline constexpr std::size_t kGraphMemoryAllowance = 1 << 20;
 /// Bytes of records that one byte of a stream may grow into.
 inline constexpr std::size_t kMaxStreamExpansion = 32;
+
+/// The player preferences' file in the persistent data folder.
+inline constexpr std::string_view kPlayerPrefsFile = "player_prefs.json";
 
 }  // namespace engine::config

@@ -20,6 +20,10 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
 
   bool operator==(const Color&) const = default;
+  /// Channel by channel, so that colours blend as vectors do.
+  friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+  friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+  friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
 };
 
 inline constexpr Vector3 kRight{1, 0, 0};
@@ -58,7 +62,7 @@ inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
   return from + (to - from) * Clamp01(t);
 }
 [[nodiscard]] constexpr Color Lerp(Color from, Color to, float t) {
-  return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+  return from + (to - from) * Clamp01(t);
 }
 /// Where `value` lies from `from` (0) to `to` (1), clamped; 0 when the two are equal.
 [[nodiscard]] constexpr float InverseLerp(float from, float to, float value) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 
 #include "engine/objects/component.h"
 #include "engine/runtime/coroutine.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 /// A component that can be switched off and that receives the engine's messages. Only the engine
 /// calls the messages; an error in one ends that message and is logged.
@@ -38,6 +40,10 @@ class Behaviour : public Component {
   /// Only for a behaviour that got `Awake`.
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  /// When the application is sent to the background (true) and when it comes back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  /// When the application loses (false) and regains (true) the focus.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
 
   /// Every frame, once the animator on the same object has worked out its root motion.
   virtual void OnAnimatorMove() {}
@@ -49,6 +55,9 @@ class Behaviour : public Component {
   virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
   virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
 
+  /// To the object of a particle system whose particles hit `other`, in a fixed step.
+  virtual void OnParticleCollision(Ref<GameObject> /*other*/) {}
+
  private:
   friend class Lifecycle;
 
@@ -57,6 +66,11 @@ class Behaviour : public Component {
   bool running_ = false;
   bool started_ = false;
   bool hasHostedCoroutines_ = false;
+  /// Listed for its frame messages: running and started.
+  bool receiving_ = false;
+  /// The frame messages it overrides, and its place among all behaviours.
+  std::array<bool, 4> messages_{};
+  std::uint64_t order_ = 0;
 };
 
 /// The messages that the frame loop sends to everyone.

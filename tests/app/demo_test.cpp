@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "app/temporary_folder.h"
 #include "tests/support/run_adventure.h"
 
@@ -7,6 +9,16 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+/// The log without the lines that tell how long a scene change took, which no two runs agree on.
+std::string Steady(const std::string& log) {
+  std::string steady;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Elapsed milliseconds") == std::string::npos) steady += line + '\n';
+  }
+  return steady;
+}
 
 const RunResult& Demo() {
   static const RunResult run = Adventure();
@@ -38,17 +50,32 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
-  EXPECT_EQ(Adventure().out, Demo().out);
+  EXPECT_EQ(Steady(Adventure().out), Steady(Demo().out));
 }
 
 TEST(Demo, SavesOnceForTwoRequests) {
   ExpectInLog({"There is no save file\n", "42 info    Wrote the save file\n", "Found the save file",
-               "byte arrays: 1"});
+               "byte arrays: 3"});
 
   const TemporaryFolder folder;
   const std::string log = Adventure({"--frames", "90", "--save-dir", folder.path()}).out;
   EXPECT_EQ(log.find("Wrote the save file"), log.rfind("Wrote the save file"));
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
+}
+
+TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
+  ExpectInLog({"146 info    Welcome to the courtyard\n", "146 info    Find the key\n",
+               "147 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
+               "147 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
+               "147 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "147 info    GUI \"21\" at (1948, 1436)\n"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
+}
+
+TEST(Demo, ShowsTheTreasureOnlyOnceTheChestsFlagIsSet) {
+  ExpectInLog({"> busy with RattleLid",
+               "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
+               "chestUnlocked to true", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00)\n"});
 }
 
 TEST(Demo, HighlightsTheGardener) {
@@ -62,17 +89,16 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"150 info    Showing the highlight of Gardener",
-               "151 info    Menu for Gardener: [verb 1, verb 3], items []",
-               "171 info    > busy with Hello (SpeechStep)",
+  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1, verb 3], items []",
+               "297 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
-               "292 info    Gardener says \"I have been digging here for forty years.\"",
-               "321 info    > not busy", "metGardener to true"});
+               "418 info    Gardener says \"I have been digging here for forty years.\"",
+               "447 info    > not busy", "metGardener to true"});
 }
 
 TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
-  ExpectInLog({"1300 info    Walking to the clicked point", "1308 info    Running to the clicked point"});
+  ExpectInLog({"1426 info    Walking to the clicked point", "1434 info    Running to the clicked point"});
 }
 
 TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
@@ -81,7 +107,7 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "561 info    12"});
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "687 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -104,7 +130,45 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 3"});
+               "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
+}
+
+TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
+  ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
+               "Text language 1 and voice 1, as saved"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("There is no controls record")));
+}
+
+TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
+  ExpectInLog({"LightLamp (InteractionActivator)", "> scene Courtyard requested", "Loaded scene Courtyard",
+               "> inventory [Brass key, Lantern]\n", "HangingRope is restored as active: true",
+               "Rope is restored as active: true, enabled: false", "Applied the saved state of Courtyard",
+               "Loaded scene Cellar", "Lamp is restored as active: true"});
+}
+
+TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
+  ExpectInLog({"1961 info    Loaded scene Cellar", "1963 info    Wrote the save file\n", "Loaded scene Services",
+               "scenes loaded: 6"});
+
+  const TemporaryFolder folder;
+  ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
+  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
+  EXPECT_EQ(next.status, kExitSuccess) << next.errors;
+  std::size_t position = 0;
+  for (const std::string_view text :
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
+        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "54 info    Wrote the save file",
+        "scenes loaded: 2"}) {
+    position = next.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
+  }
+  EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
+
+  const std::string dump = Adventure({"dump", folder.path() / "store.dat"}).out;
+  EXPECT_THAT(dump, HasSubstr("Slot1.state: SaveGameData\n  playerPosition: null\n  sceneName: \"Cellar\""));
+  EXPECT_THAT(dump, HasSubstr("objectName: \"Lamp\"\n          active: true"));
+  EXPECT_THAT(dump, HasSubstr("vibration: false"));
+  EXPECT_THAT(Adventure({"dump", folder.path() / "Autosave.sav"}).out, HasSubstr("sceneName: \"Cellar\""));
 }
 
 TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
@@ -119,36 +183,58 @@ TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
 }
 
 TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
-  // Lamps at random delays: both dark at first, both lit by frame 200.
-  ExpectInLog({"1 info    LampLighter (RandomDelayActivator) activates its entry after",
-               "1 info    LampLighter (RandomDelayActivator) activates its entry after",
-               "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00) (inactive)",
-               "200 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
-               "200 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
+  // Lamps at random delays: both dark at first, both lit by frame 326.
+  ExpectInLog({"127 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "127 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00), inactive",
+               "326 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
+               "326 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
   // In English the sign stays as authored.
   ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n",
-               "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00) (inactive)"});
+               "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00), inactive"});
   // Three crates, 4 s apart, then none once the gate's flag is cleared.
-  ExpectInLog({"2 info    Playing audio event event:/Props/CrateDrop",
-               "243 info    Playing audio event event:/Props/CrateDrop",
-               "484 info    Playing audio event event:/Props/CrateDrop"});
-  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 3);
+  ExpectInLog({"128 info    Playing audio event event:/Props/CrateDrop",
+               "369 info    Playing audio event event:/Props/CrateDrop",
+               "610 info    Playing audio event event:/Props/CrateDrop"});
+  // The courtyard entered again from the cellar starts its cycler afresh.
+  ExpectInLog({"1823 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
   // The first car starts on the second's pylon and travels back towards its own.
-  ExpectInLog({"2 info    Car1 is at (24.00, 0.00, 10.00)", "100 info    Car1 is at (23.31, 0.00, 10.00)",
-               "220 info    Car1 is at (21.14, 0.00, 10.00)"});
+  ExpectInLog({"128 info    Car1 is at (24.00, 0.00, 10.00)", "226 info    Car1 is at (23.31, 0.00, 10.00)",
+               "346 info    Car1 is at (21.14, 0.00, 10.00)"});
   // The gallery steps by call, wrapping round to its last entry.
-  ExpectInLog({"702 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
-               "702 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
-               "713 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
-               "713 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00) (inactive)"});
+  ExpectInLog({"828 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
+               "828 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
+               "839 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
+               "839 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
   // The countdown runs the gardener's third verb once, and again when re-armed.
-  ExpectInLog({"7 info    > busy with Whistle (EmptyStep)", "1295 info    > busy with Whistle (EmptyStep)"});
-  EXPECT_EQ(CountInLog("> busy with Whistle"), 2);
+  ExpectInLog({"133 info    > busy with Whistle (EmptyStep)", "1421 info    > busy with Whistle (EmptyStep)"});
+  // And once more when the courtyard is entered again.
+  ExpectInLog({"1828 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
   // The setters on the gardener's animator.
   ExpectInLog(
-      {"950 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
+      {"1076 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
        "Mood -1",
-       "1401 info    Gardener's animator plays Stand at speed 0.65"});
+       "1527 info    Gardener's animator plays Stand at speed 0.65"});
+}
+
+TEST(Demo, CarriesTheCatToTheBarn) {
+  ExpectInLog({"Ferry carries Cat from (8.00, 0.00, 8.00)", "Ferry set Cat down",
+               "Cart is at (8.00, 0.00, 14.00) facing (1.00, 0.00, 0.00)"});
+}
+
+TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
+  ExpectInLog({"BarrelLeft placed Shards(Clone) on Window", "BarrelLeft placed Hole(Clone) on Window",
+               "BarrelRight placed Splinters(Clone) on Crate"});
+  EXPECT_EQ(Demo().out.find("placed Splinters"), Demo().out.rfind("placed Splinters"))
+      << "the second press is too soon";
+}
+
+TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
+  ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
+               "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
+               "Flock centre is (-5.95, 2.24, -5.56)", "Gate switches to GateShut"});
 }
 
 }  // namespace

@@ -121,4 +121,62 @@ TEST_F(Colliders, TriggerTellsBothSidesOnceOfEachEntryAndExit) {
   EXPECT_THAT(Probe::Take(), ElementsAre());
 }
 
+TEST_F(Colliders, HitsCarryTheSurfaceNormalAndLineCastsEndAtTheirEnd) {
+  const auto box = Place<BoxCollider>("Box", 5);
+  Place<SphereCollider>("Ball", -5);
+  box->transform().localRotation = Euler({0, 45, 0});
+  const auto post = Place<CapsuleCollider>("Post", 0);
+  post->transform().localPosition = {5, 0, 0};
+  struct Case {
+    Ray ray;
+    Vector3 normal;
+  };
+  const float diagonal = std::sqrt(0.5f);
+  for (const Case& test : {Case{{{-0.2f, 0, 0}, kForward}, {-diagonal, 0, -diagonal}},
+                           Case{{{0, 0, -9}, kForward}, {0, 0, -1}}, Case{{{0, 3, -5}, -kUp}, {0, 1, 0}},
+                           Case{{{}, kRight}, {-1, 0, 0}}, Case{{{5, 4, 0}, -kUp}, {0, 1, 0}}}) {
+    const auto hit = Physics::Raycast(test.ray, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(hit->normal, IsNear(test.normal, 1e-4f)) << hit->collider->name();
+  }
+
+  EXPECT_EQ(Physics::Linecast({0, 0, -9}, {0, 0, 9})->collider->name(), "Ball");
+  EXPECT_FALSE(Physics::Linecast({0, 0, -9}, {0, 0, -5.6f}));
+  EXPECT_FALSE(Physics::Linecast({0, 0, -9}, {0, 0, -9}));
+}
+
+TEST_F(Colliders, DefaultRayLayersLeaveOutTheIgnoredOne) {
+  Layers::names = {"Default", "Glass"};
+  Place<BoxCollider>("Pane", 2)->gameObject().SetLayer(1);
+  Place<BoxCollider>("Wall", 4);
+  const Ray ray{{}, kForward};
+  EXPECT_EQ(Physics::Raycast(ray, 10)->collider->name(), "Pane");
+  Layers::ignoreRaycast = 1;
+  EXPECT_EQ(Physics::Raycast(ray, 10)->collider->name(), "Wall");
+  EXPECT_EQ(Physics::Raycast(ray, 10, LayerMask::Of(1))->collider->name(), "Pane") << "unless asked for";
+}
+
+TEST_F(Colliders, TriggersFindWhatTheyTouchWhereverAndHoweverLargeItIs) {
+  const auto reach = [](Ref<Collider> box, Vector3 where, Vector3 size) {
+    box->transform().localPosition = where;
+    box->transform().localScale = size;
+  };
+  const auto zone = Place<BoxCollider>("Zone", 0);
+  zone->isTrigger = true;
+  // Beyond the edge of a square of the plan, across squares, huge, and far out.
+  reach(zone, {3.9f, 0, -0.1f}, {0.4f, 1, 0.4f});
+  reach(Place<BoxCollider>("Edge", 0), {4.3f, 0, 0.2f}, {0.5f, 1, 0.5f});
+  reach(Place<BoxCollider>("Near", 0), {4.7f, 0, 0}, {0.2f, 1, 0.2f});
+  reach(Place<BoxCollider>("Field", 0), {100, -0.9f, 100}, {300, 1, 300});
+  reach(Place<BoxCollider>("Wild", 0), {1e30f, 0, 0}, {1, 1, 1});
+  const auto sky = Place<BoxCollider>("Sky", 0);
+  sky->isTrigger = true;
+  reach(sky, {0, 50, 0}, {1000, 1, 1000});
+  reach(Place<SphereCollider>("Bird", 0), {-300, 50, 420}, {1, 1, 1});
+  Step(10);
+  EXPECT_THAT(Probe::Take(),
+              UnorderedElementsAre("Zone meets Edge", "Edge meets Zone", "Zone meets Field", "Field meets Zone",
+                                   "Sky meets Bird", "Bird meets Sky"));
+}
+
 }  // namespace
