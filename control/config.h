@@ -25,7 +25,6 @@ inline constexpr std::string_view kFullScreenCameraName = "Main Camera";
 /// The child of the inventory panel whose text the overlay places.
 inline constexpr std::string_view kInventoryTextName = "InventoryText";
 
-
 // Animator parameters of the characters.
 inline constexpr char kWalkParameter[] = "Walk";
 inline constexpr char kRunParameter[] = "Run";

@@ -60,7 +60,8 @@ std::vector<Ref<Canvas>> CanvasesInOrder() {
 /// later siblings after earlier ones, so the search goes the other way and stops at the first hit. A
 /// nested canvas is searched on its own.
 bool IsCanvas(const GameObject& object) {
-  return std::ranges::any_of(Canvas::Enabled(), [&](const Ref<Canvas>& canvas) { return &canvas->gameObject() == &object; });
+  return std::ranges::any_of(Canvas::Enabled(),
+                             [&](const Ref<Canvas>& canvas) { return &canvas->gameObject() == &object; });
 }
 
 /// A nested canvas's element is laid in its parent; a root's over the screen.

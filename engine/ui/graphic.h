@@ -15,7 +15,6 @@ namespace engine::ui {
 
 class Graphic;
 
-
 /// Blends the graphic's colour to `end`, from the colour it has when the tween's turn comes. It ends
 /// with the graphic.
 [[nodiscard]] tween::Tween ColorTo(Ref<Graphic> graphic, Color end, float duration,
@@ -29,7 +28,9 @@ class Graphic : public Behaviour {
   /// Whether a pointer ray at the point, in pixels, stops here. Needs a `RectTransform`.
   [[nodiscard]] bool RaycastHits(Vector2 point) const;
   /// The same, for the graphic's rectangle as already worked out.
-  [[nodiscard]] virtual bool RaycastHits(Vector2 point, const ScreenRect& area) const { return area.Contains(point); }
+  [[nodiscard]] virtual bool RaycastHits(Vector2 point, const ScreenRect& area) const {
+    return area.Contains(point);
+  }
 
   Color color;
   /// Cleared, rays pass through as if it were not there.
