@@ -36,6 +36,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
   }
 }
 
+int CountInLog(std::string_view text) {
+  int count = 0;
+  for (auto at = Demo().out.find(text); at != std::string::npos; at = Demo().out.find(text, at + 1)) ++count;
+  return count;
+}
+
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   // The one error the script asks for: a Java method that the games services' Java side lacks.
@@ -57,6 +63,21 @@ TEST(Demo, SavesOnceForTwoRequests) {
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
 
+TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
+  ExpectInLog({"146 info    Welcome to the courtyard\n", "146 info    Find the key\n",
+               "147 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
+               "147 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
+               "147 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "147 info    GUI \"21\" at (1948, 1436)\n"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
+}
+
+TEST(Demo, ShowsTheTreasureOnlyOnceTheChestsFlagIsSet) {
+  ExpectInLog({"> busy with RattleLid",
+               "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
+               "chestUnlocked to true", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00)\n"});
+}
+
 TEST(Demo, HighlightsTheGardener) {
   ExpectInLog({"Showing the highlight of Gardener", "Hiding the highlight of Gardener"});
 }
@@ -68,7 +89,7 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1], items []",
+  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1, verb 3], items []",
                "297 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -112,6 +133,19 @@ TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
                "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
 }
 
+TEST(Demo, PlaysTheTerraceByTouch) {
+  ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
+               "laid out for aspect class 4, InventoryButton at (244, 190), RevealButton at (244, 190)",
+               "2350 info    The touch menu shows the verbs of Gardener: verb 1",
+               "2371 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
+               "2781 info    > choice closed", "> busy with CallHim", "2850 info    The touch menu marks Chest",
+               "2856 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
+               "2891 info    The touch menu closes", "2950 info    The hotspots are revealed",
+               "3070 info    The reveal button is up", "3226 info    The hotspot reveal ends",
+               "3370 info    The inventory button opens the inventory",
+               "3450 info    The inventory button closes the inventory"});
+}
+
 TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
   ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
                "Text language 1 and voice 1, as saved"});
@@ -127,7 +161,7 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   ExpectInLog({"1961 info    Loaded scene Cellar", "1963 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 6"});
+               "scenes loaded: 7"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -161,6 +195,43 @@ TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
                "there is no Java method net.adventure.services.Games.signOut()"});
 }
 
+TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
+  // Lamps at random delays: both dark at first, both lit by frame 326.
+  ExpectInLog({"127 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "127 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00), inactive",
+               "326 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
+               "326 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
+  // In English the sign stays as authored.
+  ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n",
+               "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00), inactive"});
+  // Three crates, 4 s apart, then none once the gate's flag is cleared.
+  ExpectInLog({"128 info    Playing audio event event:/Props/CrateDrop",
+               "369 info    Playing audio event event:/Props/CrateDrop",
+               "610 info    Playing audio event event:/Props/CrateDrop"});
+  // The courtyard entered again from the cellar starts its cycler afresh.
+  ExpectInLog({"1823 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
+  // The first car starts on the second's pylon and travels back towards its own.
+  ExpectInLog({"128 info    Car1 is at (24.00, 0.00, 10.00)", "226 info    Car1 is at (23.31, 0.00, 10.00)",
+               "346 info    Car1 is at (21.14, 0.00, 10.00)"});
+  // The gallery steps by call, wrapping round to its last entry.
+  ExpectInLog({"828 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
+               "828 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
+               "839 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
+               "839 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
+  // The countdown runs the gardener's third verb once, and again when re-armed.
+  ExpectInLog({"133 info    > busy with Whistle (EmptyStep)", "1421 info    > busy with Whistle (EmptyStep)"});
+  // And once more when the courtyard is entered again.
+  ExpectInLog({"1828 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
+  // The setters on the gardener's animator.
+  ExpectInLog(
+      {"1076 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
+       "Mood -1",
+       "1527 info    Gardener's animator plays Stand at speed 0.65"});
+}
+
 TEST(Demo, CarriesTheCatToTheBarn) {
   ExpectInLog({"Ferry carries Cat from (8.00, 0.00, 8.00)", "Ferry set Cat down",
                "Cart is at (8.00, 0.00, 14.00) facing (1.00, 0.00, 0.00)"});
@@ -174,9 +245,9 @@ TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
 }
 
 TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
-  ExpectInLog({"Flock centre is (-5.99, 2.62, -5.32)", "Gate switches to GateOpen",
+  ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
                "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
-               "Flock centre is (-5.80, 2.51, -5.72)", "Gate switches to GateShut"});
+               "Flock centre is (-5.95, 2.24, -5.56)", "Gate switches to GateShut"});
 }
 
 }  // namespace

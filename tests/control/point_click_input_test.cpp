@@ -109,6 +109,18 @@ TEST_F(PointClickTest, ATapOnAPlainHotspotSelectsChoosesAndAimsInOneFrame) {
   EXPECT_EQ(input->state(), PointClickInput::kHotspotChosen);
 }
 
+TEST_F(PointClickTest, ATapWithoutADragWakesThePointerByItsJump) {
+  StepSeconds(11);
+  ASSERT_EQ(input->activityTimer(), 0);
+  trace.events.clear();
+  InputDevice::TouchAt(0, kCentre - Vector2(5, 0));
+  Step();
+  InputDevice::Lift(0);
+  Step();
+  EXPECT_GT(input->activityTimer(), 0);
+  EXPECT_THAT(trace.events, testing::Contains("clicked Hotspot"));
+}
+
 TEST_F(PointClickTest, GroundTapsWalkAndASecondWithinTheWindowRuns) {
   // Switched off, it only holds the run flag.
   const auto navigator =
