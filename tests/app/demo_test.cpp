@@ -57,6 +57,16 @@ TEST(Demo, SavesOnceForTwoRequests) {
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
 
+TEST(Demo, TheTitleMenuDeletesAFilledSlotOnlyOnceItIsConfirmed) {
+  // The click on the empty slot's delete button, at frame 93, asks nothing: the first question is at 99.
+  const std::string asked = "99 info    > selected ConfirmButton";
+  const std::size_t firstSelection = Demo().out.find("> selected");
+  EXPECT_EQ(firstSelection, Demo().out.find(asked) + asked.find('>'));
+  ExpectInLog({"96 info    Prologue", "0:00 h", asked, "102 error   Deleting the saved entry Slot1.state",
+               "102 info    > selected DeleteSlot1", "Wrote the save file", "Loaded scene Courtyard",
+               "There is no saved state Slot1.state"});
+}
+
 TEST(Demo, HighlightsTheGardener) {
   ExpectInLog({"Showing the highlight of Gardener", "Hiding the highlight of Gardener"});
 }
