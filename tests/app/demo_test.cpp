@@ -67,6 +67,21 @@ TEST(Demo, TheTitleMenuDeletesAFilledSlotOnlyOnceItIsConfirmed) {
                "There is no saved state Slot1.state"});
 }
 
+TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
+  ExpectInLog({"146 info    Welcome to the courtyard\n", "146 info    Find the key\n",
+               "147 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
+               "147 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
+               "147 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "147 info    GUI \"21\" at (1948, 1436)\n"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
+}
+
+TEST(Demo, ShowsTheTreasureOnlyOnceTheChestsFlagIsSet) {
+  ExpectInLog({"> busy with RattleLid",
+               "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
+               "chestUnlocked to true", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00)\n"});
+}
+
 TEST(Demo, HighlightsTheGardener) {
   ExpectInLog({"Showing the highlight of Gardener", "Hiding the highlight of Gardener"});
 }
@@ -169,6 +184,24 @@ TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
                "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
                "Loading the player failed: 4 not signed in",
                "there is no Java method net.adventure.services.Games.signOut()"});
+}
+
+TEST(Demo, CarriesTheCatToTheBarn) {
+  ExpectInLog({"Ferry carries Cat from (8.00, 0.00, 8.00)", "Ferry set Cat down",
+               "Cart is at (8.00, 0.00, 14.00) facing (1.00, 0.00, 0.00)"});
+}
+
+TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
+  ExpectInLog({"BarrelLeft placed Shards(Clone) on Window", "BarrelLeft placed Hole(Clone) on Window",
+               "BarrelRight placed Splinters(Clone) on Crate"});
+  EXPECT_EQ(Demo().out.find("placed Splinters"), Demo().out.rfind("placed Splinters"))
+      << "the second press is too soon";
+}
+
+TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
+  ExpectInLog({"Flock centre is (-5.99, 2.62, -5.32)", "Gate switches to GateOpen",
+               "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
+               "Flock centre is (-5.80, 2.51, -5.72)", "Gate switches to GateShut"});
 }
 
 }  // namespace
