@@ -27,8 +27,7 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   // The one error the script asks for: a Java method that the games services' Java side lacks.
-  const std::string javaFault =
-      "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
+  const std::string javaFault = "Unhandled error in Sign out (Button): there is no Java method";
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
@@ -100,15 +99,33 @@ TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
                "Loaded scene Cellar", "scenes loaded: 3"});
 }
 
-TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
-  ExpectInLog({"Loaded scene Services", "The games services are started", "Signed in as Ada",
-               "There is no loaded achievement 3; load the achievements first",
-               "Loaded 2 achievements: first-steps, explorer", "Incremented the achievement explorer",
-               "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
-               "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
-               "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
-               "Loading the player failed: 4 not signed in",
-               "there is no Java method net.adventure.services.Games.signOut()"});
+TEST(Demo, DrivesTheServicesTestConsoleOverAJavaSideThatAnswersFromItsOwnThread) {
+  ExpectInLog(
+      {"Loaded scene Services",
+       "Services console: Starting the games services",
+       "Services console: The games services are ready",
+       "Services console: Signing in with a callback",
+       "Services console: Signed in: Ada, id player-1,",
+       "Services console: Revealing an achievement\n",
+       "Services console: No achievements are loaded; load them first",
+       "Services console: Loading the achievements",
+       "Services console: Achievements loaded: 2\n",
+       "first-steps: type 0, First steps, Walk about, steps 0 of 0, state 1\nexplorer:",
+       "Services console: Incrementing an achievement by 3",
+       "Services console: Incrementing by 3 steps: first-steps",
+       "Services console: Leaderboards loaded: 1",
+       "Services console: Submitting with a callback to fastest the score 2 with a tag",
+       "Services console: Score submitted: to fastest by player-1\n0: 120 (2:00), tag demo, new best True\n"
+       "2: 95 (1:35), tag demo, new best False\n",
+       "Services console: No snapshot is current; list or commit one first",
+       "Services console: Opened the snapshot slot-1: Chapter one",
+       "Services console: Snapshot metadata: slot-1 committed (slot-1), player , modified 0, played 600",
+       "Services console: Deleted the snapshot slot-1",
+       "Services console: Loading the game failed with code 4: not signed in",
+       "Unhandled error in Sign out (Button): there is no Java method "
+       "net.adventure.services.Games.signOut()"});
+  // The scene has every object the console names.
+  EXPECT_THAT(Demo().out, Not(HasSubstr("The services console")));
 }
 
 }  // namespace
