@@ -31,12 +31,6 @@ void AddPlayTime(float seconds) {
   GlobalGameState::playTime = static_cast<float>(exactPlayTime);
 }
 
-engine::Coroutine LoadBehindIndicator(std::string sceneName) {
-  GlobalGameState::sceneSwitching();
-  co_await engine::Seconds(config::kSceneSwitchDelay);
-  co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
-}
-
 }  // namespace
 
 void GlobalGameState::Describe(engine::TypeInfo& type) {
@@ -72,6 +66,13 @@ std::int32_t GlobalGameState::GetNamedInt(std::string_view name) {
 
 bool GlobalGameState::IsResetScene(std::string_view sceneName) {
   return ContainsText(sceneName, config::kResetSceneName);
+}
+
+engine::Coroutine GlobalGameState::LoadSceneBehindIndicator(std::string sceneName) {
+  if (IsResetScene(sceneName)) sceneName = config::kReplacementSceneName;
+  sceneSwitching();
+  co_await engine::Seconds(config::kSceneSwitchDelay);
+  co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
 }
 
 void GlobalGameState::StartTiming() {
@@ -124,6 +125,5 @@ void GlobalGameState::AnnounceScene() {
 void GlobalGameState::SceneSwitchHandler(std::string sceneName) {
   EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
   currentSceneName = engine::SceneManager::activeScene().name;
-  if (IsResetScene(sceneName)) sceneName = config::kReplacementSceneName;
-  StartCoroutine(LoadBehindIndicator(std::move(sceneName)));
+  StartCoroutine(LoadSceneBehindIndicator(std::move(sceneName)));
 }

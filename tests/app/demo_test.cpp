@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "app/temporary_folder.h"
 #include "tests/support/run_adventure.h"
 
@@ -7,6 +9,16 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+/// The log without the lines that tell how long a scene change took, which no two runs agree on.
+std::string Steady(const std::string& log) {
+  std::string steady;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Elapsed milliseconds") == std::string::npos) steady += line + '\n';
+  }
+  return steady;
+}
 
 const RunResult& Demo() {
   static const RunResult run = Adventure();
@@ -31,12 +43,12 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
-  EXPECT_EQ(Adventure().out, Demo().out);
+  EXPECT_EQ(Steady(Adventure().out), Steady(Demo().out));
 }
 
 TEST(Demo, SavesOnceForTwoRequests) {
   ExpectInLog({"There is no save file\n", "42 info    Wrote the save file\n", "Found the save file",
-               "byte arrays: 1"});
+               "byte arrays: 3"});
 
   const TemporaryFolder folder;
   const std::string log = Adventure({"--frames", "90", "--save-dir", folder.path()}).out;
@@ -55,16 +67,16 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1], items []",
-               "171 info    > busy with Hello (SpeechStep)",
+  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1], items []",
+               "297 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
-               "292 info    Gardener says \"I have been digging here for forty years.\"",
-               "321 info    > not busy", "metGardener to true"});
+               "418 info    Gardener says \"I have been digging here for forty years.\"",
+               "447 info    > not busy", "metGardener to true"});
 }
 
 TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
-  ExpectInLog({"1300 info    Walking to the clicked point", "1308 info    Running to the clicked point"});
+  ExpectInLog({"1426 info    Walking to the clicked point", "1434 info    Running to the clicked point"});
 }
 
 TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
@@ -73,7 +85,7 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "561 info    12"});
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "687 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -96,7 +108,45 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 3"});
+               "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
+}
+
+TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
+  ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
+               "Text language 1 and voice 1, as saved"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("There is no controls record")));
+}
+
+TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
+  ExpectInLog({"LightLamp (InteractionActivator)", "> scene Courtyard requested", "Loaded scene Courtyard",
+               "> inventory [Brass key, Lantern]\n", "HangingRope is restored as active: true",
+               "Rope is restored as active: true, enabled: false", "Applied the saved state of Courtyard",
+               "Loaded scene Cellar", "Lamp is restored as active: true"});
+}
+
+TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
+  ExpectInLog({"1961 info    Loaded scene Cellar", "1963 info    Wrote the save file\n", "Loaded scene Services",
+               "scenes loaded: 6"});
+
+  const TemporaryFolder folder;
+  ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
+  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
+  EXPECT_EQ(next.status, kExitSuccess) << next.errors;
+  std::size_t position = 0;
+  for (const std::string_view text :
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
+        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "54 info    Wrote the save file",
+        "scenes loaded: 2"}) {
+    position = next.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
+  }
+  EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
+
+  const std::string dump = Adventure({"dump", folder.path() / "store.dat"}).out;
+  EXPECT_THAT(dump, HasSubstr("Slot1.state: SaveGameData\n  playerPosition: null\n  sceneName: \"Cellar\""));
+  EXPECT_THAT(dump, HasSubstr("objectName: \"Lamp\"\n          active: true"));
+  EXPECT_THAT(dump, HasSubstr("vibration: false"));
+  EXPECT_THAT(Adventure({"dump", folder.path() / "Autosave.sav"}).out, HasSubstr("sceneName: \"Cellar\""));
 }
 
 TEST(Demo, DrivesTheServicesTestConsoleOverAJavaSideThatAnswersFromItsOwnThread) {
