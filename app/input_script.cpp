@@ -164,7 +164,8 @@ engine::OperationCall ParseCall(Words& words, const std::string& where) {
   const std::string operationName = words.Next("an operation");
   const engine::TypeInfo::NamedOperation* operation = type->FindOperation(operationName);
   if (!operation) Unknown(words, "operation", operationName);
-  return engine::OperationCall::FromParts(where, objectName, typeName, *type, *operation, ArgumentList(words));
+  return engine::OperationCall::FromParts(where, objectName, typeName, *type, *operation,
+                                          ArgumentList(words));
 }
 
 /// Two decimals, and no minus sign on what rounds to zero.

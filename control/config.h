@@ -12,7 +12,6 @@ inline constexpr std::string_view kTouchOnlyChildName = "TouchOnly";
 /// What the item-choice prompt says.
 inline constexpr std::string_view kItemChoiceText = "Choose an item";
 
-
 // Animator parameters of the characters.
 inline constexpr char kWalkParameter[] = "Walk";
 inline constexpr char kRunParameter[] = "Run";

@@ -71,7 +71,8 @@ void EventInstance::Stop() {
 }
 
 bool EventInstance::isPlaying() const {
-  return startTime_ && Time::unscaledTime() - *startTime_ < static_cast<float>(description_.lengthMs) * 0.001f;
+  return startTime_ &&
+         Time::unscaledTime() - *startTime_ < static_cast<float>(description_.lengthMs) * 0.001f;
 }
 
 void EventEmitter::Describe(TypeInfo& type) {

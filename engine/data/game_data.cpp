@@ -77,6 +77,11 @@ void ApplySettings(const DataValue& game) {
   }
   ReadMember(game, "layers", Layers::names);
   if (Layers::names.size() > Layers::kCount) game.Get("layers").Fail("there are at most 32 layers");
+  if (const auto ignored = game.Find("ignoreRaycastLayer")) {
+    const std::optional<int> layer = Layers::Find(ignored->AsString());
+    if (!layer) ignored->Fail("not a layer of \"layers\"");
+    Layers::ignoreRaycast = *layer;
+  }
   for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
 
   for (const DataValue& axis : game.ElementsOf("axes")) {
@@ -134,7 +139,8 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display"});
+  game.AllowOnly(
+      {"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";

@@ -17,15 +17,15 @@ class OperationCall {
   /// Throws a `DataError` that names `where` for an unknown type or operation, or bad arguments.
   [[nodiscard]] static OperationCall Parse(std::string_view text, const std::string& where);
   /// From parts that a parser with error positions of its own has checked; the arguments are a JSON list.
-  [[nodiscard]] static OperationCall FromParts(std::string where, std::string objectName, std::string typeName,
-                                               const TypeInfo& type, const TypeInfo::NamedOperation& operation,
+  [[nodiscard]] static OperationCall FromParts(std::string where, std::string objectName,
+                                               std::string typeName, const TypeInfo& type,
+                                               const TypeInfo::NamedOperation& operation,
                                                std::string_view argumentList);
 
   /// Calls the operation on the first matching component of the object found by name. A missing
   /// object, or arguments that do not fit, throw a `DataError`; an error in the operation itself is
   /// the game's and is only logged.
   void operator()() const;
-
 
  private:
   std::string where_;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 /// A component that can be switched off and that receives the engine's messages. Only the engine
 /// calls the messages; an error in one ends that message and is logged.
@@ -50,6 +51,9 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
   virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
   virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
+
+  /// To the object of a particle system whose particles hit `other`, in a fixed step.
+  virtual void OnParticleCollision(Ref<GameObject> /*other*/) {}
 
  private:
   friend class Lifecycle;

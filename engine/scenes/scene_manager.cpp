@@ -6,6 +6,7 @@
 #include "engine/objects/lifecycle.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,7 @@ void SceneManager::LoadSceneNow(int buildIndex) {
   const BuildEntry& entry = buildList.at(static_cast<std::size_t>(buildIndex));
   Lifecycle::DestroyActiveScene();
   active = entry.scene;
+  detail::clock.levelLoaded = detail::clock.scaled;
   Lifecycle::Wake(Lifecycle::BuildDormant(entry.build));
   sceneLoaded.RaiseGuarded(entry.scene);
   // A duplicate manager that destroys itself in `Awake` must not live to see `Start`.

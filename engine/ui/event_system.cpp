@@ -52,7 +52,8 @@ void Send(Ref<GameObject> target, Message message, const PointerEvent& event) {
 /// Front to back.
 std::vector<Ref<Canvas>> CanvasesInOrder() {
   std::vector<Ref<Canvas>> canvases(Canvas::Enabled().rbegin(), Canvas::Enabled().rend());
-  std::ranges::stable_sort(canvases, std::greater{}, [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
+  std::ranges::stable_sort(canvases, std::greater{},
+                           [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
   return canvases;
 }
 
@@ -60,11 +61,12 @@ std::vector<Ref<Canvas>> CanvasesInOrder() {
 /// later siblings after earlier ones, so the search goes the other way and stops at the first hit. A
 /// nested canvas is searched on its own.
 bool IsCanvas(const GameObject& object) {
-  return std::ranges::any_of(Canvas::Enabled(), [&](const Ref<Canvas>& canvas) { return &canvas->gameObject() == &object; });
+  return std::ranges::any_of(Canvas::Enabled(),
+                             [&](const Ref<Canvas>& canvas) { return &canvas->gameObject() == &object; });
 }
 
-Ref<GameObject> FrontElement(const Transform& at, const RectTransform::Layout* parentLayout, Vector2 parentScale,
-                             Vector2 point, const Canvas* root = nullptr) {
+Ref<GameObject> FrontElement(const Transform& at, const RectTransform::Layout* parentLayout,
+                             Vector2 parentScale, Vector2 point, const Canvas* root = nullptr) {
   const GameObject& object = at.gameObject();
   const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
   RectTransform::Layout layout;

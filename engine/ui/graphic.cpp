@@ -39,9 +39,12 @@ bool Image::RaycastHits(Vector2 point, const ScreenRect& area) const {
   if (texture.width <= 0 || texture.height <= 0 || texture.alpha.size() != texels) return true;
   const Vector2 size = glm::max(area.size(), Vector2(1e-6f));
   const Vector2 uv = glm::clamp((point - area.min) / size, Vector2(0), Vector2(1));
-  const auto column = std::min(static_cast<std::int32_t>(uv.x * static_cast<float>(texture.width)), texture.width - 1);
-  const auto row = std::min(static_cast<std::int32_t>(uv.y * static_cast<float>(texture.height)), texture.height - 1);
-  return texture.alpha[static_cast<std::size_t>(row * texture.width + column)] >= alphaHitTestMinimumThreshold;
+  const auto column =
+      std::min(static_cast<std::int32_t>(uv.x * static_cast<float>(texture.width)), texture.width - 1);
+  const auto row =
+      std::min(static_cast<std::int32_t>(uv.y * static_cast<float>(texture.height)), texture.height - 1);
+  return texture.alpha[static_cast<std::size_t>(row * texture.width + column)] >=
+         alphaHitTestMinimumThreshold;
 }
 
 void Text::Describe(TypeInfo& type) {

@@ -9,7 +9,6 @@
 
 namespace engine::ui {
 
-
 /// Something drawn on a canvas, over its object's `RectTransform`.
 class Graphic : public Behaviour {
  public:
@@ -18,7 +17,9 @@ class Graphic : public Behaviour {
   /// Whether a pointer ray at the point, in pixels, stops here. Needs a `RectTransform`.
   [[nodiscard]] bool RaycastHits(Vector2 point) const;
   /// The same, for the graphic's rectangle as already worked out.
-  [[nodiscard]] virtual bool RaycastHits(Vector2 point, const ScreenRect& area) const { return area.Contains(point); }
+  [[nodiscard]] virtual bool RaycastHits(Vector2 point, const ScreenRect& area) const {
+    return area.Contains(point);
+  }
 
   Color color;
   /// Cleared, rays pass through as if it were not there.

@@ -13,6 +13,8 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/main_thread.h"
@@ -100,6 +102,8 @@ void World::RunFixedSteps() {
   fixedBacklog_ = std::min(fixedBacklog_ + frameDelta, kStep * config::kMaxFixedStepsPerFrame);
   for (; fixedBacklog_ >= kStep; fixedBacklog_ -= kStep) {
     Lifecycle::Broadcast(FrameMessage::FixedUpdate);
+    Rigidbody::IntegrateAll();
+    ParticleSystem::SendCollisionMessages();
     Physics::SendTriggerMessages();
   }
   detail::clock.delta = frameDelta;

@@ -178,4 +178,22 @@ TEST(Demo, DrivesTheServicesTestConsoleOverAJavaSideThatAnswersFromItsOwnThread)
   EXPECT_THAT(Demo().out, Not(HasSubstr("The services console")));
 }
 
+TEST(Demo, CarriesTheCatToTheBarn) {
+  ExpectInLog({"Ferry carries Cat from (8.00, 0.00, 8.00)", "Ferry set Cat down",
+               "Cart is at (8.00, 0.00, 14.00) facing (1.00, 0.00, 0.00)"});
+}
+
+TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
+  ExpectInLog({"BarrelLeft placed Shards(Clone) on Window", "BarrelLeft placed Hole(Clone) on Window",
+               "BarrelRight placed Splinters(Clone) on Crate"});
+  EXPECT_EQ(Demo().out.find("placed Splinters"), Demo().out.rfind("placed Splinters"))
+      << "the second press is too soon";
+}
+
+TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
+  ExpectInLog({"Flock centre is (-5.99, 2.62, -5.32)", "Gate switches to GateOpen",
+               "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
+               "Flock centre is (-5.80, 2.51, -5.72)", "Gate switches to GateShut"});
+}
+
 }  // namespace
