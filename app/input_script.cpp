@@ -10,6 +10,7 @@
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 
@@ -179,8 +180,30 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     const auto object = engine::FindObjectByName(name);
     if (!object) throw engine::DataError(fmt::format("{}: there is no object \"{}\"", where, name));
     const engine::Transform& pose = object->transform();
-    engine::Log::Info("{} is at {} facing {}", name, Rounded(pose.position()), Rounded(pose.forward()));
+    engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
+                      object->activeInHierarchy() ? "" : ", inactive");
   };
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+/// Logs the labels of the frame's GUI pass.
+void LogGuiLabels() {
+  for (const engine::GuiLabel& label : engine::Gui::labels()) {
+    engine::Log::Info("GUI \"{}\" at ({}, {})", Escaped(label.text), label.rect.x, label.rect.y);
+  }
 }
 
 }  // namespace
@@ -200,6 +223,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseCall(words, where)});
       } else if (action == "show") {
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
+      } else if (action == "gui") {
+        script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }
@@ -215,6 +240,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   std::exception_ptr fault;
   for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
     const Action& action = entry->second;
+    if (action.afterFrame) continue;
     if (!action.inFrame) {
       action.run();
       continue;
@@ -229,4 +255,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   }
   world.Step(seconds);
   if (fault) std::rethrow_exception(fault);
+  for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
+    if (entry->second.afterFrame) entry->second.run();
+  }
 }

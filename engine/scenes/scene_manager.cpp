@@ -68,6 +68,11 @@ std::optional<Scene> SceneManager::FindScene(int buildIndex) {
   return buildList[static_cast<std::size_t>(buildIndex)].scene;
 }
 
+std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
+  const std::optional<Scene> scene = FindScene(buildIndex);
+  return scene ? "scenes/" + scene->name + ".json" : std::string();
+}
+
 const Scene& SceneManager::activeScene() {
   return active;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/config.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/java/java_side.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -18,6 +19,7 @@
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/main_thread.h"
+#include "engine/runtime/player_prefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/tween/tween.h"
@@ -45,6 +47,7 @@ World::World() {
 
 World::~World() {
   Lifecycle::Shutdown();
+  PlayerPrefs::Save();
   JavaSide::EndRun();
   detail::ResetRunStatics();
   worldExists = false;
@@ -68,6 +71,7 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 
   CoroutineScheduler::ResumeAtEndOfFrame();

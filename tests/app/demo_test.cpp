@@ -56,6 +56,21 @@ TEST(Demo, SavesOnceForTwoRequests) {
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
 
+TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
+  ExpectInLog({"146 info    Welcome to the courtyard\n", "146 info    Find the key\n",
+               "147 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
+               "147 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
+               "147 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "147 info    GUI \"21\" at (1948, 1436)\n"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
+}
+
+TEST(Demo, ShowsTheTreasureOnlyOnceTheChestsFlagIsSet) {
+  ExpectInLog({"> busy with RattleLid",
+               "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
+               "chestUnlocked to true", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00)\n"});
+}
+
 TEST(Demo, HighlightsTheGardener) {
   ExpectInLog({"Showing the highlight of Gardener", "Hiding the highlight of Gardener"});
 }
