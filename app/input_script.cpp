@@ -1,12 +1,13 @@
 #include "app/input_script.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <exception>
 #include <sstream>
 
 #include "app/parse_number.h"
+#include "engine/animation/animator.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
@@ -175,6 +176,28 @@ std::string Rounded(engine::Vector3 v) {
   return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
+/// The state, the speed and the values of the parameters other than triggers.
+void ShowAnimator(const std::string& name, engine::Animator& animator) {
+  std::vector<std::string> values;
+  for (const engine::AnimatorParameter& parameter : animator.parameters()) {
+    switch (parameter.type) {
+      case engine::AnimatorParameterType::Bool:
+        values.push_back(fmt::format("{} {}", parameter.name, animator.GetBool(parameter.name)));
+        break;
+      case engine::AnimatorParameterType::Float:
+        values.push_back(fmt::format("{} {:.2f}", parameter.name, animator.GetFloat(parameter.name)));
+        break;
+      case engine::AnimatorParameterType::Integer:
+        values.push_back(fmt::format("{} {}", parameter.name, animator.GetInteger(parameter.name)));
+        break;
+      case engine::AnimatorParameterType::Trigger:
+        break;
+    }
+  }
+  engine::Log::Info("{}'s animator plays {} at speed {:.2f}: {}", name, animator.currentStateName(),
+                    animator.speed, fmt::format("{}", fmt::join(values, ", ")));
+}
+
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
     const auto object = engine::FindObjectByName(name);
@@ -182,6 +205,7 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     const engine::Transform& pose = object->transform();
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
+    if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
   };
 }
 

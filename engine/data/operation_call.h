@@ -26,8 +26,13 @@ class OperationCall {
   /// object, or arguments that do not fit, throw a `DataError`; an error in the operation itself is
   /// the game's and is only logged.
   void operator()() const;
+  /// The same for a call from an event that carries an object: a call written without arguments
+  /// takes the event's object, unless its operation takes none; one with arguments keeps them.
+  void operator()(Ref<Object> argument) const;
 
  private:
+  void Call(const DataValue& arguments) const;
+
   std::string where_;
   std::string objectName_;
   std::string typeName_;

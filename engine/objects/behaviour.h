@@ -47,6 +47,9 @@ class Behaviour : public Component {
 
   /// Every frame, once the animator on the same object has worked out its root motion.
   virtual void OnAnimatorMove() {}
+  /// Every frame after `OnAnimatorMove`, once for each layer of the animator's controller that has its
+  /// inverse-kinematics pass on, with that layer's index.
+  virtual void OnAnimatorIK(std::int32_t /*layerIndex*/) {}
 
   virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
   virtual void OnTriggerStay(Ref<Collider> /*other*/) {}

@@ -36,6 +36,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
   }
 }
 
+int CountInLog(std::string_view text) {
+  int count = 0;
+  for (auto at = Demo().out.find(text); at != std::string::npos; at = Demo().out.find(text, at + 1)) ++count;
+  return count;
+}
+
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   // The one error the script asks for: a Java method that the games services' Java side lacks.
@@ -82,7 +88,7 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1], items []",
+  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1, verb 3], items []",
                "297 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -193,6 +199,43 @@ TEST(Demo, DrivesTheServicesTestConsoleOverAJavaSideThatAnswersFromItsOwnThread)
   EXPECT_THAT(Demo().out, Not(HasSubstr("The services console")));
 }
 
+TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
+  // Lamps at random delays: both dark at first, both lit by frame 326.
+  ExpectInLog({"127 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "127 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00), inactive",
+               "326 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
+               "326 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
+  // In English the sign stays as authored.
+  ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n",
+               "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00), inactive"});
+  // Three crates, 4 s apart, then none once the gate's flag is cleared.
+  ExpectInLog({"128 info    Playing audio event event:/Props/CrateDrop",
+               "369 info    Playing audio event event:/Props/CrateDrop",
+               "610 info    Playing audio event event:/Props/CrateDrop"});
+  // The courtyard entered again from the cellar starts its cycler afresh.
+  ExpectInLog({"1823 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
+  // The first car starts on the second's pylon and travels back towards its own.
+  ExpectInLog({"128 info    Car1 is at (24.00, 0.00, 10.00)", "226 info    Car1 is at (23.31, 0.00, 10.00)",
+               "346 info    Car1 is at (21.14, 0.00, 10.00)"});
+  // The gallery steps by call, wrapping round to its last entry.
+  ExpectInLog({"828 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
+               "828 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
+               "839 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
+               "839 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
+  // The countdown runs the gardener's third verb once, and again when re-armed.
+  ExpectInLog({"133 info    > busy with Whistle (EmptyStep)", "1421 info    > busy with Whistle (EmptyStep)"});
+  // And once more when the courtyard is entered again.
+  ExpectInLog({"1828 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
+  // The setters on the gardener's animator.
+  ExpectInLog(
+      {"1076 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
+       "Mood -1",
+       "1527 info    Gardener's animator plays Stand at speed 0.65"});
+}
+
 TEST(Demo, CarriesTheCatToTheBarn) {
   ExpectInLog({"Ferry carries Cat from (8.00, 0.00, 8.00)", "Ferry set Cat down",
                "Cart is at (8.00, 0.00, 14.00) facing (1.00, 0.00, 0.00)"});
@@ -206,9 +249,9 @@ TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
 }
 
 TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
-  ExpectInLog({"Flock centre is (-5.99, 2.62, -5.32)", "Gate switches to GateOpen",
+  ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
                "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
-               "Flock centre is (-5.80, 2.51, -5.72)", "Gate switches to GateShut"});
+               "Flock centre is (-5.95, 2.24, -5.56)", "Gate switches to GateShut"});
 }
 
 }  // namespace

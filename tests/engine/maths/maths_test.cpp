@@ -31,6 +31,23 @@ TEST(Maths, TruncationSaturates) {
   EXPECT_EQ(TruncateToInt(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
+TEST(Maths, LerpsClampTheirFactorAndNlerpTakesTheShorterArc) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::pair<float, float> factors[] = {{-1, 2}, {0, 2}, {0.25f, 3}, {1, 6}, {7, 6}, {nan, 2}};
+  for (const auto& [t, expected] : factors) {
+    EXPECT_EQ(Lerp(2.0f, 6.0f, t), expected) << t;
+    EXPECT_EQ(Lerp(Vector3(2, 0, 0), Vector3(6, 4, 0), t).x, expected) << t;
+  }
+  const Quaternion a = Euler({0, 10, 0});
+  const Quaternion b = Euler({0, 50, 0});
+  EXPECT_NEAR(glm::angle(Nlerp(a, b, 0.5f) * glm::inverse(Euler({0, 30, 0}))), 0, 1e-3f);
+  // The same rotation written with the opposite sign still blends the short way.
+  EXPECT_NEAR(glm::angle(Nlerp(a, -b, 0.5f) * glm::inverse(Euler({0, 30, 0}))), 0, 1e-3f);
+  EXPECT_NEAR(glm::length(Nlerp(a, b, 0.3f)), 1, 1e-6f);
+  EXPECT_EQ(Nlerp(a, b, 5), Nlerp(a, b, 1));
+  EXPECT_EQ(Nlerp(Quaternion(0, 0, 0, 0), Quaternion(0, 0, 0, 0), 0.5f), Quaternion{});
+}
+
 TEST(Random, RangesKeepTheirBoundsAndASeedRepeats) {
   std::set<std::int64_t> seen;
   for (int i = 0; i < 200; ++i) {
