@@ -39,6 +39,12 @@ engine::Coroutine LoadBehindIndicator(std::string sceneName) {
 
 }  // namespace
 
+std::string RemapMenuScene(std::string_view sceneName) {
+  if (GlobalGameState::IsResetScene(sceneName) && sceneName != config::kReplacementSceneName)
+    return std::string(config::kReplacementSceneName);
+  return std::string(sceneName);
+}
+
 void GlobalGameState::Describe(engine::TypeInfo& type) {
   type.Field("subscribed", &GlobalGameState::subscribed);
   type.Field("storyFlagsA", &GlobalGameState::sceneStoryFlagsA);
@@ -124,6 +130,5 @@ void GlobalGameState::AnnounceScene() {
 void GlobalGameState::SceneSwitchHandler(std::string sceneName) {
   EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
   currentSceneName = engine::SceneManager::activeScene().name;
-  if (IsResetScene(sceneName)) sceneName = config::kReplacementSceneName;
-  StartCoroutine(LoadBehindIndicator(std::move(sceneName)));
+  StartCoroutine(LoadBehindIndicator(RemapMenuScene(sceneName)));
 }

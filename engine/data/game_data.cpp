@@ -12,6 +12,7 @@
 #include "engine/runtime/application.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/serialisation/files.h"
+#include "engine/social/social.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,12 @@ void ApplySettings(const DataValue& game) {
     Display::systemSize = {width, height};
     if (Display::systemSize.IsEmpty()) display->Fail("a display is at least 1 pixel wide and high");
   }
+  if (const auto social = game.Find("social")) {
+    social->AllowOnly({"answer", "frames"});
+    constexpr std::string_view kAnswers[] = {"success", "failure", "none"};
+    if (const auto answer = social->Find("answer")) Social::answer = static_cast<Social::Answer>(answer->AsOneOf(kAnswers));
+    ReadMember(*social, "frames", Social::answerFrames);
+  }
   ReadMember(game, "layers", Layers::names);
   if (Layers::names.size() > Layers::kCount) game.Get("layers").Fail("there are at most 32 layers");
   for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
@@ -133,7 +140,7 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display"});
+  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display", "social"});
   ApplySettings(game);
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.

@@ -1,5 +1,7 @@
 #include "engine/rendering/assets.h"
 
+#include "engine/runtime/log.h"
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,8 @@ const Register<Texture> registerTexture;
 const Register<Sprite> registerSprite;
 const Register<Shader> registerShader;
 const Register<Material> registerMaterial;
+const Register<RenderTexture> registerRenderTexture;
+const Register<ShaderVariantCollection> registerShaderVariantCollection;
 
 }  // namespace
 
@@ -23,6 +27,24 @@ void Sprite::Describe(TypeInfo& type) {
 void Material::Describe(TypeInfo& type) {
   type.Field("shader", &Material::shader);
   type.Field("color", &Material::color);
+}
+
+void ShaderVariantCollection::Describe(TypeInfo& type) {
+  type.Field("variantCount", &ShaderVariantCollection::variantCount);
+}
+
+void ShaderVariantCollection::WarmUp() {
+  ++warmUps_;
+  Log::Info("Warmed up the {} shader variants of {}", variantCount, name());
+}
+
+void Resources::UnloadUnusedAssets() {
+  ++unloadCount_;
+  Log::Info("Unloading unused assets");
+}
+
+void GarbageCollector::Collect() {
+  ++collectCount_;
 }
 
 }  // namespace engine
