@@ -30,8 +30,8 @@ void VideoPlayer::Prepare() {
 
 void VideoPlayer::Play() {
   Prepare();
+  if (!playing_ || paused_) Log::Info("Playing the video {}", url);
   paused_ = false;
-  if (!playing_) Log::Info("Playing the video {}", url);
   playing_ = true;
 }
 

@@ -31,11 +31,11 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
 }
 
 TEST(Demo, SavesOnceForTwoRequests) {
-  ExpectInLog({"There is no save file\n", "42 info    Wrote the save file\n", "Found the save file",
+  ExpectInLog({"There is no save file\n", "3494 info    Wrote the save file\n", "Found the save file",
                "byte arrays: 1"});
 
   const TemporaryFolder folder;
-  const std::string log = Adventure({"--frames", "90", "--save-dir", folder.path()}).out;
+  const std::string log = Adventure({"--frames", "3542", "--save-dir", folder.path()}).out;
   EXPECT_EQ(log.find("Wrote the save file"), log.rfind("Wrote the save file"));
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
@@ -51,16 +51,16 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"150 info    Showing the highlight of Gardener", "151 info    Menu for Gardener: [verb 1], items []",
-               "171 info    > busy with Hello (SpeechStep)",
+  ExpectInLog({"3602 info    Showing the highlight of Gardener", "3603 info    Menu for Gardener: [verb 1], items []",
+               "3623 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
-               "292 info    Gardener says \"I have been digging here for forty years.\"",
-               "321 info    > not busy", "metGardener to true"});
+               "3744 info    Gardener says \"I have been digging here for forty years.\"",
+               "3773 info    > not busy", "metGardener to true"});
 }
 
 TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
-  ExpectInLog({"1300 info    Walking to the clicked point", "1308 info    Running to the clicked point"});
+  ExpectInLog({"4752 info    Walking to the clicked point", "4760 info    Running to the clicked point"});
 }
 
 TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
@@ -69,7 +69,7 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "561 info    12"});
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4013 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -92,7 +92,25 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 2"});
+               "Loaded scene Cellar", "scenes loaded: 7"});
 }
 
 }  // namespace
+
+TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
+  ExpectInLog({"0 info    Loaded scene SignIn", "121 error   Signing in", "The sign-in succeeded",
+               "136 error   Sign-in done, loading WarmUp", "Warmed up the 24 shader variants of Standard",
+               "437 error   Shader warm-up complete", "1049 error   Start-up wait over, loading Title",
+               "1440 error   Title sequence done, loading ShortMovie", "Playing the video",
+               "2000 info    Paused the video", "2000 info    Paused audio event event:/Music/Theme",
+               "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
+               "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
+               "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Courtyard"});
+}
+
+TEST(Demo, WalksIntoTheExitAndArrivesAtTheCellarsSpawnForTheCourtyard) {
+  ExpectInLog({"Leaving for Cellar", "> scene Cellar requested", "Loaded scene Cellar", "Arriving from Courtyard",
+               "5152 info    Player is at (2.00, 0.00, 3.00) facing (0.00, 0.00, -1.00)",
+               "5200 info    > scene Courtyard requested"});
+  EXPECT_EQ(Demo().out.find("> scene Courtyard requested"), Demo().out.rfind("> scene Courtyard requested"));
+}
