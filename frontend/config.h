@@ -25,7 +25,8 @@ inline constexpr float kStandardLoadWait = 0.5f;
 inline constexpr std::string_view kIdleReturnSceneName = "SignIn";
 inline constexpr std::string_view kIdleAxes[] = {"Horizontal", "Vertical"};
 inline constexpr std::string_view kIdleReturnLogPrefix = "Idle, so back to ";
-inline constexpr std::array<std::string_view, 3> kAsyncLoaderScenes = {"MainMenuMobile", "Courtyard", "Cellar"};
+inline constexpr std::array<std::string_view, 3> kAsyncLoaderScenes = {"MainMenuMobile", "Courtyard",
+                                                                       "Cellar"};
 inline constexpr std::array<std::string_view, 6> kTravelScenes = {"Courtyard", "Cellar",   "Chapter1",
                                                                   "Chapter2",  "Chapter3", "Chapter4"};
 

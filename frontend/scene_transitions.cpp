@@ -67,8 +67,8 @@ void IndicatorSpinner::Describe(engine::TypeInfo& type) {
 void IndicatorSpinner::Update() {
   if (!spinning) return;
   engine::Transform& turned = transform();
-  turned.localRotation =
-      turned.localRotation * engine::Euler({0, 0, config::kSpinnerDegreesPerSecond * engine::Time::deltaTime()});
+  turned.localRotation = turned.localRotation *
+                         engine::Euler({0, 0, config::kSpinnerDegreesPerSecond * engine::Time::deltaTime()});
 }
 
 engine::Coroutine LoadSceneRoutine(std::string sceneName, SceneLoadSteps steps) {

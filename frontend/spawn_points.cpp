@@ -71,8 +71,8 @@ void SpawnPointSelector::Place() {
 engine::Ref<engine::Transform> SpawnPointSelector::SelectSpawn(const std::string& sceneName) {
   if (sceneName.empty()) return DefaultSpawn();
   if (arrivalScenes.size() < spawnPoints.size() && !std::exchange(reportedShortList_, true)) {
-    engine::Log::Error("{}: {} spawn points but only {} arrival scenes; the rest are never chosen", ToString(),
-                       spawnPoints.size(), arrivalScenes.size());
+    engine::Log::Error("{}: {} spawn points but only {} arrival scenes; the rest are never chosen",
+                       ToString(), spawnPoints.size(), arrivalScenes.size());
   }
   const std::size_t pairs = std::min(spawnPoints.size(), arrivalScenes.size());
   for (std::size_t i = 0; i < pairs; ++i) {
@@ -127,7 +127,8 @@ void MarkerOverlaySpawner::Update() {
   const bool markerExists = static_cast<bool>(engine::GameObject::Find(config::kOverlayMarkerName));
   if (overlayState == 0 && markerExists) {
     const auto parent = engine::GameObject::Find(config::kOverlayParentName);
-    overlayInstance = engine::Instantiate(overlayPrefab, parent ? engine::Ref(&parent->transform()) : nullptr);
+    overlayInstance =
+        engine::Instantiate(overlayPrefab, parent ? engine::Ref(&parent->transform()) : nullptr);
     overlayState = 1;
   } else if (overlayState == 1 && !markerExists) {
     engine::Destroy(overlayInstance);

@@ -9,10 +9,9 @@ const engine::Register<ShaderWarmupLoader> registerShaderWarmupLoader;
 const engine::Register<DelayedSceneLoad> registerDelayedSceneLoad;
 
 void StartDelayedLoad(engine::Behaviour& host) {
-  host.StartCoroutine(LoadSceneRoutine(std::string(config::kAfterWarmupSceneName),
-                                       {.indicator = false,
-                                        .wait = config::kWarmupLoadDelay,
-                                        .logPrefix = "Start-up wait over, loading "}));
+  host.StartCoroutine(LoadSceneRoutine(
+      std::string(config::kAfterWarmupSceneName),
+      {.indicator = false, .wait = config::kWarmupLoadDelay, .logPrefix = "Start-up wait over, loading "}));
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ void StartupSignInScreen::Continue(bool fromBytes, engine::ByteView bytes) {
   }
   LoadStore(fromBytes, bytes);
   engine::Log::Error("The save store is loaded");
-  StartCoroutine(LoadSceneRoutine(std::string(config::kAfterSignInSceneName),
-                                  {.indicator = false, .wait = config::kSignInLoadWait,
-                                   .logPrefix = config::kSignInLoadLogPrefix}));
+  StartCoroutine(LoadSceneRoutine(
+      std::string(config::kAfterSignInSceneName),
+      {.indicator = false, .wait = config::kSignInLoadWait, .logPrefix = config::kSignInLoadLogPrefix}));
 }
 
 void StartupSignInScreen::LoadStore(bool fromBytes, engine::ByteView bytes) {
@@ -128,7 +128,8 @@ void StartupSignInScreen::SetPopupText(const std::string& text) {
   const auto child = statusPopup->transform().FindChild(config::kStatusPopupTextName);
   const auto label = child ? child->gameObject().GetComponent<engine::ui::Text>() : nullptr;
   if (!label) {
-    engine::Log::Error("{} has no text {} to show \"{}\"", statusPopup->name(), config::kStatusPopupTextName, text);
+    engine::Log::Error("{} has no text {} to show \"{}\"", statusPopup->name(), config::kStatusPopupTextName,
+                       text);
     return;
   }
   label->text = text;

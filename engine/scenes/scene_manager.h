@@ -42,7 +42,8 @@ class SceneManager {
   /// Starts a load that will replace the active scene; loads run one after another. A scene that is
   /// not in the build list is logged as an error and gives an operation that is already done.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
 
   /// Replaces the active scene in the next frame, just after its `Start` messages, so that an object
   /// made before the call has had its `Start`. A later call in the same frame wins. A scene that is not

@@ -8,8 +8,8 @@ void FadeAlpha(Ref<CanvasGroup> group, float alpha, float duration) {
     return;
   }
   tween::Play(tween::To(
-      group, [group] { return group->alpha; }, [group](float value) { group->alpha = value; }, alpha, duration,
-      tween::Ease::Linear));
+      group, [group] { return group->alpha; }, [group](float value) { group->alpha = value; }, alpha,
+      duration, tween::Ease::Linear));
 }
 
 void FadeAlpha(Ref<Graphic> graphic, float alpha, float duration) {

@@ -51,7 +51,8 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"3602 info    Showing the highlight of Gardener", "3603 info    Menu for Gardener: [verb 1], items []",
+  ExpectInLog({"3602 info    Showing the highlight of Gardener",
+               "3603 info    Menu for Gardener: [verb 1], items []",
                "3623 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -69,7 +70,8 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4013 info    12"});
+  ExpectInLog(
+      {"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4013 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -109,7 +111,8 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
 }
 
 TEST(Demo, WalksIntoTheExitAndArrivesAtTheCellarsSpawnForTheCourtyard) {
-  ExpectInLog({"Leaving for Cellar", "> scene Cellar requested", "Loaded scene Cellar", "Arriving from Courtyard",
+  ExpectInLog({"Leaving for Cellar", "> scene Cellar requested", "Loaded scene Cellar",
+               "Arriving from Courtyard",
                "5152 info    Player is at (2.00, 0.00, 3.00) facing (0.00, 0.00, -1.00)",
                "5200 info    > scene Courtyard requested"});
   EXPECT_EQ(Demo().out.find("> scene Courtyard requested"), Demo().out.rfind("> scene Courtyard requested"));

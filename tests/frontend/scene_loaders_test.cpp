@@ -28,7 +28,8 @@ class Loaders : public WorldTest {
 
   [[nodiscard]] int Faders() const {
     int count = 0;
-    for (const auto& object : engine::GameObject::All(engine::Inactive::Include)) count += object->name() == "Fader(Clone)";
+    for (const auto& object : engine::GameObject::All(engine::Inactive::Include))
+      count += object->name() == "Fader(Clone)";
     return count;
   }
 
@@ -91,7 +92,8 @@ TEST_F(Loaders, TheScrollLeavesOnceItsEndIsAboveZero) {
 }
 
 TEST_F(Loaders, TwoRequestsInAFrameStartTwoLoadsInOrder) {
-  const auto loader = Spawn<AsyncSceneLoader>("Loader", [&](AsyncSceneLoader& it) { it.faderPrefab = fader; });
+  const auto loader =
+      Spawn<AsyncSceneLoader>("Loader", [&](AsyncSceneLoader& it) { it.faderPrefab = fader; });
   Step();
   loader->requestThird = loader->requestFirst = true;
   Step();
@@ -173,7 +175,8 @@ TEST_F(Loaders, ATravelPanelJumpsOnceAndNotToItsOwnScene) {
   EventRecorder<OnShortcutM> shortcut;
   EventRecorder<OnSceneChangeRequest> requests;
   const auto panel = Spawn<engine::ui::CanvasGroup>("Panel");
-  const auto buttons = Spawn<SceneJumpButtons>("Buttons", [&](SceneJumpButtons& it) { it.faderPrefab = fader; });
+  const auto buttons =
+      Spawn<SceneJumpButtons>("Buttons", [&](SceneJumpButtons& it) { it.faderPrefab = fader; });
   buttons->transform().SetParent(&panel->transform());
   LoadScene("Courtyard");
   // The panel is gone with the scene it was in; a fresh one in the courtyard:

@@ -13,9 +13,11 @@ using engine::SceneManager;
 TEST(RemapMenuScene, LeadsOtherMenusToTheMainMenu) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"MainMenuMobile", "MainMenuMobile"},  // the main menu itself
-      {"MainMenu", "MainMenuMobile"},        {"OldMainMenu2", "MainMenuMobile"},
-      {"mainmenu", "mainmenu"},              // case-sensitive
-      {"Courtyard", "Courtyard"},            {"", ""},
+      {"MainMenu", "MainMenuMobile"},
+      {"OldMainMenu2", "MainMenuMobile"},
+      {"mainmenu", "mainmenu"},  // case-sensitive
+      {"Courtyard", "Courtyard"},
+      {"", ""},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(RemapMenuScene(name), expected) << name;
 }
@@ -120,8 +122,10 @@ TEST_F(Transitions, AdditiveLoadsWaitForActivationAndKeepTheActiveScene) {
 TEST_F(Transitions, TheLastWaitIndicatorToWakeIsTheOneAsked) {
   EXPECT_FALSE(WaitIndicator::Waiting());
   const auto picture = engine::GameObject::Create("Picture");
-  const auto first = Spawn<WaitIndicator>("WaitIndicator", [&](WaitIndicator& it) { it.indicatorPrefab = picture; });
-  const auto second = Spawn<WaitIndicator>("WaitIndicator", [&](WaitIndicator& it) { it.indicatorPrefab = picture; });
+  const auto first =
+      Spawn<WaitIndicator>("WaitIndicator", [&](WaitIndicator& it) { it.indicatorPrefab = picture; });
+  const auto second =
+      Spawn<WaitIndicator>("WaitIndicator", [&](WaitIndicator& it) { it.indicatorPrefab = picture; });
   EXPECT_EQ(WaitIndicator::Instance(), second);
   first->Show();
   EXPECT_FALSE(WaitIndicator::Waiting());

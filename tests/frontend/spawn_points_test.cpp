@@ -109,8 +109,8 @@ TEST_F(SpawnPoints, TheMarkerOverlayFollowsItsMarkerOnceARun) {
   const auto overlay = engine::GameObject::Create("Overlay");
   overlay->SetActive(false);
   overlay->KeepAcrossSceneLoads();
-  const auto spawner = Spawn<MarkerOverlaySpawner>("MarkerOverlaySpawner",
-                                                   [&](MarkerOverlaySpawner& it) { it.overlayPrefab = overlay; });
+  const auto spawner = Spawn<MarkerOverlaySpawner>(
+      "MarkerOverlaySpawner", [&](MarkerOverlaySpawner& it) { it.overlayPrefab = overlay; });
   EXPECT_EQ(MarkerOverlaySpawner::Instance(), spawner);
   const auto build = [] { engine::GameObject::Create("OverlayParent"); };
   LoadScene("Courtyard", build);

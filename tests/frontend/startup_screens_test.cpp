@@ -37,7 +37,8 @@ TEST_F(StartupScreens, WarmUpsEvery150FramesThenTheLoadTenSecondsLater) {
   for (const int collections : {3, 0}) {
     LoadScene("WarmUp" + std::to_string(collections));
     std::vector<Ref<engine::ShaderVariantCollection>> list;
-    for (int i = 0; i < collections; ++i) list.push_back(engine::CreateAsset<engine::ShaderVariantCollection>());
+    for (int i = 0; i < collections; ++i)
+      list.push_back(engine::CreateAsset<engine::ShaderVariantCollection>());
     Spawn<ShaderWarmupLoader>("Loader", [&](ShaderWarmupLoader& it) { it.variantCollections = list; });
     int frame = 0;
     for (int i = 0; i < collections; ++i) {
@@ -132,7 +133,8 @@ class Movie : public StartupScreens {
 
   [[nodiscard]] int Faders() const {
     int count = 0;
-    for (const auto& object : engine::GameObject::All(engine::Inactive::Include)) count += object->name() == "Fader(Clone)";
+    for (const auto& object : engine::GameObject::All(engine::Inactive::Include))
+      count += object->name() == "Fader(Clone)";
     return count;
   }
 
@@ -186,7 +188,8 @@ TEST_F(Movie, OtherScenesNeverEndAndAPauseHoldsTheCountAndTheMusic) {
     return bank;
   }());
   const auto player = MakePlayer("Elsewhere");
-  const auto music = Spawn<engine::audio::EventEmitter>("Music", [](auto& it) { it.eventPath = "event:/Music"; });
+  const auto music =
+      Spawn<engine::audio::EventEmitter>("Music", [](auto& it) { it.eventPath = "event:/Music"; });
   StepSeconds(1);
   EXPECT_TRUE(music->isPlaying());
   player->PauseMovie();

@@ -44,7 +44,8 @@ class ExitZone : public WorldTest {
 
   int Covers() const {
     int count = 0;
-    for (const auto& object : engine::GameObject::All(engine::Inactive::Include)) count += object->name() == "Cover(Clone)";
+    for (const auto& object : engine::GameObject::All(engine::Inactive::Include))
+      count += object->name() == "Cover(Clone)";
     return count;
   }
 
