@@ -28,6 +28,24 @@ bool DataValue::IsString() const {
   return json_->is_string();
 }
 
+DataValue::Kind DataValue::kind() const {
+  if (json_->is_boolean()) return Kind::Flag;
+  if (json_->is_number_integer()) return Kind::Integer;
+  if (json_->is_number()) return Kind::Number;
+  if (json_->is_string()) return Kind::String;
+  if (json_->is_array()) return Kind::List;
+  if (json_->is_object()) return Kind::Object;
+  return Kind::Null;
+}
+
+std::int64_t DataValue::AsLong() const {
+  Expect(json_->is_number_integer(), "an integer");
+  if (json_->is_number_unsigned() && json_->get<std::uint64_t>() > std::uint64_t{INT64_MAX}) {
+    Fail("the integer does not fit 64 bits");
+  }
+  return json_->get<std::int64_t>();
+}
+
 bool DataValue::AsBool() const {
   Expect(json_->is_boolean(), "true or false");
   return json_->get<bool>();

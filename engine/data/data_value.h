@@ -32,10 +32,14 @@ class DataValue {
 
   [[nodiscard]] static DataValue Parse(std::string_view text, std::string where);
 
+  enum class Kind { Null, Flag, Integer, Number, String, List, Object };
+
   [[nodiscard]] bool IsNull() const;
   [[nodiscard]] bool IsString() const;
+  [[nodiscard]] Kind kind() const;
   [[nodiscard]] bool AsBool() const;
   [[nodiscard]] std::int32_t AsInt() const;
+  [[nodiscard]] std::int64_t AsLong() const;
   /// Always finite.
   [[nodiscard]] float AsFloat() const;
   [[nodiscard]] const std::string& AsString() const;

@@ -7,6 +7,7 @@
 
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
+#include "engine/java/java_data.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/rendering/screen.h"
 #include "engine/runtime/application.h"
@@ -142,6 +143,7 @@ void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
   game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display", "social"});
   ApplySettings(game);
+  if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });

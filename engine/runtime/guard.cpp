@@ -1,5 +1,7 @@
 #include "engine/runtime/guard.h"
 
+#include <mutex>
+
 #include "engine/runtime/log.h"
 #include "engine/runtime/run_static.h"
 
@@ -9,18 +11,29 @@ namespace {
 
 auto& faults = RunStatic<FaultCounts>();
 
+/// Java proxies report from the Java side's thread.
+std::mutex& FaultsLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
 
 void ReportUnhandled(const Object* context, const std::exception& error) {
-  ++faults.contained;
+  {
+    const std::scoped_lock hold(FaultsLock());
+    ++faults.contained;
+  }
   Log::Error("Unhandled error in {}: {}", context ? context->ToString() : "a callback", error.what());
 }
 
 void NoteRefusedData() {
+  const std::scoped_lock hold(FaultsLock());
   ++faults.refused;
 }
 
 FaultCounts CountedFaults() {
+  const std::scoped_lock hold(FaultsLock());
   return faults;
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Logs an error that game code let escape.
+/// Logs an error that game code let escape. Any thread may report.
 void ReportUnhandled(const Object* context, const std::exception& error);
 
 /// Counts a piece of game data that was refused and left out, which the caller logs.

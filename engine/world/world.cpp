@@ -8,11 +8,13 @@
 #include "engine/animation/animator.h"
 #include "engine/config.h"
 #include "engine/input/input.h"
+#include "engine/java/java_side.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
+#include "engine/runtime/main_thread.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/social/social.h"
@@ -41,6 +43,7 @@ World::World() {
 
 World::~World() {
   Lifecycle::Shutdown();
+  JavaSide::EndRun();
   detail::ResetRunStatics();
   worldExists = false;
 }
@@ -50,6 +53,8 @@ void World::Step(float seconds) {
 
   AdvanceClock(seconds);
   InputDevice::BeginFrame();
+  JavaSide::RunDueJobs();
+  MainThread::RunPosted();
   ui::EventSystem::Process();
   RunInterfaceEvents();
   Lifecycle::StartPending();

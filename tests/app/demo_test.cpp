@@ -26,7 +26,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
 
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
-  EXPECT_THAT(Demo().out, Not(HasSubstr("Unhandled error")));
+  // The one error the script asks for: a Java method that the games services' Java side lacks.
+  const std::string javaFault =
+      "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
+  EXPECT_THAT(Demo().out, HasSubstr(javaFault));
+  EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
+  EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
   EXPECT_EQ(Adventure().out, Demo().out);
 }
 
@@ -94,7 +99,18 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 7"});
+               "Loaded scene Cellar", "scenes loaded: 8"});
+}
+
+TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
+  ExpectInLog({"Loaded scene Services", "The games services are started", "Signed in as Ada",
+               "There is no loaded achievement 3; load the achievements first",
+               "Loaded 2 achievements: first-steps, explorer", "Incremented the achievement explorer",
+               "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
+               "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
+               "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
+               "Loading the player failed: 4 not signed in",
+               "there is no Java method net.adventure.services.Games.signOut()"});
 }
 
 }  // namespace

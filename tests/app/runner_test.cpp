@@ -105,11 +105,12 @@ TEST(Runner, OptionsTakeTheirValueEitherWayAndHelpIsGenerated) {
 }
 
 TEST(Runner, SummaryTellsContainedFaultsFromErrorLevelLines) {
-  // The demo logs its saving progress at error level; none of it is a fault.
+  // The demo logs its saving progress at error level; none of it is a fault. The one fault is the Java
+  // method that its script calls on purpose and the Java side lacks.
   const RunResult run = Adventure({});
   EXPECT_EQ(run.status, kExitSuccess) << run.errors;
   EXPECT_THAT(run.out,
-              testing::ContainsRegex("errors contained: 0, data refused: 0, error-level lines: [1-9]"));
+              testing::ContainsRegex("errors contained: 1, data refused: 0, error-level lines: [1-9]"));
 }
 
 TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
