@@ -265,6 +265,14 @@ inline constexpr std::string_view kOnSuccess = "onSuccess";
 inline constexpr std::string_view kOnFailure = "onFailure";
 inline constexpr std::string_view kOnNoResult = "onNoResult";
 
+// The sign-in screen's callbacks, and what they call on the platform layer's objects.
+inline constexpr std::string_view kSignInScreenCallback = "net.adventure.signin.SignInScreenListener";
+inline constexpr std::string_view kOnSignInConfirm = "onConfirm";
+inline constexpr std::string_view kOnSignInStatus = "onStatus";
+inline constexpr std::string_view kOnSignInError = "onError";
+inline constexpr std::string_view kSignInTargetMethod = "accept";
+inline constexpr std::string_view kSignInNotifierMethod = "notifyDone";
+
 }  // namespace java
 
 }  // namespace config

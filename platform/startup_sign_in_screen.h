@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/java/java.h"
 #include "engine/serialisation/bytes.h"
 
 /// The first start-up screen: two seconds after it starts it asks the platform to sign the player in;
@@ -35,6 +36,9 @@ class StartupSignInScreen : public engine::Behaviour {
   bool dialogConfirmed = false;
   float requestTime = 0;
   bool waitingForSignIn = false;
+  /// Set by the platform layer: told when the status callback arrives, and given its object.
+  engine::JavaObject javaNotifier;
+  engine::JavaObject javaTarget;
 
  private:
   void Start() override;

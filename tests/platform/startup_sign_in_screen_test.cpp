@@ -2,9 +2,11 @@
 
 #include "core/persistence/quality_settings_manager.h"
 #include "core/persistence/save_file_backend.h"
+#include "engine/java/java_side.h"
 #include "engine/social/social.h"
 #include "engine/ui/graphic.h"
 #include "platform/achievement_service.h"
+#include "platform/sign_in_callback_proxy.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -142,6 +144,49 @@ TEST_F(SignIn, OnlyTheServiceThatIsTheInstanceEmptiesItWhenItGoes) {
   second->OnAuthenticated(true);
   second->OnAuthenticated(false);
   EXPECT_TRUE(second->IsAuthenticated()) << "a later failure keeps an earlier success";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SignIn, TheJavaCallbacksReachTheScreenInTheFrameLoop) {
+  using engine::JavaKind;
+  using engine::JavaSide;
+  using engine::JavaValue;
+  const auto popup = engine::GameObject::Create("Popup");
+  const auto text = engine::GameObject::Create("Text");
+  text->transform().SetParent(&popup->transform());
+  const auto label = text->AddComponent<engine::ui::Text>();
+  const auto screen =
+      Spawn<StartupSignInScreen>("Screen", [&](StartupSignInScreen& it) { it.statusPopup = popup; });
+  screen->javaTarget = JavaSide::NewObject("Target");
+  screen->javaNotifier = JavaSide::NewObject("Notifier");
+  const auto none = [](const engine::JavaObject&, const std::vector<JavaValue>&) { return JavaValue(); };
+  JavaSide::DefineMethod(screen->javaTarget, "accept", {JavaKind::Object}, JavaKind::Void, none);
+  JavaSide::DefineMethod(screen->javaNotifier, "notifyDone", {}, JavaKind::Void, none);
+  const auto proxy = std::make_shared<SignInCallbackProxy>(screen);
+  const engine::JavaObject status = JavaSide::NewObject("Status");
+
+  JavaSide::Post([&] { proxy->Receive("onStatus", {JavaValue(status)}); });
+  JavaSide::Wait();
+  EXPECT_EQ(label->text, "") << "not before the frame takes it over";
+  Step();
+  EXPECT_EQ(label->text, "Signing in...");
+  EXPECT_THAT(JavaSide::JournalText({engine::JavaCall::Kind::Call}),
+              testing::ElementsAre(testing::HasSubstr("accept(Status"), testing::HasSubstr("notifyDone()")));
+
+  proxy->Receive("onError", {JavaValue(engine::JavaString("timed out"))});
+  proxy->Receive("onConfirm", {});
+  Step();
+  EXPECT_EQ(label->text, "Sign-in failed: timed out");
+  EXPECT_TRUE(screen->dialogConfirmed);
+
+  engine::Destroy(&screen->gameObject());
+  Step();
+  proxy->Receive("onConfirm", {});
+  Step();
+  EXPECT_EQ(log.Count("sign-in dialog is confirmed"), 2) << "logged, and the gone screen skipped";
 }
 
 }  // namespace
