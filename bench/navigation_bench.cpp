@@ -2,12 +2,14 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/navigation/config.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_source.h"
+#include "engine/scenes/scene_manager.h"
 #include "engine/world/world.h"
 
 namespace {
@@ -129,5 +131,77 @@ void FrameOfAgentsBaselineDetour(benchmark::State& state) {
   }
 }
 BENCHMARK(FrameOfAgentsBaselineDetour);
+
+// Switching one source of a floor 200 m wide with 100 pillars on or off, and loading the floor again.
+
+constexpr float kFloorSize = 200;
+
+/// Where four tiles meet: the grid starts a cell beyond the floor's edge.
+constexpr Vector3 kCrate{-kFloorSize / 2 - engine::config::kNavCellSize + 9 * engine::config::kNavTileSize, 1,
+                         -kFloorSize / 2 - engine::config::kNavCellSize + 9 * engine::config::kNavTileSize};
+
+void BuildFloor() {
+  AddBox({0, -0.5f, 0}, {kFloorSize, 1, kFloorSize}, true);
+  for (float x = -90; x <= 90; x += 20) {
+    for (float z = -90; z <= 90; z += 20) AddBox({x, 1, z}, {2, 2, 2}, false);
+  }
+  AddBox(kCrate, {2, 2, 2}, false);
+}
+
+struct FloorScenes {
+  FloorScenes() {
+    engine::SceneManager::AddScene("Floor", BuildFloor);
+    engine::SceneManager::AddScene("Yard", [] { AddBox({0, -0.5f, 0}, {10, 1, 10}, true); });
+    Load(floor);
+  }
+  void Load(int scene) {
+    engine::SceneManager::LoadSceneNow(scene);
+    if (!engine::NavMeshSource::SceneMesh()) throw std::runtime_error("no mesh");
+  }
+  /// 0 for a pillar within one tile, 1 for the crate across four.
+  static engine::Ref<engine::NavMeshBox> Source(std::int64_t which) {
+    const Vector3 center = which == 0 ? Vector3(10, 1, 10) : kCrate;
+    for (const auto& box : engine::FindObjectsOfType<engine::NavMeshBox>()) {
+      if (box->center == center) return box;
+    }
+    throw std::runtime_error("no such source");
+  }
+
+  engine::World world;
+  int floor = 0;
+  int yard = 1;
+};
+
+void ToggleOneSource(benchmark::State& state) {
+  FloorScenes scenes;
+  const auto pillar = FloorScenes::Source(state.range(0));
+  for (auto _ : state) {
+    pillar->SetEnabled(!pillar->enabled());
+    benchmark::DoNotOptimize(engine::NavMeshSource::SceneMesh());
+  }
+}
+BENCHMARK(ToggleOneSource)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void ReloadUnchanged(benchmark::State& state) {
+  FloorScenes scenes;
+  scenes.Load(scenes.yard);
+  for (auto _ : state) {
+    scenes.Load(scenes.floor);
+    scenes.Load(scenes.yard);
+  }
+}
+BENCHMARK(ReloadUnchanged)->Unit(benchmark::kMillisecond);
+
+/// Baking the whole floor, as every switch and every load did when the mesh was one tile.
+void ToggleBaselineWholeBake(benchmark::State& state) {
+  FloorScenes scenes;
+  const auto pillar = FloorScenes::Source(state.range(0));
+  for (auto _ : state) {
+    pillar->SetEnabled(!pillar->enabled());
+    engine::NavMeshSource::ForgetBakes();
+    benchmark::DoNotOptimize(engine::NavMeshSource::SceneMesh());
+  }
+}
+BENCHMARK(ToggleBaselineWholeBake)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace engine::config {
 
 inline constexpr float kFixedDeltaTime = 0.02f;
 inline constexpr float kMaxTimeScale = 100.0f;
+/// The side of the squares by which triggers look for what they touch.
+inline constexpr float kTriggerCellSize = 4.0f;
 
 /// Progress of a scene load that only waits for its activation.
 inline constexpr float kSceneReadyProgress = 0.9f;

@@ -157,31 +157,38 @@ void Hotspot::OnDestroy() {
 }
 
 void Hotspot::AdvanceChain() {
-  if (currentStep_ && TickAndMoveOn()) ActionChainStep();
-}
-
-void Hotspot::ActionChainStep() {
-  const std::uint32_t chain = chain_;
-  while (InteractionStep* step = currentStep_.Get()) {
-    step->Execute(this);
-    if (++stepsBegunThisFrame_ >= kMaxStepsBegunPerFrame) return;
-    if (!IsStillRunning(chain) || IsFirstTickedNextFrame(*step) || !TickAndMoveOn()) return;
+  if (InteractionStep* step = currentStep_.Get()) {
+    if (InteractionStep* next = TickAndMoveOn(*step)) ActionChainStep(next);
   }
 }
 
-bool Hotspot::TickAndMoveOn() {
+void Hotspot::ActionChainStep(InteractionStep* step) {
   const std::uint32_t chain = chain_;
-  InteractionStep& step = *currentStep_;
+  while (step) {
+    step->Execute(this);
+    if (++stepsBegunThisFrame_ >= kMaxStepsBegunPerFrame) return;
+    if (!IsStillRunning(chain, *step) || IsFirstTickedNextFrame(*step)) return;
+    step = TickAndMoveOn(*step);
+  }
+}
+
+InteractionStep* Hotspot::TickAndMoveOn(InteractionStep& step) {
+  const std::uint32_t chain = chain_;
   step.Tick();
-  if (!step.done || !IsStillRunning(chain)) return false;
+  if (!step.done || !IsStillRunning(chain, step)) return nullptr;
   step.Finish();
-  if (!IsStillRunning(chain)) return false;
+  if (!IsStillRunning(chain, step)) return nullptr;
   currentStep_ = step.next;
-  return true;
+  return currentStep_.Get();
 }
 
 bool Hotspot::IsStillRunning(std::uint32_t chain) const {
   return chain == chain_ && currentStep_ && !isBeingDestroyed();
+}
+
+bool Hotspot::IsStillRunning(std::uint32_t chain, const InteractionStep& step) const {
+  // The chain is unchanged, so the current step is still `step`, unless it is being destroyed.
+  return chain == chain_ && !step.isBeingDestroyed() && !isBeingDestroyed();
 }
 
 // The pointer controllers act on the repeated event, which tells them that the walk gave way.

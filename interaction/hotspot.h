@@ -131,10 +131,14 @@ class Hotspot : public engine::Behaviour {
   void OnDestroy() override;
 
   void AdvanceChain();
-  void ActionChainStep();
-  /// Ticks the current step. True if it was done, and has been finished and replaced by its next.
-  bool TickAndMoveOn();
+  /// Executes `step`, the current one, and goes on along the chain for as long as steps end at once.
+  void ActionChainStep(InteractionStep* step);
+  /// Ticks the current step. If it was done, finishes it and returns its next, which is then the
+  /// current one; else none.
+  InteractionStep* TickAndMoveOn(InteractionStep& step);
   [[nodiscard]] bool IsStillRunning(std::uint32_t chain) const;
+  /// The same, for a chain whose current step was `step`.
+  [[nodiscard]] bool IsStillRunning(std::uint32_t chain, const InteractionStep& step) const;
 
   void HandlePendingPoint(engine::Vector3 point);
   void HandlePendingCleared();

@@ -6,6 +6,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/navigation/config.h"
@@ -22,6 +23,8 @@ constexpr int Cells(float metres, float cell) {
 constexpr int kHeightCells = Cells(config::kAgentHeight, kNavCellHeight);
 constexpr int kStepCells = Cells(config::kAgentStepHeight, kNavCellHeight);
 constexpr int kRadiusCells = Cells(config::kAgentRadius, kNavCellSize);
+/// What a tile bakes beyond its edges, so that its edges meet those of its neighbours.
+constexpr int kBorderCells = kRadiusCells + 3;
 
 constexpr int kMinIslandCells = 4;
 constexpr int kMergeRegionCells = 400;
@@ -55,12 +58,27 @@ void CheckSize(std::span<const NavShape> shapes, const NavBounds& bounds) {
   Require(footprint <= config::kNavMaxFootprint);
 }
 
-/// Whether a point lies strictly inside a convex body.
-bool Encloses(const NavShape& body, Vector3 centre, Vector3 point) {
-  return std::ranges::all_of(body.triangles, [&](const NavTriangle& face) {
+/// The planes of a convex body's faces, each with the side of it that the inside is on.
+struct Face {
+  Vector3 corner;
+  Vector3 normal;
+  float inside;
+};
+
+std::vector<Face> FacesOf(const NavShape& body, Vector3 centre) {
+  std::vector<Face> faces;
+  faces.reserve(body.triangles.size());
+  for (const NavTriangle& face : body.triangles) {
     const Vector3 normal = glm::cross(face[1] - face[0], face[2] - face[0]);
-    return glm::dot(normal, point - face[0]) * glm::dot(normal, centre - face[0]) > 0;
-  });
+    faces.push_back({face[0], normal, glm::dot(normal, centre - face[0])});
+  }
+  return faces;
+}
+
+/// Whether a point lies strictly inside a convex body.
+bool Encloses(std::span<const Face> faces, Vector3 point) {
+  return std::ranges::all_of(
+      faces, [&](const Face& face) { return glm::dot(face.normal, point - face.corner) * face.inside > 0; });
 }
 
 /// Recast sees only surfaces, and would take the floor inside a large body for a room.
@@ -72,12 +90,13 @@ void FillSolid(const NavShape& body, rcHeightfield& field) {
   const Vector3 cell(kNavCellSize, kNavCellHeight, kNavCellSize);
   const glm::ivec3 first = glm::max(glm::ivec3((cover.min - origin) / cell), 0);
   const glm::ivec3 last = (cover.max - origin) / cell;
+  const std::vector<Face> faces = FacesOf(body, centre);
 
   for (int z = first.z; z <= std::min(last.z, field.height - 1); ++z) {
     for (int x = first.x; x <= std::min(last.x, field.width - 1); ++x) {
       for (rcSpan* span = field.spans[z * field.width + x]; span; span = span->next) {
         const Vector3 waist = origin + (Vector3(x, span->smax + kHeightCells / 2, z) + 0.5f) * cell;
-        if (Encloses(body, centre, waist)) span->area = RC_NULL_AREA;
+        if (Encloses(faces, waist)) span->area = RC_NULL_AREA;
       }
     }
   }
@@ -91,7 +110,7 @@ void Rasterise(rcContext& context, const NavShape& shape, rcHeightfield& field) 
   }
 }
 
-void FindStandingPlaces(rcContext& context, std::span<const NavShape> shapes, const NavBounds& bounds,
+void FindStandingPlaces(rcContext& context, std::span<const NavShape* const> shapes, const NavBounds& bounds,
                         rcCompactHeightfield& places) {
   int width = 0;
   int depth = 0;
@@ -101,15 +120,15 @@ void FindStandingPlaces(rcContext& context, std::span<const NavShape> shapes, co
                               kNavCellHeight));
 
   // Obstacles come after the filter that makes low edges climbable, so that even a flat one blocks.
-  for (const NavShape& shape : shapes) {
-    if (shape.walkable) Rasterise(context, shape, field);
+  for (const NavShape* shape : shapes) {
+    if (shape->walkable) Rasterise(context, *shape, field);
   }
   rcFilterLowHangingWalkableObstacles(&context, kStepCells, field);
-  for (const NavShape& shape : shapes) {
-    if (!shape.walkable) Rasterise(context, shape, field);
+  for (const NavShape* shape : shapes) {
+    if (!shape->walkable) Rasterise(context, *shape, field);
   }
-  for (const NavShape& shape : shapes) {
-    if (shape.solid) FillSolid(shape, field);
+  for (const NavShape* shape : shapes) {
+    if (shape->solid) FillSolid(*shape, field);
   }
   rcFilterLedgeSpans(&context, kHeightCells, kStepCells, field);
   rcFilterWalkableLowHeightSpans(&context, kHeightCells, field);
@@ -119,73 +138,98 @@ void FindStandingPlaces(rcContext& context, std::span<const NavShape> shapes, co
   Require(rcErodeWalkableArea(&context, kRadiusCells, places));
 }
 
-std::unique_ptr<dtNavMesh> ToDetour(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
-  // The default query filter passes any polygon with a flag.
-  const std::vector<unsigned short> flags(static_cast<std::size_t>(polygons.npolys), 1);
-  dtNavMeshCreateParams tile{};
-  tile.verts = polygons.verts;
-  tile.vertCount = polygons.nverts;
-  tile.polys = polygons.polys;
-  tile.polyFlags = flags.data();
-  tile.polyAreas = polygons.areas;
-  tile.polyCount = polygons.npolys;
-  tile.nvp = polygons.nvp;
-  tile.detailMeshes = detail.meshes;
-  tile.detailVerts = detail.verts;
-  tile.detailVertsCount = detail.nverts;
-  tile.detailTris = detail.tris;
-  tile.detailTriCount = detail.ntris;
-  rcVcopy(tile.bmin, polygons.bmin);
-  rcVcopy(tile.bmax, polygons.bmax);
-  tile.walkableHeight = config::kAgentHeight;
-  tile.walkableRadius = config::kAgentRadius;
-  tile.walkableClimb = config::kAgentStepHeight;
-  tile.cs = kNavCellSize;
-  tile.ch = kNavCellHeight;
-  tile.buildBvTree = true;
-
-  // A search visits every tile position within its radius, so the one tile is as wide as space.
-  dtNavMeshParams layout{};
-  rcVcopy(layout.orig, polygons.bmin);
-  layout.tileWidth = layout.tileHeight = 2 * config::kNavMaxCoordinate;
-  layout.maxTiles = 1;
-  layout.maxPolys = polygons.npolys;
-
-  auto mesh = std::make_unique<dtNavMesh>();
-  Require(dtStatusSucceed(mesh->init(&layout)));
-  unsigned char* data = nullptr;
-  int size = 0;
-  Require(dtCreateNavMeshData(&tile, &data, &size));
-  const bool added = dtStatusSucceed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr));
-  if (!added) dtFree(data);
-  Require(added);
-  return mesh;
-}
-
 }  // namespace
 
-std::unique_ptr<dtNavMesh> BakePolygons(std::span<const NavShape> shapes, NavBounds bounds) {
+NavTiling NavTiling::For(const NavBounds& bounds) {
+  const Vector3 extent = bounds.size();
+  const bool small = std::max(extent.x, extent.z) <= config::kNavSingleTileSize;
+  return {bounds.min, bounds.max.y, small ? config::kNavSingleTileSize : config::kNavTileSize};
+}
+
+NavBounds NavTiling::TileBounds(glm::ivec2 tile) const {
+  const Vector3 corner = origin + Vector3(tile.x, 0, tile.y) * size;
+  return {corner, WithY(corner + size, top)};
+}
+
+glm::ivec2 NavTiling::TileAt(Vector3 point) const {
+  return {static_cast<int>(std::floor((point.x - origin.x) / size)),
+          static_cast<int>(std::floor((point.z - origin.z) / size))};
+}
+
+void CheckBakeable(std::span<const NavShape> shapes, const NavBounds& bounds) {
   CheckSize(shapes, bounds);
+}
+
+NavBounds Padded(NavBounds bounds) {
   bounds.min -= kNavCellSize;
   bounds.max += Vector3(kNavCellSize, config::kAgentHeight, kNavCellSize);
+  return bounds;
+}
+
+NavBounds NavTiling::BakedBounds(glm::ivec2 tile) const {
+  NavBounds bounds = TileBounds(tile);
+  const Vector3 border(kBorderCells * kNavCellSize, 0, kBorderCells * kNavCellSize);
+  bounds.min -= border;
+  bounds.max += border;
+  return bounds;
+}
+
+std::vector<unsigned char> BakeTile(std::span<const NavShape* const> shapes, const NavTiling& tiling,
+                                    glm::ivec2 tile) {
+  const NavBounds inner = tiling.TileBounds(tile);
+  const NavBounds bounds = tiling.BakedBounds(tile);
 
   rcContext context(false);
   rcCompactHeightfield places;
   FindStandingPlaces(context, shapes, bounds, places);
   Require(rcBuildDistanceField(&context, places));
-  Require(rcBuildRegions(&context, places, 0, kMinIslandCells, kMergeRegionCells));
+  Require(rcBuildRegions(&context, places, kBorderCells, kMinIslandCells, kMergeRegionCells));
 
   rcContourSet contours;
   Require(rcBuildContours(&context, places, kMaxEdgeErrorCells, kMaxEdgeCells, contours));
+  if (contours.nconts == 0) return {};
   rcPolyMesh polygons;
   Require(rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, polygons));
-  Require(polygons.npolys > 0, "the walkable geometry leaves nowhere to stand");
+  if (polygons.npolys == 0) return {};
+  Require(polygons.npolys <= config::kNavMaxTilePolygons);
 
   const std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> detail(rcAllocPolyMeshDetail(),
                                                                                   rcFreePolyMeshDetail);
   Require(detail &&
           rcBuildPolyMeshDetail(&context, polygons, places, kDetailSampleDistance, kDetailMaxError, *detail));
-  return ToDetour(polygons, *detail);
+
+  // The default query filter passes any polygon with a flag.
+  const std::vector<unsigned short> flags(static_cast<std::size_t>(polygons.npolys), 1);
+  dtNavMeshCreateParams params{};
+  params.verts = polygons.verts;
+  params.vertCount = polygons.nverts;
+  params.polys = polygons.polys;
+  params.polyFlags = flags.data();
+  params.polyAreas = polygons.areas;
+  params.polyCount = polygons.npolys;
+  params.nvp = polygons.nvp;
+  params.detailMeshes = detail->meshes;
+  params.detailVerts = detail->verts;
+  params.detailVertsCount = detail->nverts;
+  params.detailTris = detail->tris;
+  params.detailTriCount = detail->ntris;
+  params.tileX = tile.x;
+  params.tileY = tile.y;
+  rcVcopy(params.bmin, &inner.min.x);
+  rcVcopy(params.bmax, &inner.max.x);
+  params.walkableHeight = config::kAgentHeight;
+  params.walkableRadius = config::kAgentRadius;
+  params.walkableClimb = config::kAgentStepHeight;
+  params.cs = kNavCellSize;
+  params.ch = kNavCellHeight;
+  params.buildBvTree = true;
+
+  unsigned char* data = nullptr;
+  int size = 0;
+  Require(dtCreateNavMeshData(&params, &data, &size));
+  std::vector<unsigned char> bytes(data, data + size);
+  dtFree(data);
+  return bytes;
 }
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/navigation/baked_mesh.h"
 
+#include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/navigation/bake.h"
@@ -16,9 +21,85 @@ static_assert(std::is_same_v<BakedMesh::Polygon, dtPolyRef>);
 constexpr int kMaxSearchNodes = 65535;
 const dtQueryFilter kAnyPolygon;
 
-const dtMeshTile& OnlyTile(const dtNavMesh& mesh) {
-  return *mesh.getTile(0);
+/// FNV-1a, over the bytes of plain values.
+class Hash {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) value_ = (value_ ^ bytes[i]) * 0x100000001b3ULL;
+  }
+  void Add(Vector3 point) {
+    Add(point.x);
+    Add(point.y);
+    Add(point.z);
+  }
+  [[nodiscard]] std::uint64_t value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+std::uint64_t KeyOf(const NavShape& shape) {
+  Hash hash;
+  hash.Add(shape.walkable);
+  hash.Add(shape.solid);
+  hash.Add(shape.triangles.size());
+  for (const NavTriangle& triangle : shape.triangles) {
+    for (const Vector3& corner : triangle) hash.Add(corner);
+  }
+  return hash.value();
 }
+
+bool Overlap(const NavBounds& a, const NavBounds& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+const dtMeshHeader& HeaderOf(const std::vector<unsigned char>& data) {
+  return *reinterpret_cast<const dtMeshHeader*>(data.data());
+}
+
+int BitsFor(int count) {
+  int bits = 0;
+  while ((1 << bits) < count) ++bits;
+  return bits;
+}
+
+/// The polygon nearest to a point, judged as `dtNavMeshQuery::findNearestPoly` does.
+class NearestPolygon final : public dtPolyQuery {
+ public:
+  NearestPolygon(const dtNavMeshQuery& query, Vector3 point) : query_(query), point_(point) {}
+
+  void process(const dtMeshTile* tile, dtPoly** /*polys*/, dtPolyRef* refs, int count) override {
+    for (int i = 0; i < count; ++i) {
+      Vector3 closest;
+      bool over = false;
+      query_.closestPointOnPoly(refs[i], &point_.x, &closest.x, &over);
+      // A point right over a polygon and within a step of it is on that polygon.
+      const Vector3 offset = point_ - closest;
+      float distance = 0;
+      if (over) {
+        const float above = std::abs(offset.y) - tile->header->walkableClimb;
+        distance = above > 0 ? above * above : 0;
+      } else {
+        distance = glm::dot(offset, offset);
+      }
+      if (distance < distance_) {
+        distance_ = distance;
+        place.polygon = refs[i];
+        place.point = closest;
+      }
+    }
+  }
+
+  BakedMesh::Place place;
+
+ private:
+  const dtNavMeshQuery& query_;
+  Vector3 point_;
+  float distance_ = std::numeric_limits<float>::max();
+};
 
 template <class T>
 int Capacity(const std::vector<T>& buffer) {
@@ -33,36 +114,144 @@ std::span<const T> First(const std::vector<T>& buffer, int count) {
 /// Where a chain of polygons comes back alongside its first one, leaves out the way round. An agent
 /// on the edge between the two would be sent back into that loop again and again.
 void CutLoop(const dtNavMesh& mesh, std::vector<dtPolyRef>& chain) {
-  const dtMeshTile& tile = OnlyTile(mesh);
-  const dtPoly& first = tile.polys[mesh.decodePolyIdPoly(chain.front())];
-  for (unsigned link = first.firstLink; link != DT_NULL_LINK; link = tile.links[link].next) {
-    const auto neighbour = std::find(chain.begin() + 1, chain.end(), tile.links[link].ref);
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* first = nullptr;
+  mesh.getTileAndPolyByRefUnsafe(chain.front(), &tile, &first);
+  for (unsigned link = first->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+    const auto neighbour = std::find(chain.begin() + 1, chain.end(), tile->links[link].ref);
     if (neighbour != chain.end()) chain.erase(chain.begin() + 1, neighbour);
   }
 }
 
 }  // namespace
 
-BakedMesh::BakedMesh(std::span<const NavShape> shapes, const NavBounds& bounds)
-    : polygons_(BakePolygons(shapes, bounds)),
-      query_(std::make_unique<dtNavMeshQuery>()),
-      ground_(shapes, bounds),
-      polygonBuffer_(static_cast<std::size_t>(OnlyTile(*polygons_).header->polyCount)),
-      cornerBuffer_(polygonBuffer_.size() + 2) {
+BakedMesh::BakedMesh(std::span<const NavShape> shapes, const NavBounds& bounds, const BakedMesh* earlier)
+    : ground_(shapes, bounds) {
+  CheckBakeable(shapes, bounds);
+  BakeTiles(shapes, bounds, earlier);
+  LinkTiles();
+}
+
+BakedMesh::~BakedMesh() = default;
+
+bool BakedMesh::IsBakeOf(std::span<const NavShape> shapes) const {
+  return std::ranges::equal(shapes, shapeKeys_, {}, KeyOf);
+}
+
+void BakedMesh::BakeTiles(std::span<const NavShape> shapes, const NavBounds& bounds, const BakedMesh* earlier) {
+  const NavBounds padded = Padded(bounds);
+  // The earlier grid is kept where it still covers the geometry, so that its tiles can be taken over.
+  tiling_ = NavTiling::For(padded);
+  if (earlier) {
+    const NavTiling& grid = earlier->tiling_;
+    const bool sameHeights = grid.origin.y == tiling_.origin.y && grid.top == tiling_.top;
+    const bool fromCorner = grid.origin.x <= padded.min.x && grid.origin.z <= padded.min.z;
+    // A grid of one tile still serves while everything fits in that tile.
+    const bool fits = grid.size == tiling_.size || grid.TileAt(padded.max) == glm::ivec2(0);
+    if (sameHeights && fromCorner && fits) tiling_ = grid;
+  }
+
+  std::vector<NavBounds> covers(shapes.size());
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    covers[i].Add(shapes[i]);
+    shapeKeys_.push_back(KeyOf(shapes[i]));
+  }
+
+  const glm::ivec2 first = tiling_.TileAt(padded.min);
+  const glm::ivec2 last = tiling_.TileAt(padded.max);
+  std::vector<const NavShape*> reaching;
+  for (int z = first.y; z <= last.y; ++z) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const glm::ivec2 at{x, z};
+      const NavBounds reach = tiling_.BakedBounds(at);
+
+      reaching.clear();
+      Hash key;
+      key.Add(tiling_.origin);
+      key.Add(tiling_.top);
+      key.Add(tiling_.size);
+      for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!Overlap(covers[i], reach)) continue;
+        reaching.push_back(&shapes[i]);
+        key.Add(shapeKeys_[i]);
+      }
+      if (reaching.empty()) continue;
+
+      const auto same = [&](const Tile& tile) { return tile.at == at && tile.key == key.value(); };
+      const auto known = earlier ? std::ranges::find_if(earlier->tiles_, same) : tiles_.end();
+      if (earlier && known != earlier->tiles_.end()) {
+        tiles_.push_back(*known);
+        continue;
+      }
+      ++bakedTiles_;
+      auto data = std::make_shared<const std::vector<unsigned char>>(BakeTile(reaching, tiling_, at));
+      // A tile with nowhere to stand is kept too, so that it is not baked again.
+      tiles_.push_back({at, key.value(), data->empty() ? nullptr : std::move(data)});
+    }
+  }
+  if (std::ranges::none_of(tiles_, [](const Tile& tile) { return tile.data != nullptr; })) throw std::runtime_error("the walkable geometry leaves nowhere to stand");
+}
+
+void BakedMesh::LinkTiles() {
+  int polygonCount = 0;
+  int mostPolygons = 1;
+  int tileCount = 0;
+  for (const Tile& tile : tiles_) {
+    if (!tile.data) continue;
+    ++tileCount;
+    polygonCount += HeaderOf(*tile.data).polyCount;
+    mostPolygons = std::max(mostPolygons, HeaderOf(*tile.data).polyCount);
+  }
+  // Detour needs ten bits of every polygon reference to tell bakes apart.
+  if (BitsFor(tileCount) + BitsFor(mostPolygons) > 22) {
+    throw std::runtime_error("the geometry is too intricate");
+  }
+
+  dtNavMeshParams layout{};
+  rcVcopy(layout.orig, &tiling_.origin.x);
+  layout.tileWidth = layout.tileHeight = tiling_.size;
+  layout.maxTiles = 1 << BitsFor(tileCount);
+  layout.maxPolys = 1 << BitsFor(mostPolygons);
+  polygons_ = std::make_unique<dtNavMesh>();
+  if (dtStatusFailed(polygons_->init(&layout))) throw std::runtime_error("the geometry is too intricate");
+
+  for (const Tile& tile : tiles_) {
+    if (!tile.data) continue;
+    const auto size = static_cast<int>(tile.data->size());
+    auto* copy = static_cast<unsigned char*>(dtAlloc(tile.data->size(), DT_ALLOC_PERM));
+    if (!copy) throw std::runtime_error("out of memory");
+    std::memcpy(copy, tile.data->data(), tile.data->size());
+    if (dtStatusFailed(polygons_->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(copy);
+      throw std::runtime_error("the geometry is too intricate");
+    }
+    const dtMeshHeader& header = HeaderOf(*tile.data);
+    extent_.Add(std::array{Vector3(header.bmin[0], header.bmin[1], header.bmin[2]),
+                           Vector3(header.bmax[0], header.bmax[1], header.bmax[2])});
+  }
+
+  polygonBuffer_.resize(static_cast<std::size_t>(polygonCount));
+  cornerBuffer_.resize(polygonBuffer_.size() + 2);
+  query_ = std::make_unique<dtNavMeshQuery>();
   // Detour's node table needs a few entries even for a mesh of one polygon.
   const int nodes = std::clamp(Capacity(polygonBuffer_), 64, kMaxSearchNodes);
   if (dtStatusFailed(query_->init(polygons_.get(), nodes))) throw std::runtime_error("out of memory");
 }
-
-BakedMesh::~BakedMesh() = default;
 
 std::optional<BakedMesh::Place> BakedMesh::Nearest(Vector3 point, float radius) {
   if (!IsInNavigableSpace(point) || !(radius >= 0)) return std::nullopt;
 
   // The polygons may lie somewhat above or below the geometry, by which the radius is measured.
   const Vector3 reach = std::min(radius, 2 * config::kNavMaxCoordinate) + kUp * (config::kAgentHeight / 2);
-  Place place;
-  query_->findNearestPoly(&point.x, &reach.x, &kAnyPolygon, &place.polygon, &place.point.x);
+  // Detour visits every tile position in the box, so the box stops where the tiles do.
+  const Vector3 low = WithY(glm::max(point - reach, extent_.min), point.y - reach.y);
+  const Vector3 high = WithY(glm::min(point + reach, extent_.max), point.y + reach.y);
+  if (low.x > high.x || low.z > high.z) return std::nullopt;
+  const Vector3 centre = (low + high) / 2.0f;
+  const Vector3 halfSize = (high - low) / 2.0f;
+  NearestPolygon nearest(*query_, point);
+  query_->queryPolygons(&centre.x, &halfSize.x, &kAnyPolygon, &nearest);
+  Place place = nearest.place;
   if (!place.polygon) return std::nullopt;
   place.point = ground_.Settle(place.point);
   return Distance(place.point, point) <= radius ? std::optional(place) : std::nullopt;
@@ -147,11 +336,17 @@ std::span<const BakedMesh::Polygon> BakedMesh::Search(const Place& from, const P
 }
 
 BakedMesh::Place BakedMesh::NearestSearched(Vector3 point, Place best) const {
-  const Polygon first = polygons_->getPolyRefBase(&OnlyTile(*polygons_));
-  for (Polygon polygon = first; polygon - first < polygonBuffer_.size(); ++polygon) {
-    if (!query_->isInClosedList(polygon)) continue;
-    const Place place = ClosestIn(polygon, point);
-    if (Distance(place.point, point) < Distance(best.point, point)) best = place;
+  const dtNavMesh& mesh = *polygons_;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (!tile->header) continue;
+    const Polygon first = mesh.getPolyRefBase(tile);
+    for (int index = 0; index < tile->header->polyCount; ++index) {
+      const Polygon polygon = first | static_cast<Polygon>(index);
+      if (!query_->isInClosedList(polygon)) continue;
+      const Place place = ClosestIn(polygon, point);
+      if (Distance(place.point, point) < Distance(best.point, point)) best = place;
+    }
   }
   return best;
 }

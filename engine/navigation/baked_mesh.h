@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/navigation/bake.h"
 #include "engine/navigation/nav_geometry.h"
 #include "engine/navigation/nav_mesh.h"
 
@@ -32,9 +33,16 @@ class BakedMesh {
     bool complete = false;
   };
 
-  /// As `BakePolygons`.
-  BakedMesh(std::span<const NavShape> shapes, const NavBounds& bounds);
+  /// Bakes the shapes in tiles, taking over from `earlier`, a bake of the same scene if there is
+  /// one, every tile that the same geometry reaches. Throws a `std::runtime_error` that says why, if
+  /// the geometry is too much or leaves nowhere to stand. `bounds` holds every walkable shape.
+  BakedMesh(std::span<const NavShape> shapes, const NavBounds& bounds, const BakedMesh* earlier = nullptr);
   ~BakedMesh();
+
+  /// Whether this is the bake of exactly these shapes.
+  [[nodiscard]] bool IsBakeOf(std::span<const NavShape> shapes) const;
+  /// How many tiles the last construction baked, rather than took over.
+  [[nodiscard]] int bakedTileCount() const { return bakedTiles_; }
 
   [[nodiscard]] std::optional<Place> Nearest(Vector3 point, float radius);
   [[nodiscard]] NavMeshHit Raycast(const Place& from, Vector3 to);
@@ -63,6 +71,23 @@ class BakedMesh {
   bool Touches(Polygon polygon, Vector3 point) const;
   Place ClosestIn(Polygon polygon, Vector3 point) const;
 
+  struct Tile {
+    glm::ivec2 at;
+    /// Of the tiling and of the shapes that reach the tile.
+    std::uint64_t key;
+    /// As Recast made it; Detour changes its own copy as it links tiles.
+    std::shared_ptr<const std::vector<unsigned char>> data;
+  };
+
+  void BakeTiles(std::span<const NavShape> shapes, const NavBounds& bounds, const BakedMesh* earlier);
+  void LinkTiles();
+
+  NavTiling tiling_;
+  std::vector<Tile> tiles_;
+  std::vector<std::uint64_t> shapeKeys_;
+  /// What the tiles cover, along x and z.
+  NavBounds extent_;
+  int bakedTiles_ = 0;
   std::unique_ptr<dtNavMesh> polygons_;
   std::unique_ptr<dtNavMeshQuery> query_;
   NavGround ground_;

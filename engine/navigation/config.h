@@ -19,6 +19,14 @@ inline constexpr float kNavTeleportDistance = 0.5f;
 // Bounds on the time and the memory that a bake takes, and on the numbers that reach the libraries.
 inline constexpr float kNavMaxCoordinate = 10'000.0f;
 inline constexpr float kNavMaxExtent = 200.0f;
+/// The side of a tile of the mesh, which is baked again alone when the geometry that reaches it
+/// changes. Geometry that fits in a tile of the larger size is baked as that one tile.
+inline constexpr float kNavTileSize = 12.0f;
+inline constexpr float kNavSingleTileSize = 24.0f;
+/// A tile with more would leave too few bits of Detour's polygon references to tell rebakes apart.
+inline constexpr int kNavMaxTilePolygons = 1 << 14;
+/// How many scenes' bakes are kept, to be taken up again when a scene is loaded unchanged.
+inline constexpr int kNavKeptBakes = 4;
 /// Square metres, summed over the bounding rectangles of all triangles.
 inline constexpr float kNavMaxFootprint = 8 * kNavMaxExtent * kNavMaxExtent;
 

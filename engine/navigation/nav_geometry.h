@@ -49,13 +49,22 @@ class NavGround {
   /// Moves a point of the baked surface up or down onto the geometry it was baked from.
   [[nodiscard]] Vector3 Settle(Vector3 point) const;
 
+  /// A walkable triangle, by one corner and the edges from it, with its area as seen from above
+  /// (twice over, and signed).
+  struct Face {
+    Vector3 corner;
+    Vector3 edge1;
+    Vector3 edge2;
+    float area;
+  };
+
  private:
   [[nodiscard]] glm::ivec2 SquareAt(Vector3 point) const;
   [[nodiscard]] std::size_t IndexOf(glm::ivec2 square) const;
 
   NavBounds bounds_;
   int columns_;
-  std::vector<NavTriangle> triangles_;
+  std::vector<Face> faces_;
   /// For each square metre, the triangles that may cover it.
   std::vector<std::vector<std::size_t>> squares_;
 };

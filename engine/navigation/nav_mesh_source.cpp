@@ -1,9 +1,11 @@
 #include "engine/navigation/nav_mesh_source.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/type_registry.h"
 #include "engine/navigation/baked_mesh.h"
+#include "engine/navigation/config.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/run_static.h"
@@ -16,6 +18,13 @@ const Register<NavMeshBox> registerNavMeshBox;
 const Register<NavMeshTriangles> registerNavMeshTriangles;
 
 auto& sceneMesh = RunStatic<std::shared_ptr<BakedMesh>>();
+
+/// The latest bakes of the scenes played, the most recent last.
+struct KeptBake {
+  int sceneIndex;
+  std::shared_ptr<BakedMesh> mesh;
+};
+auto& keptBakes = RunStatic<std::vector<KeptBake>>();
 bool& sourcesChanged = RunStatic(false);
 int& bakedSceneIndex = RunStatic(-1);
 
@@ -31,10 +40,13 @@ const std::shared_ptr<BakedMesh>& NavMeshSource::SceneMesh() {
   if (sourcesChanged || bakedSceneIndex != sceneIndex) {
     sourcesChanged = false;
     bakedSceneIndex = sceneIndex;
-    sceneMesh.reset();
-    sceneMesh = BakeScene();
+    sceneMesh = BakeScene(sceneIndex);
   }
   return sceneMesh;
+}
+
+void NavMeshSource::ForgetBakes() {
+  keptBakes.clear();
 }
 
 void NavMeshSource::OnEnable() {
@@ -46,7 +58,7 @@ void NavMeshSource::OnDisable() {
   sourcesChanged = true;
 }
 
-std::shared_ptr<BakedMesh> NavMeshSource::BakeScene() {
+std::shared_ptr<BakedMesh> NavMeshSource::BakeScene(int sceneIndex) {
   std::vector<NavShape> shapes;
   NavBounds bounds;
   for (const Ref<NavMeshSource>& source : FindObjectsOfType<NavMeshSource>()) {
@@ -62,13 +74,22 @@ std::shared_ptr<BakedMesh> NavMeshSource::BakeScene() {
   }
   if (bounds.isEmpty()) return nullptr;
 
-  try {
-    return std::make_shared<BakedMesh>(shapes, bounds);
-  } catch (const std::runtime_error& error) {
-    Log::Error("The navigation mesh cannot be baked: {}", error.what());
-    NoteRefusedData();
-    return nullptr;
+  // A scene loaded again unchanged takes up its bake; a change bakes only the tiles it reaches.
+  const auto kept = std::ranges::find(keptBakes, sceneIndex, &KeptBake::sceneIndex);
+  std::shared_ptr<BakedMesh> mesh = kept != keptBakes.end() ? kept->mesh : nullptr;
+  if (!mesh || !mesh->IsBakeOf(shapes)) {
+    try {
+      mesh = std::make_shared<BakedMesh>(shapes, bounds, mesh.get());
+    } catch (const std::runtime_error& error) {
+      Log::Error("The navigation mesh cannot be baked: {}", error.what());
+      NoteRefusedData();
+      return nullptr;
+    }
   }
+  if (kept != keptBakes.end()) keptBakes.erase(kept);
+  keptBakes.push_back({sceneIndex, mesh});
+  if (keptBakes.size() > config::kNavKeptBakes) keptBakes.erase(keptBakes.begin());
+  return mesh;
 }
 
 NavShape NavMeshSource::WorldShape() const {

@@ -11,14 +11,17 @@ namespace engine {
 
 class BakedMesh;
 
-/// Geometry that the navigation mesh is baked from. Switching a source on or off bakes the mesh
-/// anew; moving it or changing its fields does not.
+/// Geometry that the navigation mesh is baked from. Switching a source on or off bakes anew the
+/// tiles of the mesh that the changed geometry reaches; moving it or changing its fields does not.
 class NavMeshSource : public Behaviour {
  public:
   static void Describe(TypeInfo& type);
 
   /// The mesh of the sources that are on, baked now if they have changed; null when there is none.
   [[nodiscard]] static const std::shared_ptr<BakedMesh>& SceneMesh();
+
+  /// Lets go of the bakes kept for scenes loaded again, so that the next bake starts from nothing.
+  static void ForgetBakes();
 
   /// False makes it an obstacle.
   bool walkable = true;
@@ -27,7 +30,7 @@ class NavMeshSource : public Behaviour {
   void OnEnable() final;
   void OnDisable() final;
 
-  static std::shared_ptr<BakedMesh> BakeScene();
+  static std::shared_ptr<BakedMesh> BakeScene(int sceneIndex);
   /// In the object's own space. Throws a `std::runtime_error` if the fields make no shape.
   [[nodiscard]] virtual NavShape LocalShape() const = 0;
   [[nodiscard]] NavShape WorldShape() const;

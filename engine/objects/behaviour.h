@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 
 #include "engine/objects/component.h"
 #include "engine/runtime/coroutine.h"
@@ -54,6 +55,11 @@ class Behaviour : public Component {
   bool running_ = false;
   bool started_ = false;
   bool hasHostedCoroutines_ = false;
+  /// Listed for its frame messages: running and started.
+  bool receiving_ = false;
+  /// The frame messages it overrides, and its place among all behaviours.
+  std::array<bool, 4> messages_{};
+  std::uint64_t order_ = 0;
 };
 
 /// The messages that the frame loop sends to everyone.

@@ -28,6 +28,7 @@ class Component : public Object {
   friend class GameObject;
 
   GameObject* gameObject_ = nullptr;
+  bool isBehaviour_ = false;
 };
 
 }  // namespace engine

@@ -69,11 +69,28 @@ std::vector<GameObject*> GameObject::Hierarchy(Inactive inactive) const {
   return objects;
 }
 
+GameObject::BehaviourList::BehaviourList(const GameObject& object) {
+  for (const auto& component : object.components_) {
+    if (!component->isBehaviour_) continue;
+    const Ref<Behaviour> behaviour = static_cast<Behaviour*>(component.get());
+    if (count_ == few_.size()) more_.assign(few_.begin(), few_.end());
+    if (count_ < few_.size()) {
+      few_[count_] = behaviour;
+    } else {
+      more_.push_back(behaviour);
+    }
+    ++count_;
+  }
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> component, FrameMessages messages) {
   if (isBeingDestroyed()) throw MissingReferenceError();
   component->gameObject_ = this;
   Component& attached = *components_.emplace_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) Lifecycle::Enlist(*behaviour, messages);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+    attached.isBehaviour_ = true;
+    Lifecycle::Enlist(*behaviour, messages);
+  }
   return attached;
 }
 

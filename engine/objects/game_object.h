@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <memory>
 #include <string>
@@ -91,9 +92,11 @@ class GameObject final : public Object {
   [[nodiscard]] std::vector<GameObject*> Hierarchy(Inactive inactive) const;
 
   /// Sends a message to each behaviour of this object that is active and enabled, each guarded.
+  /// The behaviours are those the object has when the sending begins.
   template <class... Parameters, class... Args>
   void Send(void (Behaviour::*message)(Parameters...), const Args&... args) const {
-    for (const Ref<Behaviour>& behaviour : GetComponents<Behaviour>()) {
+    const BehaviourList behaviours(*this);
+    for (const Ref<Behaviour>& behaviour : behaviours) {
       if (Behaviour* live = behaviour.Get(); live && live->isActiveAndEnabled()) {
         Guard(live, [&] { (live->*message)(args...); });
       }
@@ -104,6 +107,19 @@ class GameObject final : public Object {
 
  private:
   friend class Lifecycle;
+
+  /// The behaviours of an object at one moment, kept without allocating for a usual number of them.
+  class BehaviourList {
+   public:
+    explicit BehaviourList(const GameObject& object);
+    [[nodiscard]] const Ref<Behaviour>* begin() const { return more_.empty() ? few_.data() : more_.data(); }
+    [[nodiscard]] const Ref<Behaviour>* end() const { return begin() + count_; }
+
+   private:
+    std::array<Ref<Behaviour>, 8> few_;
+    std::vector<Ref<Behaviour>> more_;
+    std::size_t count_ = 0;
+  };
 
   Component& Attach(std::unique_ptr<Component> component, FrameMessages messages);
   static void Wake(Component& component);

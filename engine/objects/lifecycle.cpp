@@ -15,11 +15,29 @@ struct PendingDestroy {
   double due;
 };
 
+/// A behaviour that gets a frame message, or the place of one that no longer can: such a place
+/// keeps its `order` until the list is compacted, when no broadcast is under way.
+struct Receiver {
+  Behaviour* behaviour;
+  std::uint64_t order;
+};
+
+/// The behaviours that can get one frame message, in the order they were added to their objects.
+struct Receivers {
+  std::vector<Receiver> entries;
+  bool hasGaps = false;
+  /// Of the broadcast under way, if any: the entry it is at and the end of its run.
+  bool broadcasting = false;
+  std::size_t cursor = 0;
+  std::size_t end = 0;
+};
+
 struct Store {
   /// These three are in creation order, and list destroyed objects until they are released.
   std::vector<std::unique_ptr<GameObject>> gameObjects;
   std::vector<std::unique_ptr<Object>> assets;
-  std::array<std::vector<Behaviour*>, FrameMessages().size()> receivers;
+  std::array<Receivers, FrameMessages().size()> receivers;
+  std::uint64_t enlisted = 0;
 
   std::vector<Ref<Behaviour>> awaitingStart;
   std::vector<PendingDestroy> pendingDestroys;
@@ -32,6 +50,18 @@ auto& store = RunStatic<Store>();
 
 void Send(Behaviour& behaviour, void (Behaviour::*message)()) {
   Guard(&behaviour, [&] { (behaviour.*message)(); });
+}
+
+template <void (Behaviour::*Message)()>
+void BroadcastTo(Receivers& list) {
+  // A message may add or take out receivers; those it adds behind the cursor wait for the next one.
+  list.broadcasting = true;
+  for (list.cursor = 0, list.end = list.entries.size(); list.cursor < list.end; ++list.cursor) {
+    if (Behaviour* const behaviour = list.entries[list.cursor].behaviour) {
+      Guard(behaviour, [&] { (behaviour->*Message)(); });
+    }
+  }
+  list.broadcasting = false;
 }
 
 }  // namespace
@@ -56,8 +86,32 @@ GameObject& Lifecycle::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Lifecycle::Enlist(Behaviour& behaviour, FrameMessages messages) {
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    if (messages[i]) store.receivers[i].push_back(&behaviour);
+  behaviour.messages_ = messages;
+  behaviour.order_ = ++store.enlisted;
+}
+
+void Lifecycle::UpdateReceiving(Behaviour& behaviour) {
+  const bool receiving = behaviour.running_ && behaviour.started_;
+  if (std::exchange(behaviour.receiving_, receiving) == receiving) return;
+  for (std::size_t i = 0; i < behaviour.messages_.size(); ++i) {
+    if (!behaviour.messages_[i]) continue;
+    Receivers& list = store.receivers[i];
+    const auto place = std::ranges::lower_bound(list.entries, behaviour.order_, {}, &Receiver::order);
+    const bool listed = place != list.entries.end() && place->order == behaviour.order_;
+    if (!receiving) {
+      if (listed) place->behaviour = nullptr;
+      list.hasGaps = true;
+    } else if (listed) {
+      place->behaviour = &behaviour;
+    } else {
+      // A broadcast under way still reaches every entry it was to reach, and this one if it lies ahead.
+      const auto index = static_cast<std::size_t>(place - list.entries.begin());
+      list.entries.insert(place, {&behaviour, behaviour.order_});
+      if (list.broadcasting) {
+        ++list.end;
+        if (index <= list.cursor) ++list.cursor;
+      }
+    }
   }
 }
 
@@ -104,6 +158,7 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
   const bool running = present() && behaviour.enabled_;
   if (std::exchange(behaviour.running_, running) == running) return;
   if (running && !behaviour.started_) store.awaitingStart.push_back(&behaviour);
+  UpdateReceiving(behaviour);
   Send(behaviour, running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
 }
 
@@ -138,23 +193,15 @@ void Lifecycle::StartPending() {
   for (int round = 0; round < config::kMaxStartRoundsPerFrame && !store.awaitingStart.empty(); ++round) {
     for (const Ref<Behaviour>& behaviour : std::exchange(store.awaitingStart, {})) {
       if (behaviour && behaviour->running_ && !std::exchange(behaviour->started_, true)) {
+        UpdateReceiving(*behaviour);
         Send(*behaviour, &Behaviour::Start);
       }
     }
   }
 }
 
-template <void (Behaviour::*Message)()>
-void Lifecycle::BroadcastTo(const std::vector<Behaviour*>& receivers) {
-  // By index, as a message may add receivers.
-  for (std::size_t i = 0, count = receivers.size(); i < count; ++i) {
-    Behaviour* const behaviour = receivers[i];
-    if (behaviour->running_ && behaviour->started_) Guard(behaviour, [&] { (behaviour->*Message)(); });
-  }
-}
-
 void Lifecycle::Broadcast(FrameMessage message) {
-  const auto& receivers = store.receivers[static_cast<std::size_t>(message)];
+  auto& receivers = store.receivers[static_cast<std::size_t>(message)];
   switch (message) {
     case FrameMessage::FixedUpdate:
       return BroadcastTo<&Behaviour::FixedUpdate>(receivers);
@@ -237,10 +284,12 @@ void Lifecycle::DestroyActiveScene() {
 
 void Lifecycle::ReleaseDestroyed() {
   CoroutineScheduler::ReleaseEnded();
+  for (Receivers& list : store.receivers) {
+    if (std::exchange(list.hasGaps, false)) std::erase_if(list.entries, [](const Receiver& entry) { return !entry.behaviour; });
+  }
   if (!std::exchange(store.anyDestroyed, false)) return;
 
   const auto destroyed = [](const auto& object) { return object->isBeingDestroyed(); };
-  for (auto& receivers : store.receivers) std::erase_if(receivers, destroyed);
   store.destroyedComponents.clear();
   std::erase_if(store.gameObjects, destroyed);
   std::erase_if(store.assets, destroyed);

@@ -45,8 +45,8 @@ class Lifecycle {
   static void DestroyGameObject(GameObject& root);
   static void DestroyComponent(Component& component);
   static void SendOnDestroy(Behaviour& behaviour);
-  template <void (Behaviour::*Message)()>
-  static void BroadcastTo(const std::vector<Behaviour*>& receivers);
+  /// Lists or unlists the behaviour for its frame messages as it comes to be running and started.
+  static void UpdateReceiving(Behaviour& behaviour);
 };
 
 }  // namespace engine

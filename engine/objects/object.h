@@ -39,6 +39,8 @@ struct Handle {
   [[nodiscard]] Object* Resolve() const {
     return generation != 0 && slots[index].generation == generation ? slots[index].object : nullptr;
   }
+  /// Only for a handle that was set.
+  [[nodiscard]] bool IsCurrent() const { return slots[index].generation == generation; }
   [[noreturn]] void ThrowUnusable() const;
   bool operator==(const Handle&) const = default;
 
@@ -109,6 +111,8 @@ class Ref {
   T* operator->() const { return &**this; }
 
   explicit operator bool() const { return handle_.Resolve() != nullptr; }
+  /// For a handle known to have been set: whether its object is still there. Cheaper than `bool`.
+  [[nodiscard]] bool IsLiveOnceSet() const { return handle_.IsCurrent(); }
   /// True when the handle was set and its object is gone.
   [[nodiscard]] bool IsDestroyed() const { return handle_.generation != 0 && !*this; }
 
@@ -129,10 +133,12 @@ class Ref {
   detail::Handle handle_;
 };
 
-/// True for a `T` itself, false for its subclasses.
+/// True for a `T` itself, false for its subclasses. The whole game links into one program, which
+/// has one `type_info` for each type: comparing their addresses spares the name comparison that
+/// `type_info::operator==` falls back to.
 template <class T>
 [[nodiscard]] bool IsExactly(const Object& object) {
-  return typeid(object) == typeid(T);
+  return &typeid(object) == &typeid(T);
 }
 template <class T, class U>
 [[nodiscard]] bool IsExactly(const Ref<U>& object) {

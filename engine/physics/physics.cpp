@@ -1,10 +1,14 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "engine/config.h"
 #include "engine/objects/game_object.h"
 #include "engine/runtime/run_static.h"
 
@@ -23,18 +27,112 @@ bool Notices(const Collider& trigger, const Collider& other) {
          trigger.triggerLayers.Contains(other.gameObject().layer());
 }
 
+/// The squares of the ground plan that a shape's bounding box covers, if they are few.
+struct Cells {
+  glm::ivec2 first;
+  glm::ivec2 last;
+  bool few = false;
+};
+
+Cells CellsOf(const Shape& shape) {
+  constexpr float kCell = config::kTriggerCellSize;
+  constexpr float kMaxCells = 64;
+  const glm::mat3 axes = glm::mat3_cast(shape.rotation);
+  Vector3 reach(shape.radius);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(axes[axis]) * shape.halfExtents[axis];
+  const Vector3 low = glm::floor((shape.center - reach) / kCell);
+  const Vector3 high = glm::floor((shape.center + reach) / kCell);
+  // Checked before the conversion to integers, which would otherwise be undefined for wild values.
+  constexpr float kFarthestSquare = 1 << 30;
+  const bool near = std::abs(low.x) < kFarthestSquare && std::abs(low.z) < kFarthestSquare &&
+                    std::abs(high.x) < kFarthestSquare && std::abs(high.z) < kFarthestSquare;
+  const float count = (high.x - low.x + 1) * (high.z - low.z + 1);
+  if (!near || !(count <= kMaxCells)) return {};
+  return {{static_cast<int>(low.x), static_cast<int>(low.z)}, {static_cast<int>(high.x), static_cast<int>(high.z)}, true};
+}
+
+std::uint64_t CellKey(int x, int z) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
+}
+
+/// What one search for contacts works with, kept from one fixed step to the next for its memory.
+struct Search {
+  std::vector<bool> takesPart;
+  std::vector<Shape> shapes;
+  std::vector<Cells> cells;
+  /// The squares that the triggers cover, and which trigger, in the order of the squares.
+  std::vector<std::pair<std::uint64_t, std::size_t>> triggerCells;
+  std::vector<std::size_t> largeTriggers;
+  /// The last collider that each trigger was tested against.
+  std::vector<std::size_t> metBy;
+};
+auto& search = RunStatic<Search>();
+
 Contacts FindContacts() {
   if (std::ranges::none_of(colliders, &Collider::isTrigger)) return {};
-  std::vector<Shape> shapes(colliders.size());
-  std::ranges::transform(colliders, shapes.begin(), &Collider::WorldShape);
+  Search& work = search;
+  const std::size_t count = colliders.size();
+
+  // A collider on a layer that no trigger looks at takes no part.
+  LayerMask noticed;
+  for (const Collider* collider : colliders) {
+    if (collider->isTrigger) noticed.bits |= collider->triggerLayers.bits;
+  }
+  work.takesPart.assign(count, false);
+  work.shapes.resize(count);
+  work.cells.assign(count, {});
+  work.triggerCells.clear();
+  work.largeTriggers.clear();
+
+  // The triggers are listed by the squares of the ground plan they cover, and each collider meets
+  // only those in its own squares, so that the cost grows with the number of colliders rather than
+  // with its square. A shape too large for that meets every trigger, or, if it is a trigger, every
+  // collider.
+  for (std::size_t i = 0; i < count; ++i) {
+    const Collider& collider = *colliders[i];
+    if (!collider.isTrigger && !noticed.Contains(collider.gameObject().layer())) continue;
+    work.takesPart[i] = true;
+    work.shapes[i] = collider.WorldShape();
+    const Cells& cells = work.cells[i] = CellsOf(work.shapes[i]);
+    if (!collider.isTrigger) continue;
+    if (!cells.few) {
+      work.largeTriggers.push_back(i);
+      continue;
+    }
+    for (int x = cells.first.x; x <= cells.last.x; ++x) {
+      for (int z = cells.first.y; z <= cells.last.y; ++z) work.triggerCells.emplace_back(CellKey(x, z), i);
+    }
+  }
+  std::ranges::sort(work.triggerCells);
 
   Contacts found;
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    if (!colliders[i]->isTrigger) continue;
-    for (std::size_t j = 0; j < colliders.size(); ++j) {
-      if (!Notices(*colliders[i], *colliders[j]) || !shapes[i].Overlaps(shapes[j])) continue;
-      const auto [low, high] = std::ranges::minmax(colliders[i], colliders[j], {}, &Collider::instanceId);
-      found[{low->instanceId(), high->instanceId()}] = {low, high};
+  const auto test = [&](std::size_t trigger, std::size_t other) {
+    if (!Notices(*colliders[trigger], *colliders[other]) || !work.shapes[trigger].Overlaps(work.shapes[other])) {
+      return;
+    }
+    const auto [low, high] = std::ranges::minmax(colliders[trigger], colliders[other], {}, &Collider::instanceId);
+    found[{low->instanceId(), high->instanceId()}] = {low, high};
+  };
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  work.metBy.assign(count, kNone);
+  for (std::size_t j = 0; j < count; ++j) {
+    if (!work.takesPart[j]) continue;
+    for (const std::size_t trigger : work.largeTriggers) test(trigger, j);
+    const Cells& cells = work.cells[j];
+    if (!cells.few) {
+      for (const auto& [square, trigger] : work.triggerCells) {
+        if (std::exchange(work.metBy[trigger], j) != j) test(trigger, j);
+      }
+      continue;
+    }
+    for (int x = cells.first.x; x <= cells.last.x; ++x) {
+      for (int z = cells.first.y; z <= cells.last.y; ++z) {
+        const auto key = CellKey(x, z);
+        auto entry = std::ranges::lower_bound(work.triggerCells, std::pair(key, std::size_t{0}));
+        for (; entry != work.triggerCells.end() && entry->first == key; ++entry) {
+          if (std::exchange(work.metBy[entry->second], j) != j) test(entry->second, j);
+        }
+      }
     }
   }
   return found;

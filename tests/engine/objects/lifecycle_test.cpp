@@ -28,6 +28,27 @@ TEST_F(ObjectLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_FALSE(child);
 }
 
+TEST_F(ObjectLifecycle, UpdatesKeepTheOrderOfCreationThroughSwitchingOffAndOn) {
+  const auto a = Spawn<Probe>("A");
+  const auto b = Spawn<Probe>("B");
+  const auto c = Spawn<Probe>("C");
+  Step();
+  b->SetEnabled(false);
+  c->SetEnabled(false);
+  Step();
+  Probe::Take();
+
+  // One switched on during the updates gets its own later in the same frame.
+  a->on["Update"] = [=] { c->SetEnabled(true); };
+  Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("A.Update", "C.OnEnable", "C.Update"));
+
+  a->on.clear();
+  b->SetEnabled(true);
+  Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("B.OnEnable", "A.Update", "B.Update", "C.Update"));
+}
+
 TEST_F(ObjectLifecycle, DelayedDestroyWaitsOnScaledTime) {
   const auto probe = Spawn<Probe>();
   Destroy(probe, 0.5f);

@@ -121,4 +121,27 @@ TEST_F(Colliders, TriggerTellsBothSidesOnceOfEachEntryAndExit) {
   EXPECT_THAT(Probe::Take(), ElementsAre());
 }
 
+TEST_F(Colliders, TriggersFindWhatTheyTouchWhereverAndHoweverLargeItIs) {
+  const auto reach = [](Ref<Collider> box, Vector3 where, Vector3 size) {
+    box->transform().localPosition = where;
+    box->transform().localScale = size;
+  };
+  const auto zone = Place<BoxCollider>("Zone", 0);
+  zone->isTrigger = true;
+  // Beyond the edge of a square of the plan, across squares, huge, and far out.
+  reach(zone, {3.9f, 0, -0.1f}, {0.4f, 1, 0.4f});
+  reach(Place<BoxCollider>("Edge", 0), {4.3f, 0, 0.2f}, {0.5f, 1, 0.5f});
+  reach(Place<BoxCollider>("Near", 0), {4.7f, 0, 0}, {0.2f, 1, 0.2f});
+  reach(Place<BoxCollider>("Field", 0), {100, -0.9f, 100}, {300, 1, 300});
+  reach(Place<BoxCollider>("Wild", 0), {1e30f, 0, 0}, {1, 1, 1});
+  const auto sky = Place<BoxCollider>("Sky", 0);
+  sky->isTrigger = true;
+  reach(sky, {0, 50, 0}, {1000, 1, 1000});
+  reach(Place<SphereCollider>("Bird", 0), {-300, 50, 420}, {1, 1, 1});
+  Step(10);
+  EXPECT_THAT(Probe::Take(),
+              UnorderedElementsAre("Zone meets Edge", "Edge meets Zone", "Zone meets Field", "Field meets Zone",
+                                   "Sky meets Bird", "Bird meets Sky"));
+}
+
 }  // namespace
