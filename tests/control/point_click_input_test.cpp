@@ -3,6 +3,7 @@
 #include "control/character_navigator.h"
 #include "control/hotspot_link.h"
 #include "core/global_game_state.h"
+#include "core/scene_indicator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
@@ -102,6 +103,17 @@ TEST_F(PointClickTest, ATapOnAPlainHotspotSelectsChoosesAndAimsInOneFrame) {
   Tap(kCentre);
   EXPECT_THAT(trace.events, testing::ElementsAre("clicked Hotspot", "unselected", "walk target", "look at Hotspot"));
   EXPECT_EQ(input->state(), PointClickInput::kHotspotChosen);
+}
+
+TEST_F(PointClickTest, AShownWaitIndicatorHoldsTheInputBack) {
+  const auto picture = GameObject::Create("Picture");
+  const auto wait = Spawn<WaitIndicator>("WaitIndicator", [&](WaitIndicator& it) { it.indicatorPrefab = picture; });
+  wait->Show();
+  Tap(kCentre);
+  EXPECT_TRUE(trace.events.empty());
+  wait->Clear();
+  Tap(kCentre);
+  EXPECT_THAT(trace.events, testing::Contains("clicked Hotspot"));
 }
 
 TEST_F(PointClickTest, GroundTapsWalkAndASecondWithinTheWindowRuns) {
