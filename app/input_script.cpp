@@ -12,6 +12,7 @@
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/runtime/application.h"
 
 namespace {
 
@@ -136,6 +137,15 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
       engine::Social::answer = given;
       engine::Social::answerFrames = frames;
     };
+  }
+  if (action == "app") {
+    const std::string event = words.Next("pause, resume, blur, focus or quit");
+    if (event == "pause") return [] { engine::World::SendApplicationPause(true); };
+    if (event == "resume") return [] { engine::World::SendApplicationPause(false); };
+    if (event == "blur") return [] { engine::World::SendApplicationFocus(false); };
+    if (event == "focus") return [] { engine::World::SendApplicationFocus(true); };
+    if (event == "quit") return [] { engine::Application::Quit(); };
+    Unknown(words, "application event", event);
   }
   if (action == "wait") return [] {};
   Unknown(words, "action", action);

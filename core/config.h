@@ -8,6 +8,8 @@ namespace config {
 inline constexpr std::string_view kAudioRecordKey = "Audio";
 inline constexpr std::string_view kControlsRecordKey = "Controls";
 inline constexpr std::string_view kSettingsRecordKey = "Settings";
+/// The story flag that follows the pause menu's story option.
+inline constexpr std::string_view kStoryOptionFlagName = "storyOption";
 
 /// A scene whose name contains this starts the story afresh.
 inline constexpr std::string_view kResetSceneName = "MainMenu";
@@ -47,6 +49,29 @@ inline constexpr std::string_view kAudioKeySuffix = ".volumes";
 inline constexpr std::string_view kControlsKeySuffix = ".options";
 inline constexpr std::string_view kSettingsKeySuffix = ".game";
 inline constexpr std::array<std::string_view, 3> kSlotNames = {"Slot1", "Slot2", "Slot3"};
+
+/// A damaged slot entry is kept under the slot's key with this after it before the slot is written again.
+inline constexpr std::string_view kDamagedEntrySuffix = ".damaged";
+
+/// The save-game writer neither restores nor saves at the start of this scene.
+inline constexpr std::string_view kWriterExcludedSceneName = "MainMenuMobile";
+/// The save-game writer's file when the scene names none.
+inline constexpr std::string_view kDefaultSaveName = "Autosave";
+
+// The scene state manager's defaults.
+inline constexpr std::string_view kFirstSceneName = "Chapter1";
+/// Scenes that keep no state: entering one stores nothing, and neither does its start.
+inline constexpr std::array<std::string_view, 2> kUnsavedSceneNames = {"MainMenuMobile", "Credits"};
+
+/// A failing write of the store is tried again after this many seconds, doubling up to the longest.
+inline constexpr float kFirstWriteRetryDelay = 1;
+inline constexpr float kLongestWriteRetryDelay = 60;
+
+// How a save slot shows its play time and chapter: "Chapter 2\n1:02 h".
+inline constexpr std::string_view kSlotTimeSeparator = ":";
+inline constexpr std::string_view kSlotTimePaddedSeparator = ":0";
+inline constexpr std::string_view kSlotTimeSuffix = " h";
+inline constexpr std::string_view kSlotLineSeparator = "\n";
 
 /// Where the built-in save states resume, by index.
 inline constexpr std::array<std::string_view, 6> kBuiltInSaveScenes = {"Chapter1", "Chapter2", "Chapter3",

@@ -31,12 +31,6 @@ void AddPlayTime(float seconds) {
   GlobalGameState::playTime = static_cast<float>(exactPlayTime);
 }
 
-engine::Coroutine LoadBehindIndicator(std::string sceneName) {
-  GlobalGameState::sceneSwitching();
-  co_await engine::Seconds(config::kSceneSwitchDelay);
-  co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
-}
-
 }  // namespace
 
 std::string RemapMenuScene(std::string_view sceneName) {
@@ -78,6 +72,13 @@ std::int32_t GlobalGameState::GetNamedInt(std::string_view name) {
 
 bool GlobalGameState::IsResetScene(std::string_view sceneName) {
   return ContainsText(sceneName, config::kResetSceneName);
+}
+
+engine::Coroutine GlobalGameState::LoadSceneBehindIndicator(std::string sceneName) {
+  sceneName = RemapMenuScene(sceneName);
+  sceneSwitching();
+  co_await engine::Seconds(config::kSceneSwitchDelay);
+  co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));
 }
 
 void GlobalGameState::StartTiming() {
@@ -130,5 +131,5 @@ void GlobalGameState::AnnounceScene() {
 void GlobalGameState::SceneSwitchHandler(std::string sceneName) {
   EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
   currentSceneName = engine::SceneManager::activeScene().name;
-  StartCoroutine(LoadBehindIndicator(RemapMenuScene(sceneName)));
+  StartCoroutine(LoadSceneBehindIndicator(std::move(sceneName)));
 }

@@ -41,6 +41,9 @@ class GlobalGameState : public engine::Behaviour {
   /// Whether a scene of that name starts the story afresh.
   [[nodiscard]] static bool IsResetScene(std::string_view sceneName);
 
+  /// Runs `sceneSwitching`, waits a moment and loads the scene, or its replacement for a reset scene.
+  static engine::Coroutine LoadSceneBehindIndicator(std::string sceneName);
+
   static void StartTiming();
   static void LogTiming();
 

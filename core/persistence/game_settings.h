@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/persistence/save_records.h"
 #include "engine/runtime/run_static.h"
 
 /// The player's subtitle, vibration and language options, for the whole run.
@@ -18,7 +19,13 @@ class GameSettings {
   static inline std::int32_t& voiceLanguage = engine::RunStatic<std::int32_t>(1);
   static inline bool& initialised = engine::RunStatic(false);
 
-  /// Called at every scene start, and by readers that find the settings not yet initialised.
-  /// Loads nothing so far: the game does not store these yet.
-  static void LanguageFromSystem() {}
+  /// Takes the stored settings, or else chooses the languages from the system's. Called at every scene
+  /// start, and by readers that find the settings not yet initialised.
+  static void LanguageFromSystem();
+  /// For the readers: loads the settings unless they are loaded already.
+  static void EnsureInitialised() {
+    if (!initialised) LanguageFromSystem();
+  }
+  /// Makes a record of the current values, as the pause menu stores them.
+  [[nodiscard]] static GameSettingsRecord ToRecord();
 };

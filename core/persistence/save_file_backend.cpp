@@ -131,11 +131,32 @@ void SaveFileBackend::Update() {
       // Logged, and the file is set aside.
     }
   }
-  if (dirty_ && mayWrite_ && Time::time() - dirtyTime_ > config::kSaveDelay) {
+  const float now = Time::time();
+  if (dirty_ && mayWrite_ && now - dirtyTime_ > config::kSaveDelay && now >= writeRetryTime_) TryWrite();
+}
+
+void SaveFileBackend::WriteIfPending() {
+  if ((dirty_ || changed_) && mayWrite_) TryWrite();
+}
+
+void SaveFileBackend::TryWrite() {
+  try {
     Save();
-    dirty_ = false;
-    dirtyTime_ = 0;
+  } catch (const std::exception& error) {
+    ++failedWrites_;
+    writeRetryTime_ = Time::time() + retryDelay_;
+    Log::Error("Writing the save file failed (attempt {}), trying again in {} s: {}", failedWrites_, retryDelay_,
+               error.what());
+    retryDelay_ = std::min(retryDelay_ * 2, config::kLongestWriteRetryDelay);
+    dirty_ = true;
+    return;
   }
+  dirty_ = false;
+  changed_ = false;
+  dirtyTime_ = 0;
+  writeRetryTime_ = 0;
+  retryDelay_ = config::kFirstWriteRetryDelay;
+  failedWrites_ = 0;
 }
 
 void SaveFileBackend::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config.h"
 #include "core/persistence/save_store.h"
 #include "engine/engine.h"
 #include "engine/serialisation/nrbf_reader.h"
@@ -29,8 +30,12 @@ class SaveFileBackend : public engine::Behaviour {
   [[nodiscard]] SaveStore::ByteArray GetBytes(std::string_view key) const;
   void SetBytes(std::string key, SaveStore::ByteArray bytes) {
     store_.SetBytes(std::move(key), std::move(bytes));
+    changed_ = true;
   }
-  void DeleteBytes(std::string_view key) { store_.DeleteBytes(key); }
+  void DeleteBytes(std::string_view key) {
+    store_.DeleteBytes(key);
+    changed_ = true;
+  }
 
   /// None for a missing key. Throws an `engine::FormatError` for a damaged entry.
   [[nodiscard]] engine::nrbf::StoredObject LoadObject(std::string_view key) const;
@@ -45,6 +50,18 @@ class SaveFileBackend : public engine::Behaviour {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  // The player may leave for good from any of these, so what is pending is written at once.
+  void OnApplicationQuit() override { WriteIfPending(); }
+  void OnApplicationPause(bool paused) override {
+    if (paused) WriteIfPending();
+  }
+  void OnApplicationFocus(bool focused) override {
+    if (!focused) WriteIfPending();
+  }
+
+  void WriteIfPending();
+  /// Writes the file, or keeps the save pending and retries it later, after a longer wait each time.
+  void TryWrite();
 
   void LoadFromFile();
   /// False for an I/O error, which is logged and leaves the store as it is.
@@ -59,6 +76,12 @@ class SaveFileBackend : public engine::Behaviour {
   float lastTime_ = 0;
   /// Set once a write can lose nothing that the file holds.
   bool mayWrite_ = false;
+  /// Set when the store changes, and cleared by a write.
+  bool changed_ = false;
+  /// The scaled time before which a failed write is not tried again, and the wait after the next failure.
+  float writeRetryTime_ = 0;
+  float retryDelay_ = config::kFirstWriteRetryDelay;
+  int failedWrites_ = 0;
   /// Unscaled time of the next try, while the file could not be read.
   std::optional<float> retryTime_;
 };

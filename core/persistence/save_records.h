@@ -156,19 +156,58 @@ struct ProgressRecord {
   std::int32_t progress = -1;
 };
 
+/// The volumes of the audio channels, each from 0 to 1.
 struct AudioSettingsRecord {
   static constexpr std::string_view kClassName = "AudioSettingsRecord";
   static void Describe(auto& fields) {
-    fields.Field("channel0Volume", &AudioSettingsRecord::channel0Volume);
     fields.Field("channel1Volume", &AudioSettingsRecord::channel1Volume);
     fields.Field("channel2Volume", &AudioSettingsRecord::channel2Volume);
+    fields.Field("channel0Volume", &AudioSettingsRecord::channel0Volume);
     fields.Field("masterVolume", &AudioSettingsRecord::masterVolume);
   }
 
-  float channel0Volume = 0;
-  float channel1Volume = 0;
-  float channel2Volume = 0;
-  float masterVolume = 0;
+  float channel1Volume = 0.5f;
+  float channel2Volume = 0.5f;
+  float channel0Volume = 0.5f;
+  float masterVolume = 1;
+};
+
+/// The player's game options, as `GameSettings` holds them.
+struct GameSettingsRecord {
+  static constexpr std::string_view kClassName = "GameSettingsRecord";
+  static void Describe(auto& fields) {
+    fields.Field("subtitles", &GameSettingsRecord::subtitles);
+    fields.Field("storyOption", &GameSettingsRecord::storyOption);
+    fields.Field("vibration", &GameSettingsRecord::vibration);
+    fields.Field("textLanguage", &GameSettingsRecord::textLanguage);
+    fields.Field("voiceLanguage", &GameSettingsRecord::voiceLanguage);
+  }
+
+  bool subtitles = true;
+  bool storyOption = false;
+  bool vibration = true;
+  std::int32_t textLanguage = 1;
+  std::int32_t voiceLanguage = 1;
+};
+
+/// The display and touch-interface options. A new record is all zeros.
+struct ControlsOptionsRecord {
+  static constexpr std::string_view kClassName = "ControlsOptionsRecord";
+  static void Describe(auto& fields) {
+    fields.Field("fullScreen", &ControlsOptionsRecord::fullScreen);
+    fields.Field("brightness", &ControlsOptionsRecord::brightness);
+    fields.Field("textSize", &ControlsOptionsRecord::textSize);
+    fields.Field("scaleMode", &ControlsOptionsRecord::scaleMode);
+    fields.Field("overlayFlag", &ControlsOptionsRecord::overlayFlag);
+  }
+
+  bool fullScreen = false;
+  float brightness = 0;
+  /// 0 to 2.
+  std::int32_t textSize = 0;
+  /// 0 or 1.
+  std::int32_t scaleMode = 0;
+  bool overlayFlag = false;
 };
 
 /// Calls `visit` with the object if it is one of the records that are stored on their own. A new record
@@ -177,4 +216,6 @@ void VisitRootRecord(const engine::nrbf::StoredObject& object, auto visit) {
   if (const auto record = object.As<SaveGameData>()) visit(*record);
   if (const auto record = object.As<ProgressRecord>()) visit(*record);
   if (const auto record = object.As<AudioSettingsRecord>()) visit(*record);
+  if (const auto record = object.As<GameSettingsRecord>()) visit(*record);
+  if (const auto record = object.As<ControlsOptionsRecord>()) visit(*record);
 }

@@ -40,6 +40,11 @@ engine::nrbf::StoredObject SaveStorage::Load(std::string_view key) {
   return backend ? backend->LoadObject(key) : engine::nrbf::StoredObject();
 }
 
+void SaveStorage::CopyEntry(std::string_view key, std::string copyKey) {
+  if (const auto backend = Backend(); backend && backend->HasBytes(key))
+    backend->SetBytes(std::move(copyKey), backend->GetBytes(key));
+}
+
 void SaveStorage::Delete(std::string_view key) {
   engine::Log::Error("Deleting the saved entry {}", key);
   if (const auto backend = Backend()) {

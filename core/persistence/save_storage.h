@@ -13,11 +13,24 @@ class SaveStorage : public engine::Behaviour {
 
   [[nodiscard]] static bool Exists(std::string_view key);
   [[nodiscard]] static engine::nrbf::StoredObject Load(std::string_view key);
+  /// None for a missing entry, one of another type, or a damaged one, which is logged.
+  template <engine::nrbf::Record T>
+  [[nodiscard]] static std::shared_ptr<T> LoadRecord(const std::string& key) {
+    if (!Exists(key)) return nullptr;
+    try {
+      return Load(key).As<T>();
+    } catch (const engine::FormatError& error) {
+      engine::Log::Error("The saved entry {} is damaged: {}", key, error.what());
+      return nullptr;
+    }
+  }
   /// Changes the store in memory only; `Flush` has it written. Null stores nothing.
   template <engine::nrbf::Record T>
   static void Save(std::string key, const T* object) {
     if (const auto backend = Backend()) backend->SaveObject(std::move(key), object);
   }
+  /// Copies an entry's bytes, whatever they hold, under another key. Requests no write.
+  static void CopyEntry(std::string_view key, std::string copyKey);
   /// Also requests a write.
   static void Delete(std::string_view key);
   /// Requests a write.

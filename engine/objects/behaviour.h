@@ -39,6 +39,10 @@ class Behaviour : public Component {
   /// Only for a behaviour that got `Awake`.
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  /// When the application is sent to the background (true) and when it comes back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  /// When the application loses (false) and regains (true) the focus.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
 
   /// Every frame, once the animator on the same object has worked out its root motion.
   virtual void OnAnimatorMove() {}

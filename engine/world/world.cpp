@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/java/java_side.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/objects/game_object.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/coroutine.h"
@@ -74,6 +75,18 @@ void World::Step(float seconds) {
   Lifecycle::DestroyDue();
   SceneManager::FinishActivatedLoad();
   Lifecycle::ReleaseDestroyed();
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (const Ref<GameObject>& object : GameObject::All()) {
+    if (object) object->Send(&Behaviour::OnApplicationPause, paused);
+  }
+}
+
+void World::SendApplicationFocus(bool focused) {
+  for (const Ref<GameObject>& object : GameObject::All()) {
+    if (object) object->Send(&Behaviour::OnApplicationFocus, focused);
+  }
 }
 
 void World::PostInterfaceEvent(std::function<void()> callback) {

@@ -18,6 +18,11 @@ class World {
   /// Runs one frame that takes `seconds` of real time, in the order given in the engine's README.
   void Step(float seconds);
 
+  /// What the platform tells every active behaviour when the application goes to the background or
+  /// comes back, and when it loses or regains the focus. At once, between frames.
+  static void SendApplicationPause(bool paused);
+  static void SendApplicationFocus(bool focused);
+
   /// Runs `callback` among the interface events of the next frame, as a clicked button would.
   void PostInterfaceEvent(std::function<void()> callback);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "app/temporary_folder.h"
 #include "tests/support/run_adventure.h"
 
@@ -7,6 +9,16 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+
+/// The log without the lines that tell how long a scene change took, which no two runs agree on.
+std::string Steady(const std::string& log) {
+  std::string steady;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Elapsed milliseconds") == std::string::npos) steady += line + '\n';
+  }
+  return steady;
+}
 
 const RunResult& Demo() {
   static const RunResult run = Adventure();
@@ -32,12 +44,12 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
-  EXPECT_EQ(Adventure().out, Demo().out);
+  EXPECT_EQ(Steady(Adventure().out), Steady(Demo().out));
 }
 
 TEST(Demo, SavesOnceForTwoRequests) {
   ExpectInLog({"There is no save file\n", "3494 info    Wrote the save file\n", "Found the save file",
-               "byte arrays: 1"});
+               "byte arrays: 3"});
 
   const TemporaryFolder folder;
   const std::string log = Adventure({"--frames", "3542", "--save-dir", folder.path()}).out;
@@ -56,17 +68,16 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"3602 info    Showing the highlight of Gardener",
-               "3603 info    Menu for Gardener: [verb 1], items []",
-               "3623 info    > busy with Hello (SpeechStep)",
+  ExpectInLog({"3728 info    Showing the highlight of Gardener", "3729 info    Menu for Gardener: [verb 1], items []",
+               "3749 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
-               "3744 info    Gardener says \"I have been digging here for forty years.\"",
-               "3773 info    > not busy", "metGardener to true"});
+               "3870 info    Gardener says \"I have been digging here for forty years.\"",
+               "3899 info    > not busy", "metGardener to true"});
 }
 
 TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
-  ExpectInLog({"4752 info    Walking to the clicked point", "4760 info    Running to the clicked point"});
+  ExpectInLog({"4878 info    Walking to the clicked point", "4886 info    Running to the clicked point"});
 }
 
 TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
@@ -75,8 +86,7 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog(
-      {"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4013 info    12"});
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4139 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -99,7 +109,45 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Loaded scene Cellar", "scenes loaded: 8"});
+               "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
+}
+
+TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
+  ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
+               "Text language 1 and voice 1, as saved"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("There is no controls record")));
+}
+
+TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
+  ExpectInLog({"LightLamp (InteractionActivator)", "> scene Courtyard requested", "Loaded scene Courtyard",
+               "> inventory [Brass key, Lantern]\n", "HangingRope is restored as active: true",
+               "Rope is restored as active: true, enabled: false", "Applied the saved state of Courtyard",
+               "Loaded scene Cellar", "Lamp is restored as active: true"});
+}
+
+TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
+  ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
+               "scenes loaded: 11"});
+
+  const TemporaryFolder folder;
+  ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
+  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
+  EXPECT_EQ(next.status, kExitSuccess) << next.errors;
+  std::size_t position = 0;
+  for (const std::string_view text :
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
+        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "3506 info    Wrote the save file",
+        "scenes loaded: 7"}) {
+    position = next.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
+  }
+  EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
+
+  const std::string dump = Adventure({"dump", folder.path() / "store.dat"}).out;
+  EXPECT_THAT(dump, HasSubstr("Slot1.state: SaveGameData\n  playerPosition: null\n  sceneName: \"Cellar\""));
+  EXPECT_THAT(dump, HasSubstr("objectName: \"Lamp\"\n          active: true"));
+  EXPECT_THAT(dump, HasSubstr("vibration: false"));
+  EXPECT_THAT(Adventure({"dump", folder.path() / "Autosave.sav"}).out, HasSubstr("sceneName: \"Cellar\""));
 }
 
 TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
@@ -113,8 +161,6 @@ TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
                "there is no Java method net.adventure.services.Games.signOut()"});
 }
 
-}  // namespace
-
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
   ExpectInLog({"0 info    Loaded scene SignIn", "121 error   Signing in", "The sign-in succeeded",
                "136 error   Sign-in done, loading WarmUp", "Warmed up the 24 shader variants of Standard",
@@ -123,13 +169,7 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "2000 info    Paused the video", "2000 info    Paused audio event event:/Music/Theme",
                "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
                "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
-               "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Courtyard"});
+               "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
 }
 
-TEST(Demo, WalksIntoTheExitAndArrivesAtTheCellarsSpawnForTheCourtyard) {
-  ExpectInLog({"Leaving for Cellar", "> scene Cellar requested", "Loaded scene Cellar",
-               "Arriving from Courtyard",
-               "5152 info    Player is at (2.00, 0.00, 3.00) facing (0.00, 0.00, -1.00)",
-               "5200 info    > scene Courtyard requested"});
-  EXPECT_EQ(Demo().out.find("> scene Courtyard requested"), Demo().out.rfind("> scene Courtyard requested"));
-}
+}  // namespace

@@ -12,7 +12,19 @@ using System.Collections.Generic;
 [Serializable] public class ProgressRecord { public string label; public int progress; }
 
 [Serializable] public class AudioSettingsRecord {
-  public float channel0Volume, channel1Volume, channel2Volume, masterVolume;
+  public float channel1Volume = 0.5f, channel2Volume = 0.5f, channel0Volume = 0.5f, masterVolume = 1;
+}
+
+[Serializable] public class GameSettingsRecord {
+  public bool subtitles = true, storyOption, vibration = true;
+  public int textLanguage = 1, voiceLanguage = 1;
+}
+
+[Serializable] public class ControlsOptionsRecord {
+  public bool fullScreen;
+  public float brightness;
+  public int textSize, scaleMode;
+  public bool overlayFlag;
 }
 
 [Serializable] public class HotspotStateRecord {

@@ -7,6 +7,7 @@
 #include "core/persistence/save_storage.h"
 #include "core/persistence/singleton_slot.h"
 #include "core/persistence/store_file.h"
+#include "engine/runtime/application.h"
 #include "engine/config.h"
 #include "engine/serialisation/files.h"
 #include "tests/support/world_test.h"
@@ -145,7 +146,7 @@ TEST_F(SaveFileBackendTest, AFileLongerThanAnyStoreIsKeptAside) {
   EXPECT_TRUE(fs::exists(file));
 }
 
-TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFile) {
+TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFileAndIsTriedAgainLater) {
   backend->Load(false);
   SaveProgress(1);
   backend->Save();
@@ -154,22 +155,72 @@ TEST_F(SaveFileBackendTest, WriteThatFailsPartWayLeavesTheLastGoodFile) {
   SaveProgress(2);
   SaveStorage::Flush();
   Step(12);
+  const auto failures = [this] { return log.Count("Writing the save file failed"); };
+  int attempt = 0;
+  // Each attempt is logged once, and the wait before the next one doubles.
   for (const rlim_t size : {rlim_t{0}, good.size() / 2, good.size() - 1}) {
+    const float before = engine::Time::time();
     {
       const FullDisk disk(size);
-      Step();
+      ASSERT_TRUE(StepUntil([&] { return failures() > attempt; }, 10));
     }
-    EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
+    ++attempt;
+    EXPECT_EQ(failures(), attempt);
+    EXPECT_EQ(log.Count(fmt::format("trying again in {} s", 1 << (attempt - 1))), 1);
+    if (attempt > 1) {
+      EXPECT_GE(engine::Time::time() - before, static_cast<float>(1 << (attempt - 2)) - 0.1f);
+    }
     EXPECT_EQ(engine::ReadFile(file), good);
   }
 
   // What a crash would leave behind does not get in the way of the save, which is still pending.
   WriteFile(file.string() + ".tmp", std::string(1000, 'x'));
-  Step();
+  ASSERT_TRUE(StepUntil([this] { return Writes() == 2; }, 10));
+  EXPECT_EQ(failures(), attempt);
   EXPECT_EQ(fs::file_size(file), good.size());
   Restart();
   backend->Load(false);
   EXPECT_EQ(Progress(), 2);
+}
+
+TEST_F(SaveFileBackendTest, QuitPauseAndFocusLossWriteWhatIsPendingAtOnce) {
+  backend->Load(false);
+  engine::Time::SetTimeScale(0);
+  const auto write = [this](auto send) {
+    const int before = Writes();
+    send();
+    return Writes() - before;
+  };
+  // Nothing is pending yet, and a save requested while time stands still would wait for it.
+  EXPECT_EQ(write([] { engine::World::SendApplicationPause(true); }), 0);
+  SaveProgress(1);
+  EXPECT_EQ(write([] { engine::World::SendApplicationFocus(true); }), 0);
+  EXPECT_EQ(write([] { engine::World::SendApplicationFocus(false); }), 1);
+  SaveStorage::Flush();
+  Step(100);
+  EXPECT_EQ(Writes(), 1);
+  EXPECT_EQ(write([] { engine::World::SendApplicationPause(false); }), 0);
+  EXPECT_EQ(write([] { engine::World::SendApplicationPause(true); }), 1);
+  EXPECT_EQ(write([] { engine::World::SendApplicationPause(true); }), 0);
+
+}
+
+TEST(SaveFileBackendQuit, WritesWhatChangedSinceTheLastWrite) {
+  const TemporaryFolder folder;
+  const auto run = [&](auto play) {
+    const engine::World world;
+    engine::Application::persistentDataPath = folder.path();
+    const auto backend = engine::GameObject::Create("SaveFileBackend")->AddComponent<SaveFileBackend>();
+    backend->Load(false);
+    play();
+  };
+  const ProgressRecord record{.progress = 4};
+  // Stored, with no write requested: the quit writes it, even with time standing still.
+  run([&] {
+    engine::Time::SetTimeScale(0);
+    SaveStorage::Save("progress", &record);
+  });
+  run([] { EXPECT_EQ(SaveStorage::Load("progress").As<ProgressRecord>()->progress, 4); });
 }
 
 /// While it lives, the calls of that kind on the file fail with the error.

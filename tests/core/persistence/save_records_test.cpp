@@ -43,7 +43,10 @@ TEST_F(SaveRecords, MeanTheSameToUsAndToMono) {
   ExpectRoundTrips(SampleSave());
   ExpectRoundTrips(SaveGameData());
   ExpectRoundTrips(ProgressRecord{"Far", 4});
-  ExpectRoundTrips(AudioSettingsRecord{0.25f, 0.5f, 0.75f, 1});
+  // A different volume for each channel, so that a change of the order shows.
+  ExpectRoundTrips(AudioSettingsRecord{.channel1Volume = 0.25f, .channel2Volume = 0.5f, .channel0Volume = 0.75f});
+  ExpectRoundTrips(GameSettingsRecord{false, true, false, 11, 0});
+  ExpectRoundTrips(ControlsOptionsRecord{true, 1.3f, 2, 1, false});
 }
 
 TEST_F(SaveRecords, MonoWritesTheStoreFileByteForByte) {

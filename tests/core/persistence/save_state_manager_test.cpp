@@ -1,7 +1,15 @@
 #include "core/persistence/save_state_manager.h"
 
 #include "core/global_game_state.h"
+#include "core/persistence/save_game_writer.h"
+#include "core/persistence/save_storage.h"
 #include "core/persistence/save_text.h"
+#include "core/persistence/saver_hooks.h"
+#include "core/scene_watchers.h"
+#include "interaction/flow_steps.h"
+#include "interaction/hotspot.h"
+#include "interaction/inventory_manager.h"
+#include "tests/support/event_recorder.h"
 #include "engine/serialisation/files.h"
 #include "engine/serialisation/nrbf_writer.h"
 #include "tests/peer/peer.h"
@@ -70,6 +78,258 @@ TEST_F(SaveStateCoding, OneMarkerDecidesForAllThreeLists) {
   state->namedInts = ListOf<NamedIntEntry>({{EncodeSaveText("coins")}});
   EXPECT_EQ(SaveStateManager::DecodeState(state)->storyFlagsA->front().name, "open");
   EXPECT_EQ(log.errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+/// A scene "Hall" with a store, a manager, a saved hotspot "Door" with a branch switch, an unsaved one, and
+/// a marked object; the story has one flag and one integer, and the player carries the key.
+class SaveStateManagerTest : public WorldTest {
+ protected:
+  SaveStateManagerTest() {
+    engine::SceneManager::AddScene("Yard", [] {});
+    LoadScene("Hall", [this] {
+      backend = Spawn<SaveFileBackend>("SaveFileBackend");
+      backend->Load(false);
+      door = Spawn<Hotspot>("Door", [](Hotspot& hotspot) { hotspot.saveState = true; });
+      branch = GameObject::Create("Way", &door->transform())->AddComponent<BranchSwitchStep>();
+      Spawn<Hotspot>("Unsaved");
+      lamp = GameObject::Create("Lamp");
+      lamp->AddComponent<EmptyMarkerA>();
+      key = GameObject::Create("KeyItem");
+      key->AddComponent<InventoryItem>([](InventoryItem& item) { item.ItemName = "Key"; });
+      manager = Spawn<SaveStateManager>("Manager", [this](SaveStateManager& m) {
+        m.itemObjects = {key};
+        m.firstSceneName = "Yard";
+        m.pauseExemptScenes = {"Hall"};
+      });
+    });
+    GlobalGameState::storyFlagsA = ListOf<StoryFlagEntry>({{"open", true}});
+    GlobalGameState::namedInts = ListOf<NamedIntEntry>({{"coins", 3}});
+    InventoryManager::Add(key);
+    Step();
+  }
+
+  [[nodiscard]] static std::shared_ptr<SaveGameData> Slot() { return SaveStateManager::LoadSaveByName("Slot1"); }
+  [[nodiscard]] int Writes() const { return log.Count("Wrote the save file"); }
+
+  Ref<SaveFileBackend> backend;
+  Ref<Hotspot> door;
+  Ref<BranchSwitchStep> branch;
+  Ref<GameObject> lamp;
+  Ref<GameObject> key;
+  Ref<SaveStateManager> manager;
+};
+
+TEST_F(SaveStateManagerTest, ASceneChangeStoresTheSceneThenSwitchesUnlessExempt) {
+  EventRecorder<OnSceneSwitch> switched;
+  const struct {
+    bool paused;
+    std::string target;
+    bool stored;
+  } cases[] = {{true, "Yard", false}, {false, config::kUnsavedSceneNames[1].data(), false}, {false, "Yard", true}};
+  for (const auto& [paused, target, stored] : cases) {
+    GlobalGameState::paused = paused;
+    EventBus<OnSceneChangeRequest>::Raise(target);
+    EXPECT_EQ(Slot() != nullptr, stored) << target;
+    EXPECT_EQ(switched.payloads.back(), target);
+    EXPECT_EQ(GlobalGameState::targetSceneName, target);
+  }
+  EXPECT_EQ(switched.count(), 3);
+  EXPECT_EQ(Writes(), 0) << "a scene change requests no write";
+
+  const auto slot = Slot();
+  EXPECT_EQ(slot->sceneName, "Yard");
+  const SceneStateRecord& hall = slot->sceneStates->back();
+  EXPECT_EQ(hall.sceneName, "Hall");
+  ASSERT_EQ(hall.hotspotRecords->size(), 1u);
+  EXPECT_EQ(hall.hotspotRecords->front().objectName, "Door");
+  EXPECT_EQ(hall.branchStates->front().state, 1);
+  EXPECT_EQ(slot->inventory->front().itemName, "KeyItem");
+  EXPECT_EQ(slot->storyFlagsA->front().name, "open") << "decoded on load";
+  // The live story keeps its plain names; the stored bytes hold them encoded.
+  EXPECT_EQ(GlobalGameState::storyFlagsA->front().name, "open");
+  const auto raw = SaveStorage::Load("Slot1.state").As<SaveGameData>();
+  EXPECT_EQ(raw->storyFlagsA->front().name, EncodeSaveText("open"));
+}
+
+/// Makes the collection of a store fail while it is set.
+auto& branchesBroken = engine::RunStatic(false);
+void BreakBranches(SaverHooks::BranchRecords&) {
+  if (branchesBroken) throw std::runtime_error("broken");
+}
+const decltype(SaverHooks::collectLoadedBranches)::Entry breakBranches(SaverHooks::collectLoadedBranches,
+                                                                       &BreakBranches);
+
+TEST_F(SaveStateManagerTest, AFailingStoreStillSwitchesTheScene) {
+  branchesBroken = true;
+  EventRecorder<OnSceneSwitch> switched;
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+  EXPECT_EQ(switched.count(), 1);
+  EXPECT_EQ(TakeUnhandledErrors().size(), 1u);
+  EXPECT_EQ(GlobalGameState::storyFlagsA->front().name, "open");
+}
+
+TEST_F(SaveStateManagerTest, ASceneStartAppliesTheStoredSceneAndStoresItAgain) {
+  door->active = false;
+  door->visible = false;
+  lamp->SetActive(false);
+  branch->wayFlags = {false, false, false, false, true};
+  GlobalGameState::chapterIndex = 2;
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+
+  // Everything changes back, as the scene would be when loaded afresh.
+  door->active = true;
+  door->visible = true;
+  lamp->SetActive(true);
+  branch->wayFlags = {true, true, false, false, false};
+  GlobalGameState::storyFlagsA = ListOf<StoryFlagEntry>({{"open", false}});
+  GlobalGameState::chapterIndex = -1;
+  InventoryManager::RemoveAll();
+  EventBus<OnSceneStarted>::Raise();
+
+  EXPECT_FALSE(door->active);
+  EXPECT_FALSE(door->visible);
+  EXPECT_FALSE(door->enabled());
+  EXPECT_TRUE(door->gameObject().activeSelf());
+  EXPECT_FALSE(lamp->activeSelf());
+  EXPECT_EQ(branch->wayFlags, (std::array<bool, 5>{false, false, false, false, true}));
+  EXPECT_TRUE(GlobalGameState::GetStoryFlag("open"));
+  EXPECT_EQ(GlobalGameState::chapterIndex, 2);
+  ASSERT_EQ(InventoryManager::Items.size(), 1u);
+  EXPECT_EQ(GlobalGameState::targetSceneName, "Hall");
+
+  // One record for the scene, the newest last; the store is to be written.
+  const auto slot = Slot();
+  EXPECT_EQ(std::ranges::count(*slot->sceneStates, std::optional<std::string>("Hall"), &SceneStateRecord::sceneName),
+            1);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Writes(), 1);
+}
+
+TEST_F(SaveStateManagerTest, ASceneNamedWithTheSkipTextIsLeftAlone) {
+  manager->skipText = "Hal";
+  SaveStateManager::SelectBuiltInState(0);
+  EventBus<OnSceneStarted>::Raise();
+  EXPECT_EQ(Slot(), nullptr);
+  EXPECT_TRUE(SaveStateManager::builtInPending);
+}
+
+TEST_F(SaveStateManagerTest, NewGameContinueAndChapterPickTheSceneToLoad) {
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+  EventBus<OnNewGameRequest>::Raise("Slot2");
+  EXPECT_EQ(SaveStateManager::slotName, "Slot2");
+  const auto fresh = SaveStateManager::LoadSaveByName("Slot2");
+  ASSERT_NE(fresh, nullptr) << "stored at once";
+  EXPECT_EQ(fresh->sceneStates, nullptr);
+  EXPECT_EQ(Writes(), 0);
+  StepSeconds(1);
+  EXPECT_EQ(engine::SceneManager::activeScene().name, "Yard");
+}
+
+TEST_F(SaveStateManagerTest, AContinueWithoutAStateIsLoggedAndIgnored) {
+  EventBus<OnContinueRequest>::Raise("Empty");
+  StepSeconds(1);
+  EXPECT_EQ(engine::SceneManager::activeScene().name, "Hall");
+  EXPECT_EQ(log.Count("holds no game to continue"), 1);
+
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+  SaveStateManager::slotName = "Slot1";
+  EventBus<OnLoadChapterRequest>::Raise({"Slot3", "Yard"});
+  EXPECT_NE(SaveStateManager::LoadSaveByName("Slot3"), nullptr);
+  StepSeconds(1);
+  EXPECT_EQ(engine::SceneManager::activeScene().name, "Yard");
+}
+
+TEST_F(SaveStateManagerTest, ABuiltInIndexWithoutAStateStartsAPlainNewGame) {
+  SaveStateManager::SelectBuiltInState(9);
+  EventBus<OnNewGameRequest>::Raise("Slot1");
+  EXPECT_FALSE(SaveStateManager::builtInPending);
+  EXPECT_NE(Slot(), nullptr);
+  StepSeconds(1);
+  EXPECT_EQ(engine::SceneManager::activeScene().name, "Yard");
+}
+
+TEST_F(SaveStateManagerTest, ADamagedSlotIsKeptAsideAndReadsAsNoState) {
+  backend->SetBytes("Slot1.state", std::make_shared<engine::Bytes>(5, std::uint8_t{1}));
+  EXPECT_EQ(Slot(), nullptr);
+  EXPECT_EQ(*backend->GetBytes("Slot1.state.damaged"), engine::Bytes(5, std::uint8_t{1}));
+  EventBus<OnContinueRequest>::Raise("Slot1");
+  EXPECT_EQ(log.Count("holds no game to continue"), 1);
+
+  // The next store writes the slot again; the damaged bytes stay.
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+  EXPECT_NE(Slot(), nullptr);
+  EXPECT_TRUE(backend->HasBytes("Slot1.state.damaged"));
+}
+
+TEST_F(SaveStateManagerTest, ProgressIsStoredWithoutAWriteAndADamagedOneReadsAsAbsent) {
+  EXPECT_EQ(SaveStateManager::LoadProgressRecord(), nullptr);
+  SaveStateManager::SaveProgressRecord({.progress = 3});
+  EXPECT_EQ(SaveStateManager::LoadProgressRecord()->progress, 3);
+  StepSeconds(1);
+  EXPECT_EQ(Writes(), 0);
+  backend->SetBytes(std::string(config::kProgressKey), std::make_shared<engine::Bytes>(2));
+  EXPECT_EQ(SaveStateManager::LoadProgressRecord(), nullptr);
+  SaveStateManager::DeleteSaveByName("Slot1");
+}
+
+TEST_F(SaveStateManagerTest, TheCompanionIsSpawnedOncePerRun) {
+  const auto prefab = GameObject::Create("Companion");
+  manager->companionPrefab = prefab;
+  manager->savePending = true;
+  Step();
+  EXPECT_FALSE(manager->savePending);
+  ASSERT_TRUE(SaveStateManager::companion);
+  engine::DestroyImmediate(SaveStateManager::companion);
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+  EXPECT_FALSE(SaveStateManager::companion);
+}
+
+}  // namespace
+
+namespace {
+
+using BothSavers = SaveStateManagerTest;
+
+// The writer that was kept from an earlier scene hears the start first; the slot's state then has the last
+// word on the hotspots, the items and the story.
+TEST_F(BothSavers, TheSlotHasTheLastWordAtASceneStart) {
+  const auto writerRoot = engine::GameObject::Create("Root");
+  door->transform().SetParent(&writerRoot->transform());
+  const auto coin = engine::GameObject::Create("CoinItem");
+  coin->AddComponent<InventoryItem>([](InventoryItem& item) { item.ItemName = "Coin"; });
+  const auto writer = Spawn<SaveGameWriter>("Writer", [&](SaveGameWriter& w) {
+    w.saveName = "Autosave";
+    w.rootObject = writerRoot;
+    w.itemObjects = {coin};
+  });
+  Step();
+  // The manager hears after the writer, as it does in every scene after the writer's first.
+  manager->SetEnabled(false);
+  manager->SetEnabled(true);
+
+  // The save game has the door hidden and a coin carried; the slot has it shown, and the key.
+  EventBus<OnSceneChangeRequest>::Raise("Yard");
+  door->active = false;
+  InventoryManager::RemoveAll();
+  InventoryManager::Add(coin);
+  writer->SaveGame();
+  EventBus<OnSceneStarted>::Raise();
+
+  EXPECT_TRUE(door->active);
+  EXPECT_TRUE(door->enabled());
+  EXPECT_TRUE(door->visible);
+  ASSERT_EQ(InventoryManager::Items.size(), 1u);
+  EXPECT_EQ(InventoryManager::Items.front()->ItemName, "Key");
+  // Both saved what the start left.
+  EXPECT_EQ(SaveGameWriter::Current->inventory->front().itemName, "Coin");
+  EXPECT_EQ(Slot()->inventory->front().itemName, "KeyItem");
 }
 
 }  // namespace

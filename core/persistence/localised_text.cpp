@@ -1,0 +1,58 @@
+#include "core/persistence/localised_text.h"
+
+#include "core/persistence/game_settings.h"
+#include "engine/ui/graphic.h"
+
+namespace {
+
+const engine::Register<LocalisedImage> registerLocalisedImage;
+const engine::Register<LocalisedText> registerLocalisedText;
+
+/// By text language.
+constexpr std::array kLanguageFields = {
+    &LocalisedText::german,    &LocalisedText::english,           &LocalisedText::spanish,
+    &LocalisedText::russian,   &LocalisedText::czech,             &LocalisedText::french,
+    &LocalisedText::ukrainian, &LocalisedText::chineseTraditional, &LocalisedText::chineseSimplified,
+    &LocalisedText::korean,    &LocalisedText::japanese,          &LocalisedText::polish};
+
+}  // namespace
+
+void LocalisedImage::Describe(engine::TypeInfo& type) {
+  type.Field("germanPicture", &LocalisedImage::germanPicture);
+  type.Field("otherPicture", &LocalisedImage::otherPicture);
+  type.Operation("Refresh", &LocalisedImage::Refresh);
+}
+
+void LocalisedImage::Refresh() {
+  GameSettings::EnsureInitialised();
+  if (const auto image = GetComponent<engine::ui::Image>())
+    image->sprite = GameSettings::textLanguage == 0 ? germanPicture : otherPicture;
+}
+
+void LocalisedText::Describe(engine::TypeInfo& type) {
+  type.Field("german", &LocalisedText::german);
+  type.Field("english", &LocalisedText::english);
+  type.Field("spanish", &LocalisedText::spanish);
+  type.Field("russian", &LocalisedText::russian);
+  type.Field("french", &LocalisedText::french);
+  type.Field("czech", &LocalisedText::czech);
+  type.Field("ukrainian", &LocalisedText::ukrainian);
+  type.Field("chineseTraditional", &LocalisedText::chineseTraditional);
+  type.Field("chineseSimplified", &LocalisedText::chineseSimplified);
+  type.Field("korean", &LocalisedText::korean);
+  type.Field("japanese", &LocalisedText::japanese);
+  type.Field("polish", &LocalisedText::polish);
+  type.Operation("Refresh", &LocalisedText::Refresh);
+}
+
+void LocalisedText::Refresh() {
+  GameSettings::EnsureInitialised();
+  const std::int32_t language = GameSettings::textLanguage;
+  if (language < 0 || std::cmp_greater_equal(language, kLanguageFields.size())) return;
+  const std::string& text = this->*kLanguageFields[static_cast<std::size_t>(language)];
+  if (const auto plain = GetComponent<engine::ui::Text>()) {
+    plain->text = text;
+  } else if (const auto styled = GetComponent<engine::ui::StyledText>()) {
+    styled->text = text;
+  }
+}
