@@ -1,16 +1,18 @@
 #include "app/input_script.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <exception>
 #include <sstream>
 
 #include "app/parse_number.h"
+#include "engine/animation/animator.h"
 #include "engine/social/social.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 
@@ -176,7 +178,8 @@ engine::OperationCall ParseCall(Words& words, const std::string& where) {
   const std::string operationName = words.Next("an operation");
   const engine::TypeInfo::NamedOperation* operation = type->FindOperation(operationName);
   if (!operation) Unknown(words, "operation", operationName);
-  return engine::OperationCall::FromParts(where, objectName, typeName, *type, *operation, ArgumentList(words));
+  return engine::OperationCall::FromParts(where, objectName, typeName, *type, *operation,
+                                          ArgumentList(words));
 }
 
 /// Two decimals, and no minus sign on what rounds to zero.
@@ -185,13 +188,58 @@ std::string Rounded(engine::Vector3 v) {
   return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
 }
 
+/// The state, the speed and the values of the parameters other than triggers.
+void ShowAnimator(const std::string& name, engine::Animator& animator) {
+  std::vector<std::string> values;
+  for (const engine::AnimatorParameter& parameter : animator.parameters()) {
+    switch (parameter.type) {
+      case engine::AnimatorParameterType::Bool:
+        values.push_back(fmt::format("{} {}", parameter.name, animator.GetBool(parameter.name)));
+        break;
+      case engine::AnimatorParameterType::Float:
+        values.push_back(fmt::format("{} {:.2f}", parameter.name, animator.GetFloat(parameter.name)));
+        break;
+      case engine::AnimatorParameterType::Integer:
+        values.push_back(fmt::format("{} {}", parameter.name, animator.GetInteger(parameter.name)));
+        break;
+      case engine::AnimatorParameterType::Trigger:
+        break;
+    }
+  }
+  engine::Log::Info("{}'s animator plays {} at speed {:.2f}: {}", name, animator.currentStateName(),
+                    animator.speed, fmt::format("{}", fmt::join(values, ", ")));
+}
+
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
     const auto object = engine::FindObjectByName(name);
     if (!object) throw engine::DataError(fmt::format("{}: there is no object \"{}\"", where, name));
     const engine::Transform& pose = object->transform();
-    engine::Log::Info("{} is at {} facing {}", name, Rounded(pose.position()), Rounded(pose.forward()));
+    engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
+                      object->activeInHierarchy() ? "" : ", inactive");
+    if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
   };
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+/// Logs the labels of the frame's GUI pass.
+void LogGuiLabels() {
+  for (const engine::GuiLabel& label : engine::Gui::labels()) {
+    engine::Log::Info("GUI \"{}\" at ({}, {})", Escaped(label.text), label.rect.x, label.rect.y);
+  }
 }
 
 }  // namespace
@@ -211,6 +259,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseCall(words, where)});
       } else if (action == "show") {
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
+      } else if (action == "gui") {
+        script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }
@@ -226,6 +276,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   std::exception_ptr fault;
   for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
     const Action& action = entry->second;
+    if (action.afterFrame) continue;
     if (!action.inFrame) {
       action.run();
       continue;
@@ -240,4 +291,7 @@ void InputScript::PlayFrame(engine::World& world, int frame, float seconds) cons
   }
   world.Step(seconds);
   if (fault) std::rethrow_exception(fault);
+  for (auto [entry, end] = actions_.equal_range(frame); entry != end; ++entry) {
+    if (entry->second.afterFrame) entry->second.run();
+  }
 }

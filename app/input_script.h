@@ -24,9 +24,10 @@ class InputScript {
 
  private:
   struct Action {
-    /// Device input is queued before the frame; a call or a show runs inside it.
+    /// Device input is queued before the frame; a call or a show runs inside it, and `gui` after it.
     bool inFrame;
     std::function<void()> run;
+    bool afterFrame = false;
   };
 
   std::multimap<int, Action> actions_;

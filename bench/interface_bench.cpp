@@ -5,12 +5,12 @@
 #include "engine/engine.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
-#include "engine/world/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/world/world.h"
 
 namespace {
 

@@ -39,6 +39,8 @@ void CharacterNavigator::Describe(engine::TypeInfo& type) {
   type.Field("locked", &CharacterNavigator::locked);
   type.Field("blendRate", &CharacterNavigator::blendRate);
   type.Field("pathSampleDistance", &CharacterNavigator::pathSampleDistance);
+  type.Field("anchors", &CharacterNavigator::anchors);
+  type.Field("lookPoint", &CharacterNavigator::lookPoint);
   type.Operation("WalkToPoint", &CharacterNavigator::WalkToPoint);
   type.Operation("ApproachPoint", &CharacterNavigator::ApproachPoint);
   type.Operation("WalkTo", &CharacterNavigator::WalkTo);

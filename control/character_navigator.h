@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/events.h"
 #include "core/state_machine.h"
@@ -38,6 +39,12 @@ class CharacterNavigator : public engine::Behaviour {
 
   [[nodiscard]] engine::Vector3 GetPosition() const { return character->transform().position(); }
   [[nodiscard]] engine::Ref<engine::Transform> GetTransform() const { return &character->transform(); }
+  /// Anchor 1 to 4; none for a number it lacks.
+  [[nodiscard]] engine::Ref<engine::Transform> GetAnchor(int number) const {
+    return number >= 1 && static_cast<std::size_t>(number) <= anchors.size()
+               ? anchors[static_cast<std::size_t>(number - 1)]
+               : nullptr;
+  }
   [[nodiscard]] float GetSpeed() const { return engine::Length(agent->velocity()); }
 
   [[nodiscard]] bool IsIdle() const { return machine_.CurrentState() == &idle_; }
@@ -71,6 +78,10 @@ class CharacterNavigator : public engine::Behaviour {
   float blendRate = 1;
   /// How far ahead on the path the character aims.
   float pathSampleDistance = 0.1f;
+  /// Only held: points on the character that scene objects attach to, anchor 1 first.
+  std::vector<engine::Ref<engine::Transform>> anchors;
+  /// Only held: where scene objects look instead of at the character, if set.
+  engine::Ref<engine::Transform> lookPoint;
 
  private:
   void Start() override;

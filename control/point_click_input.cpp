@@ -1,6 +1,7 @@
 #include "control/point_click_input.h"
 
 #include "control/character_navigator.h"
+#include "control/character_steps.h"
 #include "control/config.h"
 #include "control/controls_overlay_manager.h"
 #include "control/hotspot_link.h"
@@ -10,14 +11,13 @@
 #include "engine/input/input.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
-#include "control/character_steps.h"
 #include "interaction/hotspot.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/interaction_menu.h"
 #include "interaction/inventory_ui_controller.h"
 #include "interaction/menu_rules.h"
-#include "interaction/scene_helpers.h"
 #include "interaction/scene_exit_trigger.h"
+#include "interaction/scene_helpers.h"
 
 using engine::Input;
 using engine::Key;
@@ -61,7 +61,8 @@ void PointClickInput::Start() {
   SetupStates();
   // A scene with the mouse's menu has no touch overlay to set up.
   if (engine::FindObjectsOfType<InteractionMenu>().empty()) {
-    if (const auto hidden = transform().FindChild(config::kTouchOnlyChildName)) hidden->gameObject().SetActive(false);
+    if (const auto hidden = transform().FindChild(config::kTouchOnlyChildName))
+      hidden->gameObject().SetActive(false);
     if (const auto overlay = ControlsOverlayManager::Find()) overlay->Setup();
   }
   ClickLock = false;
@@ -108,26 +109,25 @@ void PointClickInput::SetupStates() {
     };
   };
   const auto nothing = [] {};
-  states_[kFreePointing] = {
-      .enter = entering(kFreePointing,
-                        [this] {
-                          freePointing_ = true;
-                          MenuOpenFlag::open = false;
-                          EventBus<OnMenuCancel>::Raise();
-                        }),
-      .exit = [this] { freePointing_ = false; },
-      .update =
-          [this] {
-            tapTimer_ = std::max(tapTimer_ - engine::Time::deltaTime(), 0.0f);
-            const engine::Vector2 pointer = Input::mousePosition();
-            const engine::Resolution screen = engine::Screen::resolution();
-            if (pointer.x < 0 || pointer.x >= static_cast<float>(screen.width) || pointer.y < 0 ||
-                pointer.y >= static_cast<float>(screen.height)) {
-              return;
-            }
-            HandleClick();
-            if (Input::GetKeyDown(Key::I)) EventBus<OnInventoryToggle>::Raise();
-          }};
+  states_[kFreePointing] = {.enter = entering(kFreePointing,
+                                              [this] {
+                                                freePointing_ = true;
+                                                MenuOpenFlag::open = false;
+                                                EventBus<OnMenuCancel>::Raise();
+                                              }),
+                            .exit = [this] { freePointing_ = false; },
+                            .update =
+                                [this] {
+                                  tapTimer_ = std::max(tapTimer_ - engine::Time::deltaTime(), 0.0f);
+                                  const engine::Vector2 pointer = Input::mousePosition();
+                                  const engine::Resolution screen = engine::Screen::resolution();
+                                  if (pointer.x < 0 || pointer.x >= static_cast<float>(screen.width) ||
+                                      pointer.y < 0 || pointer.y >= static_cast<float>(screen.height)) {
+                                    return;
+                                  }
+                                  HandleClick();
+                                  if (Input::GetKeyDown(Key::I)) EventBus<OnInventoryToggle>::Raise();
+                                }};
   states_[kHotspotSelected] = {.enter = entering(kHotspotSelected,
                                                  [this] {
                                                    tapTimer_ = 0;
@@ -154,14 +154,10 @@ void PointClickInput::SetupStates() {
                             .exit = [] { InputBusyFlag::Active = false; },
                             .update = [this] { UpdateChainRunning(); }};
   states_[kInventoryOpen] = {.enter = entering(kInventoryOpen, nothing), .exit = nothing, .update = nothing};
-  states_[kShortcutQ] = {.enter = entering(kShortcutQ, nothing),
-                         .exit = nothing,
-                         .update = [] {
+  states_[kShortcutQ] = {.enter = entering(kShortcutQ, nothing), .exit = nothing, .update = [] {
                            if (Input::GetKeyDown(Key::Q)) EventBus<OnShortcutQ>::Raise();
                          }};
-  states_[kShortcutM] = {.enter = entering(kShortcutM, nothing),
-                         .exit = nothing,
-                         .update = [] {
+  states_[kShortcutM] = {.enter = entering(kShortcutM, nothing), .exit = nothing, .update = [] {
                            if (Input::GetKeyDown(Key::M)) EventBus<OnShortcutM>::Raise();
                          }};
   states_[kItemChoice] = {.enter = entering(kItemChoice, nothing),
@@ -274,7 +270,8 @@ void PointClickInput::UpdateSelected() {
     if (!IsOn(*hit, interactableLayer_)) ChangeState(kFreePointing);
     if (hitObject != selectedObject_) {
       const auto link = hitObject->GetComponent<HotspotLink>();
-      const bool linksSelected = link && link->hotspot && Ref(&link->hotspot->gameObject()) == selectedObject_;
+      const bool linksSelected =
+          link && link->hotspot && Ref(&link->hotspot->gameObject()) == selectedObject_;
       if (!linksSelected) {
         if (link && link->hotspot) selectedObject_ = &link->hotspot->gameObject();
         ChangeState(kFreePointing);
@@ -301,7 +298,8 @@ void PointClickInput::UpdateSelected() {
       if (!exitTriggered_) ChangeState(kHotspotChosen);
       return;
     }
-    if (const auto overlay = ControlsOverlayManager::Find()) overlay->OpenInteractionMenu(hotspot, lastHitPoint_);
+    if (const auto overlay = ControlsOverlayManager::Find())
+      overlay->OpenInteractionMenu(hotspot, lastHitPoint_);
     if (!windowRunning_) {
       windowRunning_ = true;
       tapTimer_ = doubleTapWindow;
@@ -363,7 +361,8 @@ void PointClickInput::UpdateItemChoice() {
     // Only what has a hotspot can be hovered.
     Hover(IsOn(*hit, interactableLayer_) && hitObject->GetComponent<Hotspot>() ? hitObject : nullptr);
   }
-  if (hoveredObject_ && Pressed()) EventBus<OnItemChoiceClick>::Raise(hoveredObject_->GetComponent<Hotspot>());
+  if (hoveredObject_ && Pressed())
+    EventBus<OnItemChoiceClick>::Raise(hoveredObject_->GetComponent<Hotspot>());
 }
 
 void PointClickInput::Hover(Ref<engine::GameObject> object) {

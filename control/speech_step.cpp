@@ -2,9 +2,9 @@
 
 #include "control/character_navigator.h"
 #include "control/character_walker.h"
-#include "interaction/controls_overlay.h"
 #include "core/persistence/game_settings.h"
 #include "interaction/config.h"
+#include "interaction/controls_overlay.h"
 #include "interaction/flow_steps.h"
 #include "interaction/inventory_ui_controller.h"
 #include "interaction/localised_line.h"
@@ -61,7 +61,8 @@ void SpeechStep::Execute(Ref<Hotspot> hotspot) {
       const auto made = engine::Instantiate(prefab, speaker->transform().position(), engine::Quaternion());
       made->transform().SetParent(&speaker->transform());
     }
-    if (const auto lips = speaker ? speaker->GetComponent<engine::LipSync>() : nullptr; lips && lipSyncClip && lipSync) {
+    if (const auto lips = speaker ? speaker->GetComponent<engine::LipSync>() : nullptr;
+        lips && lipSyncClip && lipSync) {
       lips->Play(lipSyncClip, 0);
     }
   }
@@ -69,8 +70,9 @@ void SpeechStep::Execute(Ref<Hotspot> hotspot) {
   if (const Ref<engine::ui::StyledText> subtitle = InventoryUiController::SubtitleText; subtitle && profile) {
     subtitle->color = profile->subtitleColour;
   }
-  if (speaker) engine::Log::Info("{} says \"{}\"", speaker->name(),
-                                 localisedLine ? localisedLine->SpokenText(GameSettings::textLanguage) : text);
+  if (speaker)
+    engine::Log::Info("{} says \"{}\"", speaker->name(),
+                      localisedLine ? localisedLine->SpokenText(GameSettings::textLanguage) : text);
   SetTalking(true);
 
   if (localisedLine && durationFromClip) {
@@ -88,13 +90,15 @@ void SpeechStep::Tick() {
 
 void SpeechStep::Finish() {
   SetTalking(false);
-  if (const auto walker = speaker ? speaker->GetComponent<CharacterWalker>() : nullptr; walker && resetTalking) {
+  if (const auto walker = speaker ? speaker->GetComponent<CharacterWalker>() : nullptr;
+      walker && resetTalking) {
     const bool talkGoesOn = IsExactly<SpeechStep>(next) || IsExactly<ConditionalBranchStep>(next);
     if (!talkGoesOn) SetBool(walker->GetAnimator(), walker->idleParameter, true);
   }
   SetSubtitle({});
   if (const auto overlay = ControlsOverlay::Find()) overlay->SetControlsBlocked(false);
-  if (const auto lips = speaker ? speaker->GetComponent<engine::LipSync>() : nullptr; lips && lipSyncClip) lips->Stop();
+  if (const auto lips = speaker ? speaker->GetComponent<engine::LipSync>() : nullptr; lips && lipSyncClip)
+    lips->Stop();
   if (localisedLine) localisedLine->Stop();
   InteractionStep::Finish();
 }

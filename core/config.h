@@ -82,4 +82,55 @@ inline constexpr char16_t kSaveTextShift = 0xF800;
 /// U+FDD0, which Unicode sets aside for a program's internal use and so no name contains.
 inline constexpr std::string_view kSaveTextMarker = "\uFDD0";
 
+// The boot scene, which the bootstrap and the preferences backend load.
+inline constexpr std::string_view kBootSceneName = "Boot";
+/// Scaled seconds from the preferences backend's waking to its load of the boot scene.
+inline constexpr float kPrefsBackendBootDelay = 3;
+inline constexpr std::string_view kPrefsHelperName = "PrefsHelper";
+/// Steady seconds that must pass before the helper object is made again.
+inline constexpr double kPrefsHelperInterval = 5;
+/// The presence text by text language: the index's prefix and suffix around the shared text. Index 1
+/// (and 4, 6 to 11) takes the default of place 1; Ukrainian has its own suffix at 6 but the Russian prefix.
+inline constexpr std::array<std::string_view, 7> kLanguagePrefixes = {"Im ", "In ",   "En ", "В ",
+                                                                      "",    "Dans ", ""};
+inline constexpr std::string_view kLanguageSharedText = "Adventure";
+inline constexpr std::array<std::string_view, 7> kLanguageSuffixes = {
+    " spielen", " playing", " jugando", " играет", "", " en jeu", " грає"};
+
+// The graphics switcher's named scenes and objects, which scene data may change.
+inline constexpr std::string_view kSwitcherEffectsScene = "Harbour";
+inline constexpr std::string_view kSwitcherLayerFragment = "Forest";
+inline constexpr std::string_view kSwitcherCleanupScene = "Tower";
+inline constexpr std::string_view kSwitcherWatchScene = "Market";
+inline constexpr std::string_view kSwitcherWatchedObject = "Procession";
+inline constexpr std::string_view kSwitcherAnchorObject = "Square";
+
+// The quality benchmark.
+inline constexpr std::string_view kBenchmarkFileName = "/quality_benchmark.txt";
+inline constexpr std::string_view kBenchmarkLabel = "codes;";
+inline constexpr std::string_view kBenchmarkSeparator = ";";
+inline constexpr std::string_view kBenchmarkLineEnd = "\n";
+/// Scenes whose paths contain one of these are not measured.
+inline constexpr std::array<std::string_view, 6> kBenchmarkSkippedScenes = {"Boot",  "Menu",  "Loading",
+                                                                            "Intro", "Movie", "Credits"};
+
+/// The shaders that `ShaderWhitelistCheck` accepts.
+inline constexpr std::array<std::string_view, 4> kAllowedShaders = {"Standard", "Unlit", "Sprite",
+                                                                    "Particle"};
+
+// Story-flag scene components.
+inline constexpr std::string_view kDefaultStoryFlagName = "StoryFlag";
+inline constexpr std::string_view kDefaultNamedIntName = "Counter";
+/// Scaled seconds before `StoryStateReset` clears the flags.
+inline constexpr float kStoryResetDelay = 0.01f;
+
+// The on-screen message log. `Log` with split cuts a text at either break; without, it turns Windows
+// line ends, and then the remaining line breaks, into spaces.
+inline constexpr std::string_view kMessageLogBreak = "\n";
+inline constexpr std::string_view kMessageLogReturn = "\r";
+inline constexpr std::string_view kMessageLogWindowsBreak = "\r\n";
+inline constexpr std::string_view kMessageLogSpace = " ";
+inline constexpr std::string_view kMessageLogStyle = "messageLog";
+inline constexpr int kMessageLogFontSize = 18;
+
 }  // namespace config

@@ -35,4 +35,7 @@ inline constexpr std::size_t kGraphMemoryAllowance = 1 << 20;
 /// Bytes of records that one byte of a stream may grow into.
 inline constexpr std::size_t kMaxStreamExpansion = 32;
 
+/// The player preferences' file in the persistent data folder.
+inline constexpr std::string_view kPlayerPrefsFile = "player_prefs.json";
+
 }  // namespace engine::config

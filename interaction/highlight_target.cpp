@@ -42,7 +42,8 @@ void HoverHighlight::LookUp() {
 
 void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color colour) {
   highlighted = false;
-  if (TargetRenderer && !TargetRenderer->sharedMaterials.empty()) TargetRenderer->sharedMaterials.front() = material;
+  if (TargetRenderer && !TargetRenderer->sharedMaterials.empty())
+    TargetRenderer->sharedMaterials.front() = material;
   if (OwnGraphic) OwnGraphic->color = colour;
   for (const auto& part : ChildParts) {
     if (part) part->color = colour;

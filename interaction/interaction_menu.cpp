@@ -124,7 +124,8 @@ void InteractionMenu::Open(engine::Vector3 point) {
 }
 
 void InteractionMenu::PlaceMenu() {
-  if (const auto screenPoint = menu_rules::MenuScreenPoint(*hotspot, worldPoint)) ClampMenuToScreen(*screenPoint);
+  if (const auto screenPoint = menu_rules::MenuScreenPoint(*hotspot, worldPoint))
+    ClampMenuToScreen(*screenPoint);
 }
 
 void InteractionMenu::ClampMenuToScreen(engine::Vector3 screenPoint) {
@@ -166,8 +167,10 @@ void InteractionMenu::Build() {
   } else {
     SetActive(tripleMarker, false);
     SetActive(pairMarker, false);
-    for (const auto& part : tripleMarkerParts) if (part) part->SetEnabled(false);
-    for (const auto& part : pairMarkerParts) if (part) part->SetEnabled(false);
+    for (const auto& part : tripleMarkerParts)
+      if (part) part->SetEnabled(false);
+    for (const auto& part : pairMarkerParts)
+      if (part) part->SetEnabled(false);
     for (std::size_t position = 0; position < 4 && position < itemButtons.size(); ++position) {
       if (itemButtons[position]) itemButtons[position]->item = nullptr;
     }
@@ -203,14 +206,16 @@ void InteractionMenu::Build() {
   engine::ui::Canvas::ForceUpdateCanvases();
   const auto selected = static_cast<std::size_t>(selectedIndex);
   if (selected < itemButtons.size() && itemButtons[selected]) {
-    const engine::Vector3 at = itemButtons[selected]->GetComponent<engine::ui::RectTransform>()
-                                   ? itemButtons[selected]->GetComponent<engine::ui::RectTransform>()->position()
-                                   : engine::Vector3();
+    const engine::Vector3 at =
+        itemButtons[selected]->GetComponent<engine::ui::RectTransform>()
+            ? itemButtons[selected]->GetComponent<engine::ui::RectTransform>()->position()
+            : engine::Vector3();
     if (tripleMarker) tripleMarker->SetPosition(at);
     if (pairMarker) pairMarker->SetPosition(at);
   }
   std::vector<std::string_view> verbs;
-  for (const auto& [button, label] : {std::pair{verb1Button, "verb 1"}, {verb2Button, "verb 2"}, {verb3Button, "verb 3"}}) {
+  for (const auto& [button, label] :
+       {std::pair{verb1Button, "verb 1"}, {verb2Button, "verb 2"}, {verb3Button, "verb 3"}}) {
     if (button && button->activeSelf()) verbs.push_back(label);
   }
   Log::Info("Menu for {}: {}", hotspot->name(),
@@ -283,18 +288,21 @@ void InteractionMenu::ShowItemPanel() {
   }
 }
 
-void InteractionMenu::ShowMarker(Ref<engine::ui::RectTransform> marker, const std::vector<Ref<engine::ui::Image>>& parts,
+void InteractionMenu::ShowMarker(Ref<engine::ui::RectTransform> marker,
+                                 const std::vector<Ref<engine::ui::Image>>& parts,
                                  const std::vector<Ref<engine::GameObject>>& itemParts) {
   if (!marker) return;
   marker->gameObject().SetActive(true);
   const auto selected = static_cast<std::size_t>(selectedIndex);
   if (selected < itemButtons.size() && itemButtons[selected]) {
-    if (const auto at = itemButtons[selected]->GetComponent<engine::ui::RectTransform>()) marker->SetPosition(at->position());
+    if (const auto at = itemButtons[selected]->GetComponent<engine::ui::RectTransform>())
+      marker->SetPosition(at->position());
   }
   for (std::size_t part = 0; part < parts.size() && part < itemParts.size(); ++part) {
     if (!parts[part]) continue;
     parts[part]->SetEnabled(true);
-    const Ref<InventoryItem> item = itemParts[part] ? itemParts[part]->GetComponent<InventoryItem>() : nullptr;
+    const Ref<InventoryItem> item =
+        itemParts[part] ? itemParts[part]->GetComponent<InventoryItem>() : nullptr;
     if (!item) continue;
     parts[part]->sprite = menu_rules::InventoryHasItemId(item->instanceId()) ? item->Icon : item->MissingIcon;
   }
@@ -323,8 +331,10 @@ void InteractionMenu::HighlightItemButton(Ref<MenuItemButton> button) {
   const Ref<InventoryItem> item = button->item;
   if (IsActive(layoutOne)) SetLayout(layoutOne, 1, 0);
   if (IsActive(layoutTwo)) {
-    if (ItemAt(0) == item) SetLayout(layoutTwo, 2, 0);
-    else if (ItemAt(1) == item) SetLayout(layoutTwo, 2, 1);
+    if (ItemAt(0) == item)
+      SetLayout(layoutTwo, 2, 0);
+    else if (ItemAt(1) == item)
+      SetLayout(layoutTwo, 2, 1);
   }
   if (IsActive(layoutThree)) {
     for (std::size_t position = 0; position < 3 && position < itemButtonsThree.size(); ++position) {
@@ -351,7 +361,8 @@ void InteractionMenu::ShowCombineHints(Ref<MenuItemButton> button) {
   if (IsActive(layoutTwo) && partnerA(0, 1)) SetActive(hintTwoLayout, true);
   if (IsActive(layoutThree)) {
     const Ref<InventoryItem> hovered = button->item;
-    if ((partnerA(0, 1) && partnerB(0, 2)) || (partnerA(0, 2) && partnerB(0, 1))) SetActive(hintAllThree, true);
+    if ((partnerA(0, 1) && partnerB(0, 2)) || (partnerA(0, 2) && partnerB(0, 1)))
+      SetActive(hintAllThree, true);
     if (partnerA(1, 0) && (hovered == items[1] || hovered == items[0])) SetActive(hintFirstSecond, true);
     if (partnerA(1, 2) && (hovered == items[1] || hovered == items[2])) SetActive(hintSecondThird, true);
   }

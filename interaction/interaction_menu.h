@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/events.h"
-#include "engine/engine.h"
 #include "engine/animation/animator.h"
+#include "engine/engine.h"
 #include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -80,7 +80,8 @@ class InteractionMenu : public engine::Behaviour {
   void Choose(engine::Ref<InteractionStep> slot);
   void ShowVerbButtons();
   void PlaceMenu();
-  void ShowMarker(engine::Ref<engine::ui::RectTransform> marker, const std::vector<engine::Ref<engine::ui::Image>>& parts,
+  void ShowMarker(engine::Ref<engine::ui::RectTransform> marker,
+                  const std::vector<engine::Ref<engine::ui::Image>>& parts,
                   const std::vector<engine::Ref<engine::GameObject>>& itemParts);
   [[nodiscard]] engine::Ref<InventoryItem> ItemAt(std::size_t position) const;
 };

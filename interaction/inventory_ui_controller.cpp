@@ -7,9 +7,9 @@
 #include "engine/tween/tween.h"
 #include "interaction/config.h"
 #include "interaction/controls_overlay.h"
-#include "interaction/graphic_colour_switch.h"
 #include "interaction/event_button.h"
 #include "interaction/flow_steps.h"
+#include "interaction/graphic_colour_switch.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_manager.h"
 #include "interaction/inventory_slot.h"
@@ -110,7 +110,8 @@ void InventoryUiController::Start() {
   }
   SubtitleText = SubtitleTextSource;
   if (OptionButtonA) {
-    if (const auto image = OptionButtonA->GetComponent<engine::ui::Image>()) NormalButtonColour = image->color;
+    if (const auto image = OptionButtonA->GetComponent<engine::ui::Image>())
+      NormalButtonColour = image->color;
   }
   if (!OptionSwitches.empty() && OptionSwitches[0]) FirstColumnX = PositionOf(*OptionSwitches[0]).x;
   if (OptionSwitches.size() > 1 && OptionSwitches[1]) SecondColumnX = PositionOf(*OptionSwitches[1]).x;
@@ -175,7 +176,8 @@ void InventoryUiController::Slide(bool open) {
   const Ref<engine::ui::RectTransform> rect = InventoryPanel->GetComponent<engine::ui::RectTransform>();
   if (!rect) return;
   engine::tween::Play(engine::tween::To(
-      rect, [rect] { return rect->offsetMax(); }, [rect](engine::Vector2 offset) { rect->SetOffsetMax(offset); },
+      rect, [rect] { return rect->offsetMax(); },
+      [rect](engine::Vector2 offset) { rect->SetOffsetMax(offset); },
       open ? config::kInventoryPanelOpenOffset : config::kInventoryPanelClosedOffset,
       config::kInventoryPanelSlideSeconds));
 }
@@ -285,7 +287,8 @@ void InventoryUiController::ShowItemNotice(Ref<engine::GameObject> item) {
     if (data) NoticeImage->sprite = data->Icon;
     NoticeImage->gameObject().SetActive(true);
   }
-  if (NoticeEffectPrefab) engine::Instantiate(NoticeEffectPrefab, transform().position(), engine::Quaternion());
+  if (NoticeEffectPrefab)
+    engine::Instantiate(NoticeEffectPrefab, transform().position(), engine::Quaternion());
 }
 
 void InventoryUiController::ResetChoiceButtons() {
@@ -403,7 +406,8 @@ void InventoryUiController::Update() {
 void InventoryUiController::ResetOptionColours() {
   for (const Ref<GraphicColourSwitch>& entry : OptionSwitches) {
     if (!entry || !entry->linkedButton) continue;
-    if (const auto image = entry->linkedButton->GetComponent<engine::ui::Image>()) image->color = NormalButtonColour;
+    if (const auto image = entry->linkedButton->GetComponent<engine::ui::Image>())
+      image->color = NormalButtonColour;
     const auto button = entry->linkedButton->GetComponent<EventButton>();
     if (button && !button->Highlighted && button->Label) button->Label->color = button->NormalColour;
   }

@@ -37,7 +37,9 @@ class InventoryUiController : public engine::Behaviour {
   static inline engine::Vector3& NavigationVector = engine::RunStatic<engine::Vector3>();
 
   /// Whether any of the three panels is open.
-  [[nodiscard]] static bool AnyPanelOpen() { return InventoryOpen || InventoryViewOpen || ShortcutMPanelOpen; }
+  [[nodiscard]] static bool AnyPanelOpen() {
+    return InventoryOpen || InventoryViewOpen || ShortcutMPanelOpen;
+  }
 
   /// Slides the panel open for good.
   void OpenPanel();
@@ -107,7 +109,9 @@ class InventoryUiController : public engine::Behaviour {
   void HideShortcutQ();
   void ShowItemNotice(engine::Ref<engine::GameObject> item);
   void RefreshFromEvent(const std::vector<engine::Ref<InventoryItem>>* items);
-  void ShowChoicesFromEvent(const std::vector<engine::Ref<InteractionStep>>& options) { ShowChoices(options); }
+  void ShowChoicesFromEvent(const std::vector<engine::Ref<InteractionStep>>& options) {
+    ShowChoices(options);
+  }
   void ArrangeOptions();
   void ResetOptionColours();
   void HighlightSelectedOption();

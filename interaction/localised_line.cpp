@@ -14,16 +14,30 @@ namespace {
 const engine::Register<LocalisedLine> registerLocalisedLine;
 
 /// The fields of each text language, by its index.
-constexpr std::array kSpokenTexts = {
-    &LocalisedLine::textGerman,    &LocalisedLine::textEnglish,    &LocalisedLine::textSpanish,
-    &LocalisedLine::textRussian,   &LocalisedLine::textCzech,      &LocalisedLine::textFrench,
-    &LocalisedLine::textUkrainian, &LocalisedLine::textChineseTraditional, &LocalisedLine::textChineseSimplified,
-    &LocalisedLine::textKorean,    &LocalisedLine::textJapanese,   &LocalisedLine::textPolish};
-constexpr std::array kLabels = {
-    &LocalisedLine::labelGerman,    &LocalisedLine::labelEnglish,    &LocalisedLine::labelSpanish,
-    &LocalisedLine::labelRussian,   &LocalisedLine::labelCzech,      &LocalisedLine::labelFrench,
-    &LocalisedLine::labelUkrainian, &LocalisedLine::labelChineseTraditional, &LocalisedLine::labelChineseSimplified,
-    &LocalisedLine::labelKorean,    &LocalisedLine::labelJapanese,   &LocalisedLine::labelPolish};
+constexpr std::array kSpokenTexts = {&LocalisedLine::textGerman,
+                                     &LocalisedLine::textEnglish,
+                                     &LocalisedLine::textSpanish,
+                                     &LocalisedLine::textRussian,
+                                     &LocalisedLine::textCzech,
+                                     &LocalisedLine::textFrench,
+                                     &LocalisedLine::textUkrainian,
+                                     &LocalisedLine::textChineseTraditional,
+                                     &LocalisedLine::textChineseSimplified,
+                                     &LocalisedLine::textKorean,
+                                     &LocalisedLine::textJapanese,
+                                     &LocalisedLine::textPolish};
+constexpr std::array kLabels = {&LocalisedLine::labelGerman,
+                                &LocalisedLine::labelEnglish,
+                                &LocalisedLine::labelSpanish,
+                                &LocalisedLine::labelRussian,
+                                &LocalisedLine::labelCzech,
+                                &LocalisedLine::labelFrench,
+                                &LocalisedLine::labelUkrainian,
+                                &LocalisedLine::labelChineseTraditional,
+                                &LocalisedLine::labelChineseSimplified,
+                                &LocalisedLine::labelKorean,
+                                &LocalisedLine::labelJapanese,
+                                &LocalisedLine::labelPolish};
 constexpr std::int32_t kKorean = 9;
 
 bool IsTextLanguage(std::int32_t language) {

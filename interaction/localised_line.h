@@ -69,7 +69,8 @@ class LocalisedLine : public engine::Object {
   engine::Ref<engine::GameObject> voice1;
 
   /// Fills in the object of a speaker's character, if the speaker moves one: the character layer's part.
-  static constinit inline engine::Hook<const engine::GameObject&, engine::Ref<engine::GameObject>&> findingCharacter;
+  static constinit inline engine::Hook<const engine::GameObject&, engine::Ref<engine::GameObject>&>
+      findingCharacter;
   /// Fills in the length in seconds of a voice object's event: the audio layer's part.
   static constinit inline engine::Hook<engine::GameObject&, std::optional<float>&> measuringVoice;
 

@@ -51,7 +51,8 @@ bool PairOneGives(const Hotspot& hotspot, const InventoryItem& item, bool& byCom
   Log::Info("{} combines parts", item.ItemName);
   if (item.PartC) {
     Log::Info("{} has three parts", item.ItemName);
-    const bool gives = (IsHeld(item.PartA) || IsHeld(item.PartB) || IsHeld(item.PartC)) && hotspot.ItemAction1();
+    const bool gives =
+        (IsHeld(item.PartA) || IsHeld(item.PartB) || IsHeld(item.PartC)) && hotspot.ItemAction1();
     if (gives) Log::Info("Parts of {} are held", item.ItemName);
     byCombination = gives;
     return gives;
@@ -60,7 +61,8 @@ bool PairOneGives(const Hotspot& hotspot, const InventoryItem& item, bool& byCom
   const bool heldA = IsHeld(item.PartA);
   const bool heldB = IsHeld(item.PartB);
   const Ref<InteractionStep> action = hotspot.ItemAction1();
-  Log::Info("Part A held: {}, part B held: {}, action: {}", heldA, heldB, action ? action->ToString() : "none");
+  Log::Info("Part A held: {}, part B held: {}, action: {}", heldA, heldB,
+            action ? action->ToString() : "none");
   const bool gives = (heldA || heldB) && action;
   if (gives) Log::Info("Parts of {} are held", item.ItemName);
   byCombination = gives;
@@ -86,8 +88,9 @@ bool ShowsItemEntry(const Hotspot& hotspot) {
 }
 
 bool InventoryHasItemId(std::int32_t instanceId) {
-  return std::ranges::any_of(InventoryManager::Items,
-                             [&](const Ref<InventoryItem>& item) { return item && item->instanceId() == instanceId; });
+  return std::ranges::any_of(InventoryManager::Items, [&](const Ref<InventoryItem>& item) {
+    return item && item->instanceId() == instanceId;
+  });
 }
 
 ItemList BuildItemList(const Hotspot& hotspot) {

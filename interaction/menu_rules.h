@@ -43,6 +43,7 @@ struct ItemList {
 /// x within 5 % to 95 % of the screen's width, y within 10 % to 88 % of its height, bounds included.
 [[nodiscard]] engine::Vector3 ClampToScreen(engine::Vector3 screenPoint);
 /// The pointer for an inventory item, else the point as the main camera sees it; none without a camera.
-[[nodiscard]] std::optional<engine::Vector3> MenuScreenPoint(const Hotspot& hotspot, engine::Vector3 worldPoint);
+[[nodiscard]] std::optional<engine::Vector3> MenuScreenPoint(const Hotspot& hotspot,
+                                                             engine::Vector3 worldPoint);
 
 }  // namespace menu_rules

@@ -94,8 +94,8 @@ void ClickSpawnMinigame::Update() {
 void ClickSpawnMinigame::Spawn(engine::Ref<engine::GameObject> prefab) {
   ++SpawnCount;
   const engine::Vector3 centre = SpawnPoint ? SpawnPoint->position() : transform().position();
-  const engine::Vector3 at =
-      centre + engine::Vector3(engine::Random::Range(-SpreadX, SpreadX), engine::Random::Range(-SpreadY, SpreadY), 0);
+  const engine::Vector3 at = centre + engine::Vector3(engine::Random::Range(-SpreadX, SpreadX),
+                                                      engine::Random::Range(-SpreadY, SpreadY), 0);
   if (prefab) engine::Instantiate(prefab, at, engine::Quaternion());
   if (EffectPrefab) engine::Instantiate(EffectPrefab, at, engine::Quaternion());
   if (SpawnCount < config::kSpawnsForAchievement) return;
@@ -158,7 +158,8 @@ void TweenToTargetMover::MoveToTarget() {
   }
   const engine::Ref<engine::Transform> moved = &Mover->transform();
   engine::tween::Play(engine::tween::Move(moved, Target->position(), Duration));
-  engine::tween::Play(engine::tween::LookAt(moved, Target->position() + Target->forward() * 1000.0f, Duration));
+  engine::tween::Play(
+      engine::tween::LookAt(moved, Target->position() + Target->forward() * 1000.0f, Duration));
 }
 
 void NamedEventSpawner::Describe(engine::TypeInfo& type) {
@@ -236,7 +237,8 @@ void InventoryItemCounter::Update() {
     if (EntryPosition == 0) return;
   }
   const auto entries = engine::ElementsOf(GlobalGameState::namedInts);
-  if (CounterText) CounterText->text = std::to_string(entries[static_cast<std::size_t>(EntryPosition - 1)].value);
+  if (CounterText)
+    CounterText->text = std::to_string(entries[static_cast<std::size_t>(EntryPosition - 1)].value);
   if (AttachedTo) return;
   for (const engine::Ref<InventorySlot>& slot : Slots) {
     if (!slot || !CountedItem || slot->Item != CountedItem) continue;
@@ -254,8 +256,9 @@ void InventoryItemCounter::Update() {
 }
 
 bool AnimatorParameterRef::Exists(engine::Animator& animator) const {
-  return std::ranges::any_of(animator.parameters(),
-                             [&](const engine::AnimatorParameter& parameter) { return parameter.name == ParameterName; });
+  return std::ranges::any_of(animator.parameters(), [&](const engine::AnimatorParameter& parameter) {
+    return parameter.name == ParameterName;
+  });
 }
 
 void ObjectPairToggle::Describe(engine::TypeInfo& type) {

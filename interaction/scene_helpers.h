@@ -170,7 +170,8 @@ class InventoryItemCounter : public engine::Behaviour {
 
 /// An animator parameter name, for the lip-sync kit.
 struct AnimatorParameterRef {
-  AnimatorParameterRef(engine::Ref<engine::Object> first, engine::Ref<engine::Object> second, std::string name)
+  AnimatorParameterRef(engine::Ref<engine::Object> first, engine::Ref<engine::Object> second,
+                       std::string name)
       : owner(first), user(second), ParameterName(std::move(name)) {}
 
   [[nodiscard]] bool Exists(engine::Animator& animator) const;

@@ -118,6 +118,12 @@ void Animator::Advance() {
   }
   if (applyRootMotion) ApplyBuiltinRootMotion();
   gameObject().Send(&Behaviour::OnAnimatorMove);
+  // A message may change the controller; the layers stay those of this frame's graph.
+  const std::shared_ptr<const AnimatorGraph> graph = (Graph(), graph_);
+  for (std::size_t layer = 0; layer < graph->layers.size(); ++layer) {
+    if (graph->layers[layer].ikPass)
+      gameObject().Send(&Behaviour::OnAnimatorIK, static_cast<std::int32_t>(layer));
+  }
 }
 
 void Animator::TakeTransition() {

@@ -43,6 +43,13 @@ class Animator final : public Behaviour {
   /// Moves the object by `deltaPosition`.
   void ApplyBuiltinRootMotion();
 
+  /// The built-in look-at of the inverse-kinematics pass: how much the head turns, from 0 to 1, and
+  /// to which point. Both are kept until changed; nothing is solved.
+  void SetLookAtWeight(float weight) { lookAtWeight_ = Clamp01(weight); }
+  void SetLookAtPosition(Vector3 position) { lookAtPosition_ = position; }
+  [[nodiscard]] float lookAtWeight() const { return lookAtWeight_; }
+  [[nodiscard]] Vector3 lookAtPosition() const { return lookAtPosition_; }
+
   /// Assigning another one rebinds the animator.
   Ref<AnimatorController> controller;
   float speed = 1;
@@ -71,6 +78,8 @@ class Animator final : public Behaviour {
   std::size_t state_ = 0;
   float stateTime_ = 0;
   Vector3 deltaPosition_;
+  float lookAtWeight_ = 0;
+  Vector3 lookAtPosition_;
 };
 
 }  // namespace engine

@@ -81,10 +81,17 @@ AnimatorGraph::Transition ReadTransition(const DataValue& data, const AnimatorGr
   return transition;
 }
 
+AnimatorGraph::Layer ReadLayer(const DataValue& data, const AnimatorGraph& graph) {
+  data.AllowOnly({"name", "ikPass"});
+  AnimatorGraph::Layer layer{ReadNewName(data.Get("name"), graph.layers)};
+  ReadMember(data, "ikPass", layer.ikPass);
+  return layer;
+}
+
 }  // namespace
 
 AnimatorGraph FieldCodec<AnimatorGraph>::Read(const DataValue& value) {
-  value.AllowOnly({"parameters", "states", "transitions"});
+  value.AllowOnly({"parameters", "states", "transitions", "layers"});
   AnimatorGraph graph;
   for (const DataValue& data : value.ElementsOf("parameters")) {
     graph.parameters.push_back(ReadParameter(data, graph));
@@ -93,6 +100,7 @@ AnimatorGraph FieldCodec<AnimatorGraph>::Read(const DataValue& value) {
   for (const DataValue& data : value.ElementsOf("transitions")) {
     graph.transitions.push_back(ReadTransition(data, graph));
   }
+  for (const DataValue& data : value.ElementsOf("layers")) graph.layers.push_back(ReadLayer(data, graph));
   return graph;
 }
 

@@ -47,10 +47,17 @@ struct AnimatorGraph {
     std::vector<Condition> conditions;
   };
 
+  /// Layers play no states of their own here; one with `ikPass` gets the inverse-kinematics message.
+  struct Layer {
+    std::string name;
+    bool ikPass = false;
+  };
+
   std::vector<AnimatorParameter> parameters;
   /// The first is the default state.
   std::vector<State> states;
   std::vector<Transition> transitions;
+  std::vector<Layer> layers;
 };
 
 template <>

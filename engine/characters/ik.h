@@ -22,7 +22,16 @@ class LookAtIk final : public Behaviour {
  public:
   static void Describe(TypeInfo& type);
 
+  /// How much the solver turns the head, from 0 to 1.
+  [[nodiscard]] float weight() const { return weight_; }
+  /// Clamped to 0..1; NaN gives 0.
+  void SetWeight(float weight) { weight_ = Clamp01(weight); }
+
+  /// The solver's target.
   Ref<Transform> target;
+
+ private:
+  float weight_ = 1;
 };
 
 }  // namespace engine

@@ -97,20 +97,43 @@ class Fields {
  public:
   template <std::derived_from<Base> Class, class T>
   void Field(std::string name, T Class::*member) {
-    fields_.push_back({std::move(name),
-                       [member](Base& target, const DataValue& value) {
-                         engine::ReadInto(value, static_cast<Class&>(target).*member);
-                       },
-                       [member](const Base& from, Base& to, const CloneMap& copies) {
-                         static_cast<Class&>(to).*member =
-                             CloneField(static_cast<const Class&>(from).*member, copies);
-                       },
-                       [member](const Base& defaults) {
-                         return FieldDoc{{},
-                                         FieldTypeName<T>(),
-                                         ShowField(static_cast<const Class&>(defaults).*member),
-                                         RecordDocs<T>()};
-                       }});
+    fields_.push_back(
+        {std::move(name),
+         [member](Base& target, const DataValue& value) {
+           engine::ReadInto(value, static_cast<Class&>(target).*member);
+         },
+         [member](const Base& from, Base& to, const CloneMap& copies) {
+           static_cast<Class&>(to).*member = CloneField(static_cast<const Class&>(from).*member, copies);
+         },
+         [member](const Base& defaults) {
+           return FieldDoc{{},
+                           FieldTypeName<T>(),
+                           ShowField(static_cast<const Class&>(defaults).*member),
+                           RecordDocs<T>()};
+         },
+         &typeid(T), [member](Base& target) -> void* { return &(static_cast<Class&>(target).*member); },
+         ReferenceAccess<Class, T>(member)});
+  }
+
+  /// The first field in declaration order, when it is a `T`; otherwise null. Scene components that work
+  /// on "a component whose first serialised field is a flag" reach the flag this way.
+  template <class T>
+  [[nodiscard]] T* FirstFieldAs(Base& target) const {
+    if (fields_.empty() || *fields_.front().valueType != typeid(T)) return nullptr;
+    return static_cast<T*>(fields_.front().address(target));
+  }
+
+  /// Whether the first field in declaration order is a reference to an object.
+  [[nodiscard]] bool FirstFieldIsReference() const {
+    return !fields_.empty() && fields_.front().reference.read != nullptr;
+  }
+  /// The object that the first field refers to; none when it is not a reference.
+  [[nodiscard]] Ref<Object> FirstReference(Base& target) const {
+    return FirstFieldIsReference() ? fields_.front().reference.read(target) : Ref<Object>();
+  }
+  /// Stores `object` in the first field if it is a reference that can hold it; false otherwise.
+  bool SetFirstReference(Base& target, Ref<Object> object) const {
+    return FirstFieldIsReference() && fields_.front().reference.write(target, object);
   }
 
   /// The fields in declaration order, with their values in `defaults`.
@@ -137,12 +160,37 @@ class Fields {
   }
 
  private:
+  struct Reference {
+    std::function<Ref<Object>(Base&)> read;
+    /// False when the object is not of the field's type.
+    std::function<bool(Base&, Ref<Object>)> write;
+  };
+
   struct Entry {
     std::string name;
     std::function<void(Base&, const DataValue&)> read;
     std::function<void(const Base&, Base&, const CloneMap&)> copy;
     std::function<FieldDoc(const Base&)> doc;
+    const std::type_info* valueType;
+    std::function<void*(Base&)> address;
+    Reference reference;
   };
+
+  template <class Class, class T>
+  static Reference ReferenceAccess(T Class::*member) {
+    if constexpr (requires { typename FieldCodec<T>::Referenced; }) {
+      using Referenced = typename FieldCodec<T>::Referenced;
+      return {[member](Base& target) { return Ref<Object>(static_cast<Class&>(target).*member); },
+              [member](Base& target, Ref<Object> object) {
+                const Ref<Referenced> match = object.template As<Referenced>();
+                if (object && !match) return false;
+                static_cast<Class&>(target).*member = match;
+                return true;
+              }};
+    } else {
+      return {};
+    }
+  }
 
   std::vector<Entry> fields_;
 };

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/java/java_data.h"
 #include "engine/objects/lifecycle.h"
+#include "engine/rendering/quality_settings.h"
 #include "engine/rendering/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scenes/scene_manager.h"
@@ -64,6 +65,40 @@ std::vector<Key> ReadKeys(const DataValue& axis, std::string_view member) {
   return keys;
 }
 
+std::int32_t ReadWithin(const DataValue& level, std::string_view member, std::int32_t low, std::int32_t high,
+                        std::int32_t fallback) {
+  const std::optional<DataValue> value = level.Find(member);
+  if (!value) return fallback;
+  const std::int32_t number = value->AsInt();
+  if (number < low || number > high) value->Fail(fmt::format("{} is from {} to {}", member, low, high));
+  return number;
+}
+
+void ReadQualityLevels(const DataValue& game) {
+  const std::vector<DataValue> entries = game.ElementsOf("qualityLevels");
+  std::vector<QualityLevel> levels;
+  for (const DataValue& entry : entries) {
+    entry.AllowOnly({"name", "shadows", "pixelLightCount", "textureLimit", "antiAliasing", "vSyncCount"});
+    QualityLevel level{.name = entry.Get("name").AsString()};
+    level.shadows = static_cast<ShadowQuality>(ReadWithin(entry, "shadows", 0, 2, 2));
+    level.pixelLightCount = ReadWithin(entry, "pixelLightCount", 0, 8, level.pixelLightCount);
+    level.masterTextureLimit = ReadWithin(entry, "textureLimit", 0, 3, 0);
+    level.antiAliasing = ReadWithin(entry, "antiAliasing", 0, 8, 0);
+    if (level.antiAliasing != 0 && level.antiAliasing != 2 && level.antiAliasing != 4 &&
+        level.antiAliasing != 8)
+      entry.Get("antiAliasing").Fail("antiAliasing is 0, 2, 4 or 8");
+    level.vSyncCount = ReadWithin(entry, "vSyncCount", 0, 4, 1);
+    levels.push_back(std::move(level));
+  }
+  const std::optional<DataValue> initial = game.Find("qualityLevel");
+  if (levels.empty()) {
+    if (initial) QualitySettings::SetQualityLevel(ReadWithin(game, "qualityLevel", 0, 5, 5));
+    return;
+  }
+  const auto last = static_cast<std::int32_t>(levels.size()) - 1;
+  QualitySettings::DefineLevels(std::move(levels), ReadWithin(game, "qualityLevel", 0, last, last));
+}
+
 void ApplySettings(const DataValue& game) {
   if (const auto platform = game.Find("platform")) {
     Application::platform = static_cast<Platform>(platform->AsOneOf(kPlatformNames));
@@ -82,8 +117,14 @@ void ApplySettings(const DataValue& game) {
     if (const auto answer = social->Find("answer")) Social::answer = static_cast<Social::Answer>(answer->AsOneOf(kAnswers));
     ReadMember(*social, "frames", Social::answerFrames);
   }
+  ReadQualityLevels(game);
   ReadMember(game, "layers", Layers::names);
   if (Layers::names.size() > Layers::kCount) game.Get("layers").Fail("there are at most 32 layers");
+  if (const auto ignored = game.Find("ignoreRaycastLayer")) {
+    const std::optional<int> layer = Layers::Find(ignored->AsString());
+    if (!layer) ignored->Fail("not a layer of \"layers\"");
+    Layers::ignoreRaycast = *layer;
+  }
   for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
 
   for (const DataValue& axis : game.ElementsOf("axes")) {
@@ -141,7 +182,8 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
-  game.AllowOnly({"scenes", "layers", "tags", "axes", "platform", "systemLanguage", "display", "social"});
+  game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display",
+                  "qualityLevels", "qualityLevel", "social"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";

@@ -63,11 +63,28 @@ OperationCall OperationCall::Parse(std::string_view text, const std::string& whe
 }
 
 void OperationCall::operator()() const {
+  Call(*arguments_);
+}
+
+void OperationCall::operator()(Ref<Object> argument) const {
+  if (!arguments_->Elements().empty() || type_->ArityOf(*operation_) == 0) {
+    Call(*arguments_);
+    return;
+  }
+  const DataValue::Resolver passed = [argument](std::string_view, const std::string&) {
+    return argument.Get();
+  };
+  const DataValue arguments =
+      DataValue::Parse(argument ? R"([{"passed": ""}])" : "[null]", where_ + ", argument");
+  Call(arguments.ResolvedBy(passed));
+}
+
+void OperationCall::Call(const DataValue& arguments) const {
   if (const auto object = FindObjectByName(objectName_)) {
     for (const auto& component : object->GetComponents<Component>()) {
       if (!type_->Matches(*component)) continue;
       try {
-        (*operation_)(*component, *arguments_);
+        (*operation_)(*component, arguments);
       } catch (const DataError&) {
         throw;
       } catch (const std::exception& error) {

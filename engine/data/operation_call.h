@@ -17,17 +17,22 @@ class OperationCall {
   /// Throws a `DataError` that names `where` for an unknown type or operation, or bad arguments.
   [[nodiscard]] static OperationCall Parse(std::string_view text, const std::string& where);
   /// From parts that a parser with error positions of its own has checked; the arguments are a JSON list.
-  [[nodiscard]] static OperationCall FromParts(std::string where, std::string objectName, std::string typeName,
-                                               const TypeInfo& type, const TypeInfo::NamedOperation& operation,
+  [[nodiscard]] static OperationCall FromParts(std::string where, std::string objectName,
+                                               std::string typeName, const TypeInfo& type,
+                                               const TypeInfo::NamedOperation& operation,
                                                std::string_view argumentList);
 
   /// Calls the operation on the first matching component of the object found by name. A missing
   /// object, or arguments that do not fit, throw a `DataError`; an error in the operation itself is
   /// the game's and is only logged.
   void operator()() const;
-
+  /// The same for a call from an event that carries an object: a call written without arguments
+  /// takes the event's object, unless its operation takes none; one with arguments keeps them.
+  void operator()(Ref<Object> argument) const;
 
  private:
+  void Call(const DataValue& arguments) const;
+
   std::string where_;
   std::string objectName_;
   std::string typeName_;

@@ -41,6 +41,13 @@ const TypeInfo::NamedOperation* TypeInfo::FindOperation(std::string_view name) c
   return found != operations_.end() ? &found->second : nullptr;
 }
 
+std::size_t TypeInfo::ArityOf(const NamedOperation& operation) const {
+  for (const auto& [name, candidate] : operations_) {
+    if (&candidate == &operation) return arities_.find(name)->second;
+  }
+  throw std::logic_error("the operation is not one of this type's");
+}
+
 std::vector<std::string_view> TypeInfo::OperationNames() const {
   std::vector<std::string_view> names;
   for (const auto& [name, operation] : operations_) names.push_back(name);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,22 +22,28 @@ class TypeInfo : public Fields<Object> {
 
   [[nodiscard]] static const TypeInfo* Find(std::string_view name);
   [[nodiscard]] static const TypeInfo* Find(const std::type_info& type);
+  /// The description of the object's own type; null for an unregistered one.
+  [[nodiscard]] static const TypeInfo* Of(const Object& object) { return Find(typeid(object)); }
   /// Every registered type by name, in the order of names.
   [[nodiscard]] static std::vector<std::pair<std::string_view, const TypeInfo*>> All();
 
   template <class Class, class Result, class... Parameters>
   void Operation(std::string name, Result (Class::*operation)(Parameters...)) {
+    arities_[name] = sizeof...(Parameters);
     operations_[std::move(name)] = [operation](Object& target, const DataValue& arguments) {
       Apply<Parameters...>(std::bind_front(operation, &static_cast<Class&>(target)), arguments);
     };
   }
   template <class Result, class... Parameters>
   void Operation(std::string name, Result (*operation)(Parameters...)) {
+    arities_[name] = sizeof...(Parameters);
     operations_[std::move(name)] = [operation](Object&, const DataValue& arguments) {
       Apply<Parameters...>(operation, arguments);
     };
   }
   [[nodiscard]] const NamedOperation* FindOperation(std::string_view name) const;
+  /// How many arguments an operation of this type takes.
+  [[nodiscard]] std::size_t ArityOf(const NamedOperation& operation) const;
   /// In the order of names.
   [[nodiscard]] std::vector<std::string_view> OperationNames() const;
 
@@ -68,6 +75,7 @@ class TypeInfo : public Fields<Object> {
   Object& (*createAsset_)() = nullptr;
   bool (*matches_)(const Object&) = nullptr;
   std::map<std::string, NamedOperation, std::less<>> operations_;
+  std::map<std::string, std::size_t, std::less<>> arities_;
 };
 
 /// Makes a component or asset type known to game data under its class name, as `T::Describe`
@@ -87,5 +95,28 @@ struct Register {
     T::Describe(type);
   }
 };
+
+/// The first serialised field of the object's own type, when it is a `T`; null when the type is not
+/// registered or its first field is of another kind.
+template <class T>
+[[nodiscard]] T* FirstFieldOf(Object& object) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  return type ? type->FirstFieldAs<T>(object) : nullptr;
+}
+
+/// What the first serialised field of the object's own type refers to; nothing when that field is not
+/// a reference.
+[[nodiscard]] inline std::optional<Ref<Object>> FirstReferenceOf(Object& object) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  if (!type || !type->FirstFieldIsReference()) return std::nullopt;
+  return type->FirstReference(object);
+}
+
+/// Stores `value` in the first serialised field of the object's own type; false when that field is not
+/// a reference that can hold it.
+inline bool SetFirstReferenceOf(Object& object, Ref<Object> value) {
+  const TypeInfo* type = TypeInfo::Of(object);
+  return type && type->SetFirstReference(object, value);
+}
 
 }  // namespace engine

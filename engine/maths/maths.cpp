@@ -54,6 +54,35 @@ Quaternion Euler(Vector3 degrees) {
          glm::angleAxis(radians.z, kForward);
 }
 
+Vector3 EulerAngles(Quaternion rotation) {
+  // The inverse of `Euler`: R = Y(yaw) X(pitch) Z(roll), so the rotated Z axis gives yaw and pitch.
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  const float sinPitch = Clamp(-m[2][1], -1, 1);
+  float pitch = std::asin(sinPitch);
+  float yaw = 0;
+  float roll = 0;
+  if (std::abs(sinPitch) < 0.99999f) {
+    yaw = std::atan2(m[2][0], m[2][2]);
+    roll = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Looking straight up or down, yaw and roll turn about the same axis: all of it goes to yaw.
+    yaw = std::atan2(-m[0][2], m[0][0]);
+  }
+  const auto degrees = [](float radians) {
+    const float value = std::fmod(radians / kDegreesToRadians + 360.0f, 360.0f);
+    return value >= 360.0f ? 0.0f : value;
+  };
+  return {degrees(pitch), degrees(yaw), degrees(roll)};
+}
+
+Quaternion Nlerp(Quaternion from, Quaternion to, float t) {
+  if (glm::dot(from, to) < 0) to = -to;
+  const float k = Clamp01(t);
+  const Quaternion mixed = from * (1 - k) + to * k;
+  const float length = glm::length(mixed);
+  return length > 0 && std::isfinite(length) ? mixed / length : Quaternion{};
+}
+
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
   const Vector3 z = Normalized(forward);
   if (z == Vector3{}) return {};

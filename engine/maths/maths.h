@@ -20,6 +20,10 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
 
   bool operator==(const Color&) const = default;
+  /// Channel by channel, so that colours blend as vectors do.
+  friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+  friend constexpr Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+  friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
 };
 
 inline constexpr Vector3 kRight{1, 0, 0};
@@ -49,6 +53,24 @@ inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
 }
 [[nodiscard]] bool IsFinite(Vector3 v);
 
+// The interpolations clamp their factor to 0..1; NaN counts as 0.
+
+[[nodiscard]] constexpr float Lerp(float from, float to, float t) {
+  return from + (to - from) * Clamp01(t);
+}
+[[nodiscard]] inline Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+  return from + (to - from) * Clamp01(t);
+}
+[[nodiscard]] constexpr Color Lerp(Color from, Color to, float t) {
+  return from + (to - from) * Clamp01(t);
+}
+/// Where `value` lies from `from` (0) to `to` (1), clamped; 0 when the two are equal.
+[[nodiscard]] constexpr float InverseLerp(float from, float to, float value) {
+  return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
+/// The normalised linear interpolation, the shorter way round.
+[[nodiscard]] Quaternion Nlerp(Quaternion from, Quaternion to, float t);
+
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
 [[nodiscard]] Vector3 Normalized(Vector3 v);
 
@@ -58,6 +80,8 @@ inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
 
 /// Turns about Z, then X, then Y, by degrees.
 [[nodiscard]] Quaternion Euler(Vector3 degrees);
+/// The angles that `Euler` turns by to give the rotation, each from 0 up to 360 degrees.
+[[nodiscard]] Vector3 EulerAngles(Quaternion rotation);
 
 /// The rotation that points Z along `forward` with Y as near to `up` as it can be; the identity
 /// for a zero direction.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/maths/maths.h"
+
 namespace engine {
 
 /// The run's random numbers. A seed gives the same sequence with every compiler and library.
@@ -14,6 +16,9 @@ class Random {
 
   /// A float from `min` to `max`, both included.
   [[nodiscard]] static float Range(float min, float max);
+
+  /// A rotation drawn evenly from all rotations, from three draws of `Range(0, 1)`.
+  [[nodiscard]] static Quaternion Rotation();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 /// A component that can be switched off and that receives the engine's messages. Only the engine
 /// calls the messages; an error in one ends that message and is logged.
@@ -46,10 +47,16 @@ class Behaviour : public Component {
 
   /// Every frame, once the animator on the same object has worked out its root motion.
   virtual void OnAnimatorMove() {}
+  /// Every frame after `OnAnimatorMove`, once for each layer of the animator's controller that has its
+  /// inverse-kinematics pass on, with that layer's index.
+  virtual void OnAnimatorIK(std::int32_t /*layerIndex*/) {}
 
   virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
   virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
   virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
+
+  /// To the object of a particle system whose particles hit `other`, in a fixed step.
+  virtual void OnParticleCollision(Ref<GameObject> /*other*/) {}
 
  private:
   friend class Lifecycle;

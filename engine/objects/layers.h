@@ -19,6 +19,8 @@ class Layers {
 
   /// By layer number; set by the game data.
   static inline std::vector<std::string>& names = RunStatic(std::vector<std::string>{"Default"});
+  /// The layer that rays pass through unless they ask for it; -1 for none. Set by the game data.
+  static inline int& ignoreRaycast = RunStatic(-1);
 };
 
 /// A set of layers, one bit each.
@@ -27,6 +29,8 @@ struct LayerMask {
   [[nodiscard]] static constexpr LayerMask Of(int layer) {
     return {layer >= 0 && layer < Layers::kCount ? 1u << layer : 0u};
   }
+  /// Every layer but `Layers::ignoreRaycast`.
+  [[nodiscard]] static LayerMask DefaultRaycastLayers() { return {~Of(Layers::ignoreRaycast).bits}; }
   [[nodiscard]] constexpr bool Contains(int layer) const { return (bits & Of(layer).bits) != 0; }
 
   std::uint32_t bits = 0;

@@ -32,6 +32,17 @@ void Transform::SetRotation(Quaternion rotation) {
   localRotation = parent_ ? glm::normalize(glm::conjugate(parent_->rotation()) * rotation) : rotation;
 }
 
+void Transform::Rotate(Vector3 axis, float degrees) {
+  const Vector3 unit = Normalized(axis);
+  if (unit == Vector3{}) return;
+  localRotation = glm::normalize(localRotation * glm::angleAxis(degrees * kDegreesToRadians, unit));
+}
+
+void Transform::LookAt(Vector3 point, Vector3 up) {
+  const Vector3 direction = point - position();
+  if (Normalized(direction) != Vector3{}) SetRotation(LookRotation(direction, up));
+}
+
 Vector3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale : localScale;
 }

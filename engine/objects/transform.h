@@ -21,6 +21,14 @@ class Transform final : public Component {
   /// The product of the scales from the root down; exact unless a rotated child is scaled unevenly.
   [[nodiscard]] Vector3 lossyScale() const;
 
+  /// The angles of `localRotation`, as `EulerAngles` gives them.
+  [[nodiscard]] Vector3 localEulerAngles() const { return EulerAngles(localRotation); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation = Euler(degrees); }
+  /// Turns by degrees about an axis of the object's own frame.
+  void Rotate(Vector3 axis, float degrees);
+  /// Turns its forward axis towards a world point; a point that gives no direction changes nothing.
+  void LookAt(Vector3 point, Vector3 up = kUp);
+
   [[nodiscard]] Vector3 forward() const { return rotation() * kForward; }
   [[nodiscard]] Vector3 right() const { return rotation() * kRight; }
   [[nodiscard]] Vector3 up() const { return rotation() * kUp; }

@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+const Register<PhysicMaterial> registerPhysicMaterial;
 const Register<BoxCollider> registerBoxCollider;
 const Register<SphereCollider> registerSphereCollider;
 const Register<CapsuleCollider> registerCapsuleCollider;
@@ -24,6 +25,7 @@ void Collider::Describe(TypeInfo& type) {
   type.Field("isTrigger", &Collider::isTrigger);
   type.Field("triggerLayers", &Collider::triggerLayers);
   type.Field("center", &Collider::center);
+  type.Field("material", &Collider::sharedMaterial);
 }
 
 void Collider::OnEnable() {

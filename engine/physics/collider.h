@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// How a surface feels; known by its name, which the game reads.
+class PhysicMaterial final : public Object {};
+
 /// A volume that rays hit and triggers notice, while it is active and enabled. Sizes are in the
 /// object's local space.
 class Collider : public Behaviour {
@@ -18,6 +21,8 @@ class Collider : public Behaviour {
   /// The layers whose colliders a trigger notices.
   LayerMask triggerLayers = LayerMask::All();
   Vector3 center;
+  /// Shared with every collider that names the same asset.
+  Ref<PhysicMaterial> sharedMaterial;
 
  private:
   void OnEnable() final;

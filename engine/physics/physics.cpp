@@ -153,12 +153,18 @@ std::optional<RaycastHit> Physics::Raycast(Ray ray, float length, LayerMask laye
   for (Collider* collider : colliders) {
     if (!layers.Contains(collider->gameObject().layer())) continue;
     if (collider->isTrigger && triggers == Triggers::Skip) continue;
-    const std::optional<float> distance = collider->WorldShape().Intersect(ray);
+    const Shape shape = collider->WorldShape();
+    const std::optional<float> distance = shape.Intersect(ray);
     if (distance && (closest ? *distance < closest->distance : *distance <= length)) {
-      closest = {collider, ray.origin + ray.direction * *distance, *distance};
+      const Vector3 point = ray.origin + ray.direction * *distance;
+      closest = {collider, point, shape.NormalAt(point), *distance};
     }
   }
   return closest;
+}
+
+std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask layers, Triggers triggers) {
+  return Raycast({from, to - from}, Distance(from, to), layers, triggers);
 }
 
 void Physics::Add(Collider& collider) {

@@ -9,6 +9,8 @@ namespace engine {
 struct RaycastHit {
   Ref<Collider> collider;
   Vector3 point;
+  /// The outward normal of the surface at `point`.
+  Vector3 normal;
   float distance = 0;
 };
 
@@ -20,8 +22,12 @@ class Physics {
   /// The closest collider on those layers that the ray enters within `length`. One that the ray
   /// starts in is not hit.
   [[nodiscard]] static std::optional<RaycastHit> Raycast(Ray ray, float length,
-                                                         LayerMask layers = LayerMask::All(),
+                                                         LayerMask layers = LayerMask::DefaultRaycastLayers(),
                                                          Triggers triggers = Triggers::Include);
+  /// The closest hit on the way from `from` to `to`.
+  [[nodiscard]] static std::optional<RaycastHit> Linecast(
+      Vector3 from, Vector3 to, LayerMask layers = LayerMask::DefaultRaycastLayers(),
+      Triggers triggers = Triggers::Include);
 
  private:
   friend class Collider;

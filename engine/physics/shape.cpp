@@ -110,4 +110,20 @@ std::optional<float> Shape::Intersect(const Ray& ray) const {
   return distance < kNever ? std::optional(distance) : std::nullopt;
 }
 
+Vector3 Shape::NormalAt(Vector3 point) const {
+  const Vector3 local = ToLocal(*this, point);
+  if (radius > 0) {
+    const Vector3 normal = Normalized(local - glm::clamp(local, -halfExtents, halfExtents));
+    if (normal != Vector3{}) return rotation * normal;
+  }
+  // On a box, the face that the point is farthest out of (or least far in).
+  int face = 0;
+  for (int axis = 1; axis < 3; ++axis) {
+    if (std::abs(local[axis]) - halfExtents[axis] > std::abs(local[face]) - halfExtents[face]) face = axis;
+  }
+  Vector3 normal;
+  normal[face] = local[face] < 0 ? -1.0f : 1.0f;
+  return rotation * normal;
+}
+
 }  // namespace engine

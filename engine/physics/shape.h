@@ -18,6 +18,8 @@ struct Shape {
   [[nodiscard]] bool Overlaps(const Shape& other) const;
   /// How far along a ray of unit direction it enters the shape. None if it starts inside.
   [[nodiscard]] std::optional<float> Intersect(const Ray& ray) const;
+  /// The outward unit normal of the surface at a point on it (or near it).
+  [[nodiscard]] Vector3 NormalAt(Vector3 point) const;
 
   Vector3 center;
   Quaternion rotation;

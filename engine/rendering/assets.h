@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/type_registry.h"
@@ -36,14 +37,33 @@ class Sprite : public Object {
 };
 
 /// Known by its name alone.
-class Shader : public Object {};
+class Shader : public Object {
+ public:
+  /// The same number for the same property name throughout a run.
+  [[nodiscard]] static std::int32_t PropertyToId(std::string_view name);
+};
 
 class Material : public Object {
  public:
   static void Describe(TypeInfo& type);
 
+  /// 0 for a property never set.
+  [[nodiscard]] float GetFloat(std::int32_t property) const;
+  void SetFloat(std::int32_t property, float value);
+  [[nodiscard]] float GetFloat(std::string_view property) const {
+    return GetFloat(Shader::PropertyToId(property));
+  }
+  void SetFloat(std::string_view property, float value) { SetFloat(Shader::PropertyToId(property), value); }
+  /// Takes the other's properties, for a copy of it.
+  void CopyPropertiesFrom(const Material& other) { floats_ = other.floats_; }
+
   Ref<Shader> shader;
+  /// The main colour.
   Color color;
+
+ private:
+  /// By property id.
+  std::vector<std::pair<std::int32_t, float>> floats_;
 };
 
 /// A list of shader variants that can be compiled ahead of their first use. Nothing is compiled here:

@@ -57,14 +57,23 @@ Vector2 Camera::PixelSize() const {
           std::max(rect.height * static_cast<float>(screen.height), 1.f)};
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+Vector3 Camera::ViewVector(Vector2 screenPoint) const {
   const Vector2 size = PixelSize();
-  const Vector2 fromCentre = (Vector2(screenPoint) - PixelOrigin()) / size * 2.f - 1.f;
+  const Vector2 fromCentre = (screenPoint - PixelOrigin()) / size * 2.f - 1.f;
   const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
-  const Vector3 local{fromCentre.x * halfHeight * size.x / size.y, fromCentre.y * halfHeight, 1};
+  return {fromCentre.x * halfHeight * size.x / size.y, fromCentre.y * halfHeight, 1};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+  const Vector3 local = ViewVector(Vector2(screenPoint));
   const Transform& pose = transform();
   // From the near plane, as the picture begins there.
   return {pose.position() + pose.rotation() * (local * nearClipPlane), Normalized(pose.rotation() * local)};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+  const Transform& pose = transform();
+  return pose.position() + pose.rotation() * (ViewVector(Vector2(screenPoint)) * screenPoint.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -73,7 +82,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector2 size = PixelSize();
   const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
   if (std::abs(local.z) < 1e-6f) return {PixelOrigin() + size * 0.5f, 0};
-  const Vector2 fromCentre{local.x / (local.z * halfHeight * size.x / size.y), local.y / (local.z * halfHeight)};
+  const Vector2 fromCentre{local.x / (local.z * halfHeight * size.x / size.y),
+                           local.y / (local.z * halfHeight)};
   const Vector2 pixels = PixelOrigin() + (fromCentre + 1.f) * 0.5f * size;
   return {pixels.x, pixels.y, local.z};
 }

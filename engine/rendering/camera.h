@@ -34,6 +34,8 @@ class Camera : public Behaviour {
   [[nodiscard]] Ray ScreenPointToRay(Vector3 screenPoint) const;
   /// A point behind the camera gets a negative z.
   [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+  /// The point under the screen point, z in front of the camera along its forward axis.
+  [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
   /// The vertical angle, in degrees.
   float fieldOfView = 60;
@@ -45,6 +47,8 @@ class Camera : public Behaviour {
   /// The viewport in pixels: origin and size.
   [[nodiscard]] Vector2 PixelOrigin() const;
   [[nodiscard]] Vector2 PixelSize() const;
+  /// In the camera's own axes, from its position through a screen point, reaching 1 along its forward axis.
+  [[nodiscard]] Vector3 ViewVector(Vector2 screenPoint) const;
 };
 
 }  // namespace engine

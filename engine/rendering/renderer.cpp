@@ -10,6 +10,7 @@ std::unique_ptr<Material> CopyOf(Ref<Material> original) {
   auto copy = std::make_unique<Material>();
   copy->SetName(original->name());
   TypeInfo::Find(typeid(Material))->Copy(*original, *copy, {});
+  copy->CopyPropertiesFrom(*original);
   return copy;
 }
 
@@ -17,6 +18,11 @@ std::unique_ptr<Material> CopyOf(Ref<Material> original) {
 
 void Renderer::Describe(TypeInfo& type) {
   type.Field("materials", &Renderer::sharedMaterials);
+}
+
+Ref<Material> Renderer::material() {
+  const std::vector<Ref<Material>> own = materials();
+  return own.empty() ? nullptr : own.front();
 }
 
 std::vector<Ref<Material>> Renderer::materials() {

@@ -16,6 +16,8 @@ class Renderer : public Behaviour {
   /// The renderer's own copies of `sharedMaterials`, made at the first call. Changing one affects no
   /// other renderer. An empty slot stays empty.
   [[nodiscard]] std::vector<Ref<Material>> materials();
+  /// The first of `materials`; none without one.
+  [[nodiscard]] Ref<Material> material();
 
   std::vector<Ref<Material>> sharedMaterials;
 

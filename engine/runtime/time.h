@@ -16,6 +16,8 @@ struct Clock {
   float unscaledDelta = 0;
   float scale = 1;
   std::int64_t frame = 0;
+  /// Scaled time when the active scene was last loaded.
+  double levelLoaded = 0;
 };
 inline Clock& clock = RunStatic<Clock>();
 
@@ -28,6 +30,10 @@ class Time {
   static float time() { return static_cast<float>(detail::clock.scaled); }
   /// In `FixedUpdate` and trigger messages, the length of the fixed step.
   static float deltaTime() { return detail::clock.delta; }
+  /// Scaled seconds since the active scene was loaded.
+  static float timeSinceLevelLoad() {
+    return static_cast<float>(detail::clock.scaled - detail::clock.levelLoaded);
+  }
   static float unscaledTime() { return static_cast<float>(detail::clock.unscaled); }
   static float unscaledDeltaTime() { return detail::clock.unscaledDelta; }
   static float realtimeSinceStartup() { return unscaledTime(); }

@@ -7,6 +7,7 @@
 #include "engine/objects/lifecycle.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,11 @@ std::optional<Scene> SceneManager::FindScene(int buildIndex) {
   return buildList[static_cast<std::size_t>(buildIndex)].scene;
 }
 
+std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
+  const std::optional<Scene> scene = FindScene(buildIndex);
+  return scene ? "scenes/" + scene->name + ".json" : std::string();
+}
+
 const Scene& SceneManager::activeScene() {
   return active;
 }
@@ -110,6 +116,7 @@ void SceneManager::LoadSceneNow(int buildIndex) {
   const BuildEntry& entry = buildList.at(static_cast<std::size_t>(buildIndex));
   Lifecycle::DestroyActiveScene();
   active = entry.scene;
+  detail::clock.levelLoaded = detail::clock.scaled;
   Lifecycle::Wake(Lifecycle::BuildDormant(entry.build));
   sceneLoaded.RaiseGuarded(entry.scene);
   // A duplicate manager that destroys itself in `Awake` must not live to see `Start`.

@@ -35,6 +35,9 @@ class SceneManager {
   [[nodiscard]] static int sceneCount();
   [[nodiscard]] static std::optional<Scene> FindScene(std::string_view name);
   [[nodiscard]] static std::optional<Scene> FindScene(int buildIndex);
+  /// The path of the scene's file in the game folder ("scenes/NAME.json"); empty for an index that is
+  /// not in the build list.
+  [[nodiscard]] static std::string ScenePathByBuildIndex(int buildIndex);
   [[nodiscard]] static const Scene& activeScene();
   /// The scene of the objects kept across loads.
   [[nodiscard]] static const Scene& keptScene();

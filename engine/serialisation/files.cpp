@@ -135,6 +135,11 @@ void ReplaceFile(const fs::path& file, ByteView content) {
   }
 }
 
+void AppendToFile(const fs::path& file, std::string_view text) {
+  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND)
+      .Write(ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 fs::path SetFileAside(const fs::path& file) {
   for (int number = 1;; ++number) {
     const fs::path aside = file.string() + ".bad" + std::to_string(number);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "engine/serialisation/bytes.h"
 
@@ -20,6 +21,9 @@ namespace engine {
 /// call, so writers in several processes never share one. Once the file is in place the call succeeds: a
 /// folder that cannot be flushed after the rename is logged as a warning once per run.
 void ReplaceFile(const std::filesystem::path& file, ByteView content);
+
+/// Adds the text to the end of the file, which is created if it does not exist.
+void AppendToFile(const std::filesystem::path& file, std::string_view text);
 
 /// Renames the file to the first free one of "FILE.bad1", "FILE.bad2", ... and returns that path.
 std::filesystem::path SetFileAside(const std::filesystem::path& file);

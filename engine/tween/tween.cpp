@@ -21,6 +21,7 @@ float Eased(Ease ease, float t) {
     case Ease::InOutCubic:
       return InOut(t, 3);
     case Ease::InOutFlash:
+    case Ease::InOutQuad:
       return InOut(t, 2);
     case Ease::Linear:
       break;
@@ -85,6 +86,16 @@ Tween::Setter TurnTo(Ref<Transform> target, Quaternion rotation) {
   return [=, from = target->rotation()](float t) { target->SetRotation(glm::slerp(from, rotation, t)); };
 }
 
+Tween MoveAlong(Ref<Transform> target, int axis, float value, float duration, Ease ease) {
+  return {target, duration, ease, [=] {
+            return [=, from = target->position()[axis]](float t) {
+              Vector3 position = target->position();
+              position[axis] = std::lerp(from, value, t);
+              target->SetPosition(position);
+            };
+          }};
+}
+
 }  // namespace
 
 Tween Move(Ref<Transform> target, Vector3 position, float duration, Ease ease) {
@@ -92,6 +103,24 @@ Tween Move(Ref<Transform> target, Vector3 position, float duration, Ease ease) {
             return
                 [=, from = target->position()](float t) { target->SetPosition(glm::mix(from, position, t)); };
           }};
+}
+
+Tween MoveX(Ref<Transform> target, float x, float duration, Ease ease) {
+  return MoveAlong(target, 0, x, duration, ease);
+}
+
+Tween MoveY(Ref<Transform> target, float y, float duration, Ease ease) {
+  return MoveAlong(target, 1, y, duration, ease);
+}
+
+Tween MoveZ(Ref<Transform> target, float z, float duration, Ease ease) {
+  return MoveAlong(target, 2, z, duration, ease);
+}
+
+Tween MaterialColor(Ref<Material> target, Color color, float duration, Ease ease) {
+  return To(
+      target, [target] { return target->color; }, [target](Color value) { target->color = value; }, color,
+      duration, ease);
 }
 
 Tween Scale(Ref<Transform> target, Vector3 scale, float duration, Ease ease) {

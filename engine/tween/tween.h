@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/objects/transform.h"
+#include "engine/rendering/assets.h"
 
 /// Changes that play out over time, advanced once a frame after the coroutines.
 ///
@@ -18,6 +19,8 @@ enum class Ease {
   InOutCubic,
   /// A single flash: quadratic on the way in and on the way out.
   InOutFlash,
+  /// Speeds up over the first half and slows down over the second, quadratically.
+  InOutQuad,
 };
 
 /// One change of one object. It ends quietly, with the rest of its sequence, if the object is destroyed.
@@ -48,6 +51,10 @@ enum class AxisConstraint {
 
 /// To a world position.
 [[nodiscard]] Tween Move(Ref<Transform> target, Vector3 position, float duration, Ease ease = Ease::OutQuad);
+/// One world coordinate to a value. The other two are read at each step, so others may move them meanwhile.
+[[nodiscard]] Tween MoveX(Ref<Transform> target, float x, float duration, Ease ease = Ease::OutQuad);
+[[nodiscard]] Tween MoveY(Ref<Transform> target, float y, float duration, Ease ease = Ease::OutQuad);
+[[nodiscard]] Tween MoveZ(Ref<Transform> target, float z, float duration, Ease ease = Ease::OutQuad);
 /// To a local scale.
 [[nodiscard]] Tween Scale(Ref<Transform> target, Vector3 scale, float duration, Ease ease = Ease::OutQuad);
 /// To a world rotation, the short way round.
@@ -67,6 +74,10 @@ template <class Value, class Get, class Set>
             return [set, start, end](float t) { set(start + (end - start) * t); };
           }};
 }
+
+/// A material's main colour.
+[[nodiscard]] Tween MaterialColor(Ref<Material> target, Color color, float duration,
+                                  Ease ease = Ease::OutQuad);
 
 /// Where several change one value, the one played last has the last word in each frame.
 void Play(Sequence sequence);

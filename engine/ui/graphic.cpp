@@ -20,6 +20,16 @@ void Graphic::Describe(TypeInfo& type) {
   type.Field("raycastTarget", &Graphic::raycastTarget);
 }
 
+tween::Tween ColorTo(Ref<Graphic> graphic, Color end, float duration, tween::Ease ease) {
+  return {graphic, duration, ease, [graphic, end]() -> tween::Tween::Setter {
+            const Color start = graphic->color;
+            return [graphic, start, end](float t) {
+              graphic->color = {start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t,
+                                start.b + (end.b - start.b) * t, start.a + (end.a - start.a) * t};
+            };
+          }};
+}
+
 bool Graphic::RaycastHits(Vector2 point) const {
   const Ref<RectTransform> rect = GetComponent<RectTransform>();
   return rect && RaycastHits(point, rect->worldRect());
@@ -39,14 +49,20 @@ bool Image::RaycastHits(Vector2 point, const ScreenRect& area) const {
   if (texture.width <= 0 || texture.height <= 0 || texture.alpha.size() != texels) return true;
   const Vector2 size = glm::max(area.size(), Vector2(1e-6f));
   const Vector2 uv = glm::clamp((point - area.min) / size, Vector2(0), Vector2(1));
-  const auto column = std::min(static_cast<std::int32_t>(uv.x * static_cast<float>(texture.width)), texture.width - 1);
-  const auto row = std::min(static_cast<std::int32_t>(uv.y * static_cast<float>(texture.height)), texture.height - 1);
-  return texture.alpha[static_cast<std::size_t>(row * texture.width + column)] >= alphaHitTestMinimumThreshold;
+  const auto column =
+      std::min(static_cast<std::int32_t>(uv.x * static_cast<float>(texture.width)), texture.width - 1);
+  const auto row =
+      std::min(static_cast<std::int32_t>(uv.y * static_cast<float>(texture.height)), texture.height - 1);
+  return texture.alpha[static_cast<std::size_t>(row * texture.width + column)] >=
+         alphaHitTestMinimumThreshold;
 }
 
 void Text::Describe(TypeInfo& type) {
   Graphic::Describe(type);
   type.Field("text", &Text::text);
+  type.Field("alignment", &Text::alignment);
+  type.Field("verticalOverflow", &Text::verticalOverflow);
+  type.Field("fontSize", &Text::fontSize);
 }
 
 void StyledText::Describe(TypeInfo& type) {

@@ -7,15 +7,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/config.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/java/java_side.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
 #include "engine/runtime/main_thread.h"
+#include "engine/runtime/player_prefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/social/social.h"
@@ -44,6 +48,7 @@ World::World() {
 
 World::~World() {
   Lifecycle::Shutdown();
+  PlayerPrefs::Save();
   JavaSide::EndRun();
   detail::ResetRunStatics();
   worldExists = false;
@@ -69,6 +74,7 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 
   CoroutineScheduler::ResumeAtEndOfFrame();
@@ -103,6 +109,8 @@ void World::RunFixedSteps() {
   fixedBacklog_ = std::min(fixedBacklog_ + frameDelta, kStep * config::kMaxFixedStepsPerFrame);
   for (; fixedBacklog_ >= kStep; fixedBacklog_ -= kStep) {
     Lifecycle::Broadcast(FrameMessage::FixedUpdate);
+    Rigidbody::IntegrateAll();
+    ParticleSystem::SendCollisionMessages();
     Physics::SendTriggerMessages();
   }
   detail::clock.delta = frameDelta;

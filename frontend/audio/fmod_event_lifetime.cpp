@@ -15,8 +15,8 @@ void MeasureVoice(engine::GameObject& voice, std::optional<float>& seconds) {
   }
   seconds = lifetime->EventLengthSeconds();
 }
-const engine::Hook<engine::GameObject&, std::optional<float>&>::Entry measureVoices(LocalisedLine::measuringVoice,
-                                                                                    &MeasureVoice);
+const engine::Hook<engine::GameObject&, std::optional<float>&>::Entry measureVoices(
+    LocalisedLine::measuringVoice, &MeasureVoice);
 
 }  // namespace
 

@@ -36,6 +36,12 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
   }
 }
 
+int CountInLog(std::string_view text) {
+  int count = 0;
+  for (auto at = Demo().out.find(text); at != std::string::npos; at = Demo().out.find(text, at + 1)) ++count;
+  return count;
+}
+
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   // The one error the script asks for: a Java method that the games services' Java side lacks.
@@ -57,6 +63,21 @@ TEST(Demo, SavesOnceForTwoRequests) {
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
 
+TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
+  ExpectInLog({"3598 info    Welcome to the courtyard\n", "3598 info    Find the key\n",
+               "3599 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
+               "3599 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
+               "3599 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "3599 info    GUI \"21\" at (1948, 1436)\n"});
+  EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
+}
+
+TEST(Demo, ShowsTheTreasureOnlyOnceTheChestsFlagIsSet) {
+  ExpectInLog({"> busy with RattleLid",
+               "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00), inactive\n",
+               "chestUnlocked to true", "Treasure is at (3.00, 0.50, 2.00) facing (0.00, 0.00, 1.00)\n"});
+}
+
 TEST(Demo, HighlightsTheGardener) {
   ExpectInLog({"Showing the highlight of Gardener", "Hiding the highlight of Gardener"});
 }
@@ -68,7 +89,7 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"3728 info    Showing the highlight of Gardener", "3729 info    Menu for Gardener: [verb 1], items []",
+  ExpectInLog({"3728 info    Showing the highlight of Gardener", "3729 info    Menu for Gardener: [verb 1, verb 3], items []",
                "3749 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -112,6 +133,19 @@ TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
                "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
 }
 
+TEST(Demo, PlaysTheTerraceByTouch) {
+  ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
+               "laid out for aspect class 4, InventoryButton at (244, 190), RevealButton at (244, 190)",
+               "5802 info    The touch menu shows the verbs of Gardener: verb 1",
+               "5823 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
+               "6233 info    > choice closed", "> busy with CallHim", "6302 info    The touch menu marks Chest",
+               "6308 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
+               "6343 info    The touch menu closes", "6402 info    The hotspots are revealed",
+               "6522 info    The reveal button is up", "6677 info    The hotspot reveal ends",
+               "6822 info    The inventory button opens the inventory",
+               "6902 info    The inventory button closes the inventory"});
+}
+
 TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
   ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
                "Text language 1 and voice 1, as saved"});
@@ -127,7 +161,7 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 11"});
+               "scenes loaded: 12"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -159,6 +193,61 @@ TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
                "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
                "Loading the player failed: 4 not signed in",
                "there is no Java method net.adventure.services.Games.signOut()"});
+}
+
+TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
+  // Lamps at random delays: both dark at first, both lit by frame 326.
+  ExpectInLog({"3579 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "3579 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00), inactive",
+               "3778 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
+               "3778 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
+  // In English the sign stays as authored.
+  ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n",
+               "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00), inactive"});
+  // Three crates, 4 s apart, then none once the gate's flag is cleared.
+  ExpectInLog({"3580 info    Playing audio event event:/Props/CrateDrop",
+               "3821 info    Playing audio event event:/Props/CrateDrop",
+               "4062 info    Playing audio event event:/Props/CrateDrop"});
+  // The courtyard entered again from the cellar starts its cycler afresh.
+  ExpectInLog({"5275 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
+  // The first car starts on the second's pylon and travels back towards its own.
+  ExpectInLog({"3580 info    Car1 is at (24.00, 0.00, 10.00)", "3678 info    Car1 is at (23.31, 0.00, 10.00)",
+               "3798 info    Car1 is at (21.14, 0.00, 10.00)"});
+  // The gallery steps by call, wrapping round to its last entry.
+  ExpectInLog({"4280 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
+               "4280 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
+               "4291 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
+               "4291 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
+  // The countdown runs the gardener's third verb once, and again when re-armed.
+  ExpectInLog({"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
+  // And once more when the courtyard is entered again.
+  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
+  // The setters on the gardener's animator.
+  ExpectInLog(
+      {"4528 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
+       "Mood -1",
+       "4979 info    Gardener's animator plays Stand at speed 0.65"});
+}
+
+TEST(Demo, CarriesTheCatToTheBarn) {
+  ExpectInLog({"Ferry carries Cat from (8.00, 0.00, 8.00)", "Ferry set Cat down",
+               "Cart is at (8.00, 0.00, 14.00) facing (1.00, 0.00, 0.00)"});
+}
+
+TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
+  ExpectInLog({"BarrelLeft placed Shards(Clone) on Window", "BarrelLeft placed Hole(Clone) on Window",
+               "BarrelRight placed Splinters(Clone) on Crate"});
+  EXPECT_EQ(Demo().out.find("placed Splinters"), Demo().out.rfind("placed Splinters"))
+      << "the second press is too soon";
+}
+
+TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
+  ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
+               "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
+               "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
 }
 
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {

@@ -1,20 +1,20 @@
 #include "control/point_click_input.h"
 
 #include "control/character_navigator.h"
+#include "control/character_steps.h"
 #include "control/hotspot_link.h"
+#include "control/speech_step.h"
 #include "core/global_game_state.h"
 #include "core/scene_indicator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
-#include "control/character_steps.h"
 #include "interaction/hotspot.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/menu_rules.h"
-#include "interaction/scene_helpers.h"
-#include "control/speech_step.h"
 #include "interaction/scene_exit_trigger.h"
+#include "interaction/scene_helpers.h"
 #include "tests/support/chain_test.h"
 
 namespace {
@@ -41,7 +41,9 @@ class Trace : public Object {
   }
   void WalkTarget(const Vector3&) { events.emplace_back("walk target"); }
   void Look(const Ref<Transform>& at) { events.push_back("look at " + at->gameObject().name()); }
-  void Move(const Vector3& point) { events.push_back(fmt::format("move to {:.1f} {:.1f}", point.x, point.z)); }
+  void Move(const Vector3& point) {
+    events.push_back(fmt::format("move to {:.1f} {:.1f}", point.x, point.z));
+  }
   void ClickPoint(const Vector3&) { events.emplace_back("click point"); }
   void Skip() { events.emplace_back("skip"); }
   void Pause() { events.emplace_back("pause"); }
@@ -56,8 +58,10 @@ class PointClickTest : public ChainTest {
   PointClickTest() {
     Screen::SetResolution({800, 600});
     Layers::names = {"Default", "Ground", "Interactable"};
-    InputDevice::DefineAxis({.name = "Mouse X", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::X});
-    InputDevice::DefineAxis({.name = "Mouse Y", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::Y});
+    InputDevice::DefineAxis(
+        {.name = "Mouse X", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::X});
+    InputDevice::DefineAxis(
+        {.name = "Mouse Y", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::Y});
     const auto camera = GameObject::Create("Camera");
     camera->tag = std::string(kMainCameraTag);
     camera->transform().localPosition = {0, 20, 0};
@@ -101,7 +105,8 @@ class PointClickTest : public ChainTest {
 
 TEST_F(PointClickTest, ATapOnAPlainHotspotSelectsChoosesAndAimsInOneFrame) {
   Tap(kCentre);
-  EXPECT_THAT(trace.events, testing::ElementsAre("clicked Hotspot", "unselected", "walk target", "look at Hotspot"));
+  EXPECT_THAT(trace.events,
+              testing::ElementsAre("clicked Hotspot", "unselected", "walk target", "look at Hotspot"));
   EXPECT_EQ(input->state(), PointClickInput::kHotspotChosen);
 }
 
@@ -116,9 +121,22 @@ TEST_F(PointClickTest, AShownWaitIndicatorHoldsTheInputBack) {
   EXPECT_THAT(trace.events, testing::Contains("clicked Hotspot"));
 }
 
+TEST_F(PointClickTest, ATapWithoutADragWakesThePointerByItsJump) {
+  StepSeconds(11);
+  ASSERT_EQ(input->activityTimer(), 0);
+  trace.events.clear();
+  InputDevice::TouchAt(0, kCentre - Vector2(5, 0));
+  Step();
+  InputDevice::Lift(0);
+  Step();
+  EXPECT_GT(input->activityTimer(), 0);
+  EXPECT_THAT(trace.events, testing::Contains("clicked Hotspot"));
+}
+
 TEST_F(PointClickTest, GroundTapsWalkAndASecondWithinTheWindowRuns) {
   // Switched off, it only holds the run flag.
-  const auto navigator = Spawn<CharacterNavigator>("Player", [](CharacterNavigator& n) { n.SetEnabled(false); });
+  const auto navigator =
+      Spawn<CharacterNavigator>("Player", [](CharacterNavigator& n) { n.SetEnabled(false); });
   input->navigator = navigator;
   const std::pair<float, bool> gaps[] = {{0.1875f, true}, {0.3125f, false}};
   for (const auto& [gap, runs] : gaps) {

@@ -2,11 +2,11 @@
 
 #include "core/persistence/game_settings.h"
 #include "engine/audio/audio.h"
+#include "engine/objects/lifecycle.h"
 #include "frontend/audio/fmod_event_lifetime.h"
 #include "interaction/flow_steps.h"
 #include "interaction/inventory_ui_controller.h"
 #include "interaction/localised_line.h"
-#include "engine/objects/lifecycle.h"
 #include "tests/support/chain_test.h"
 #include "tests/support/character_test.h"
 
@@ -50,11 +50,18 @@ class SpeechTest : public ChainTest {
 
 TEST_F(SpeechTest, TextsAndLabelsAreFoundByLanguageNotByPosition) {
   const std::pair<std::int32_t, std::string LocalisedLine::*> languages[] = {
-      {0, &LocalisedLine::textGerman},  {1, &LocalisedLine::textEnglish},  {2, &LocalisedLine::textSpanish},
-      {3, &LocalisedLine::textRussian}, {4, &LocalisedLine::textCzech},    {5, &LocalisedLine::textFrench},
-      {6, &LocalisedLine::textUkrainian}, {7, &LocalisedLine::textChineseTraditional},
-      {8, &LocalisedLine::textChineseSimplified}, {9, &LocalisedLine::textKorean},
-      {10, &LocalisedLine::textJapanese}, {11, &LocalisedLine::textPolish}};
+      {0, &LocalisedLine::textGerman},
+      {1, &LocalisedLine::textEnglish},
+      {2, &LocalisedLine::textSpanish},
+      {3, &LocalisedLine::textRussian},
+      {4, &LocalisedLine::textCzech},
+      {5, &LocalisedLine::textFrench},
+      {6, &LocalisedLine::textUkrainian},
+      {7, &LocalisedLine::textChineseTraditional},
+      {8, &LocalisedLine::textChineseSimplified},
+      {9, &LocalisedLine::textKorean},
+      {10, &LocalisedLine::textJapanese},
+      {11, &LocalisedLine::textPolish}};
   for (const auto& [language, field] : languages) {
     EXPECT_EQ(line->SpokenText(language), line.Get()->*field) << language;
   }

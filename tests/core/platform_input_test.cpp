@@ -20,7 +20,10 @@ TEST_F(PlatformInputTest, ReadsTheNameOfItsDesktopAndNothingElsewhere) {
   const struct {
     Platform platform;
     bool down;
-  } cases[] = {{Platform::Windows, true}, {Platform::MacOs, false}, {Platform::Ios, false}, {Platform::Android, false}};
+  } cases[] = {{Platform::Windows, true},
+               {Platform::MacOs, false},
+               {Platform::Ios, false},
+               {Platform::Android, false}};
   for (const auto& c : cases) {
     Application::platform = c.platform;
     EXPECT_EQ(binding->GetButtonDown(), c.down);

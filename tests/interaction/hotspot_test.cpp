@@ -1,11 +1,11 @@
 #include "interaction/hotspot.h"
 
 #include "control/character_steps.h"
+#include "control/speech_step.h"
 #include "interaction/empty_step.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
-#include "control/speech_step.h"
 #include "interaction/timed_steps.h"
 #include "tests/support/chain_test.h"
 

@@ -44,7 +44,9 @@ class MenuTest : public ChainTest {
     return object;
   }
 
-  void Pair(std::size_t index, Ref<GameObject> item) { hotspot->itemPairs[index] = {item, MakeStep<HoldStep>()}; }
+  void Pair(std::size_t index, Ref<GameObject> item) {
+    hotspot->itemPairs[index] = {item, MakeStep<HoldStep>()};
+  }
 
   [[nodiscard]] std::vector<std::string> ButtonItems() const {
     std::vector<std::string> names;

@@ -2,9 +2,9 @@
 
 #include "core/events.h"
 #include "engine/ui/canvas.h"
-#include "interaction/graphic_colour_switch.h"
 #include "interaction/event_button.h"
 #include "interaction/flow_steps.h"
+#include "interaction/graphic_colour_switch.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_manager.h"
 #include "interaction/inventory_slot.h"
@@ -161,7 +161,8 @@ TEST_F(PanelTest, TheStickPicksByAngleBeyondItsDeadZoneAndTiesGoToTheEarlier) {
     const auto object = GameObject::Create("Entry");
     object->transform().localPosition = at;
     const auto linked = GameObject::Create("Linked")->AddComponent<ui::Button>();
-    return object->AddComponent<GraphicColourSwitch>([&](GraphicColourSwitch& s) { s.linkedButton = linked; });
+    return object->AddComponent<GraphicColourSwitch>(
+        [&](GraphicColourSwitch& s) { s.linkedButton = linked; });
   };
   const auto up = entry({0, 5, 0});
   const auto alsoUp = entry({0, 9, 0});
@@ -182,7 +183,8 @@ TEST_F(PanelTest, TheStickPicksByAngleBeyondItsDeadZoneAndTiesGoToTheEarlier) {
 }
 
 TEST_F(PanelTest, ABranchOptionFollowsItsTrueBranchAfterAFalseRun) {
-  GlobalGameState::storyFlagsA = std::make_shared<std::vector<StoryFlagEntry>>(std::vector<StoryFlagEntry>{{"door", false}});
+  GlobalGameState::storyFlagsA =
+      std::make_shared<std::vector<StoryFlagEntry>>(std::vector<StoryFlagEntry>{{"door", false}});
   const auto onTrue = MakeStep<HoldStep>();
   const auto onFalse = MakeStep<HoldStep>();
   const auto branch = MakeStep<ConditionalBranchStep>(onTrue);

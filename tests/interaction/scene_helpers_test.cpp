@@ -84,9 +84,8 @@ TEST_F(SceneHelpers, TheCounterKeepsSearchingAndChecksItsEntryAgainAfterALoad) {
 }
 
 TEST_F(SceneHelpers, AnotherTargetHidesTheListenerEvenWithADelayedShowPending) {
-  const auto listener = Spawn<AnimatorEventListener>("Listener", [](AnimatorEventListener& l) {
-    l.gameObject().AddComponent<ui::Image>();
-  });
+  const auto listener = Spawn<AnimatorEventListener>(
+      "Listener", [](AnimatorEventListener& l) { l.gameObject().AddComponent<ui::Image>(); });
   const auto graphic = listener->GetComponent<ui::Image>();
   EventBus<OnAnimatorTarget>::Raise({.target = &listener->gameObject(), .flag = true});
   StepSeconds(0.25f);

@@ -101,3 +101,40 @@ TEST_F(AnimatorTest, FaultyGraphIsRefusedWithItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+class PassRecorder : public Behaviour {
+ public:
+  std::vector<std::int32_t> passes;
+
+ private:
+  void OnAnimatorMove() override { passes.push_back(-1); }
+  void OnAnimatorIK(std::int32_t layer) override { passes.push_back(layer); }
+};
+
+using AnimatorIk = WorldTest;
+
+TEST_F(AnimatorIk, EachLayerWithItsPassOnGetsTheMessageAfterTheMoveAndTheLookAtIsKept) {
+  const auto animator = Spawn<Animator>("Head", [](Animator& a) {
+    a.controller = MakeController(R"({"states": [{"name": "Stand"}],
+        "layers": [{"name": "Base"}, {"name": "Head", "ikPass": true}, {"name": "Arms"},
+                   {"name": "Hands", "ikPass": true}]})");
+  });
+  const auto recorder = animator->gameObject().AddComponent<PassRecorder>();
+  Step();
+  EXPECT_EQ(recorder->passes, (std::vector<std::int32_t>{-1, 1, 3}));
+
+  EXPECT_EQ(animator->lookAtWeight(), 0);
+  animator->SetLookAtWeight(7);
+  animator->SetLookAtPosition({1, 2, 3});
+  Step();
+  EXPECT_EQ(animator->lookAtWeight(), 1) << "clamped";
+  EXPECT_EQ(animator->lookAtPosition(), Vector3(1, 2, 3));
+  EXPECT_THAT(([] { MakeController(R"({"layers": [{"name": "A"}, {"name": "A"}]})"); }),
+              testing::ThrowsMessage<DataError>(testing::HasSubstr("declared twice")));
+}
+
+}  // namespace

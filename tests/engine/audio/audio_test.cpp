@@ -16,7 +16,8 @@ TEST_F(Audio, AnEmitterPlaysItsEventFromStartUntilItsObjectGoes) {
   EXPECT_EQ(audio::Runtime::GetEventDescription("event:/Voice/Hello")->lengthMs, 500);
   EXPECT_FALSE(audio::Runtime::GetEventDescription("event:/Voice/Nobody"));
 
-  const auto emitter = Spawn<audio::EventEmitter>("Voice", [](auto& e) { e.eventPath = "event:/Voice/Hello"; });
+  const auto emitter =
+      Spawn<audio::EventEmitter>("Voice", [](auto& e) { e.eventPath = "event:/Voice/Hello"; });
   EXPECT_FALSE(emitter->isPlaying());
   Step();
   EXPECT_TRUE(emitter->isPlaying());
@@ -48,8 +49,9 @@ TEST_F(Audio, LipSyncPlaysAfterItsDelayForTheLengthOfItsData) {
 TEST_F(Audio, AGetterAndSetterTweenBlendsAnyValue) {
   const auto holder = Spawn<LipSync>();
   Vector2 offset{0, 92};
-  tween::Play(tween::To(holder, [&] { return offset; }, [&](Vector2 v) { offset = v; }, Vector2{0, 0}, 0.5f,
-                        tween::Ease::Linear));
+  tween::Play(tween::To(
+      holder, [&] { return offset; }, [&](Vector2 v) { offset = v; }, Vector2{0, 0}, 0.5f,
+      tween::Ease::Linear));
   StepSeconds(0.25f);
   EXPECT_EQ(offset, Vector2(0, 46));
   StepSeconds(0.5f);

@@ -161,6 +161,15 @@ TEST(BadGameData, IsReportedWithItsPlace) {
       {gadget(R"("recipe": {"ref": "lamp"})"),
        field + R"("recipe": Lamp (GameObject) is not and has no Recipe)"},
   };
+  {
+    const TemporaryFolder folder;
+    const World world;
+    WriteGame(folder.path(), "");
+    WriteFile(folder.path() / "game.json",
+              R"({"scenes": ["Hall"], "layers": ["Default"], "ignoreRaycastLayer": "Ground"})");
+    EXPECT_THAT([&] { GameData::Load(folder.path()); },
+                ThrowsMessage<DataError>(HasSubstr(R"(not a layer of "layers")")));
+  }
   for (const auto& [objects, message] : cases) {
     const TemporaryFolder folder;
     const World world;

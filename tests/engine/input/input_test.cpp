@@ -63,8 +63,13 @@ namespace {
 using namespace engine;
 
 TEST_F(PlayerInput, PointerAxesReadTheMoveOfTheFrameFromMouseOrFirstTouch) {
-  InputDevice::DefineAxis({.name = "Mouse X", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::X, .sensitivity = 0.5f});
-  InputDevice::DefineAxis({.name = "Mouse Y", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::Y});
+  InputDevice::DefineAxis({.name = "Mouse X",
+                           .positive = {},
+                           .negative = {},
+                           .pointer = InputAxis::Pointer::X,
+                           .sensitivity = 0.5f});
+  InputDevice::DefineAxis(
+      {.name = "Mouse Y", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::Y});
   InputDevice::MoveMouse({100, 100});
   Step();
   InputDevice::MoveMouse({80, 130});

@@ -121,6 +121,41 @@ TEST_F(Colliders, TriggerTellsBothSidesOnceOfEachEntryAndExit) {
   EXPECT_THAT(Probe::Take(), ElementsAre());
 }
 
+TEST_F(Colliders, HitsCarryTheSurfaceNormalAndLineCastsEndAtTheirEnd) {
+  const auto box = Place<BoxCollider>("Box", 5);
+  Place<SphereCollider>("Ball", -5);
+  box->transform().localRotation = Euler({0, 45, 0});
+  const auto post = Place<CapsuleCollider>("Post", 0);
+  post->transform().localPosition = {5, 0, 0};
+  struct Case {
+    Ray ray;
+    Vector3 normal;
+  };
+  const float diagonal = std::sqrt(0.5f);
+  for (const Case& test : {Case{{{-0.2f, 0, 0}, kForward}, {-diagonal, 0, -diagonal}},
+                           Case{{{0, 0, -9}, kForward}, {0, 0, -1}}, Case{{{0, 3, -5}, -kUp}, {0, 1, 0}},
+                           Case{{{}, kRight}, {-1, 0, 0}}, Case{{{5, 4, 0}, -kUp}, {0, 1, 0}}}) {
+    const auto hit = Physics::Raycast(test.ray, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(hit->normal, IsNear(test.normal, 1e-4f)) << hit->collider->name();
+  }
+
+  EXPECT_EQ(Physics::Linecast({0, 0, -9}, {0, 0, 9})->collider->name(), "Ball");
+  EXPECT_FALSE(Physics::Linecast({0, 0, -9}, {0, 0, -5.6f}));
+  EXPECT_FALSE(Physics::Linecast({0, 0, -9}, {0, 0, -9}));
+}
+
+TEST_F(Colliders, DefaultRayLayersLeaveOutTheIgnoredOne) {
+  Layers::names = {"Default", "Glass"};
+  Place<BoxCollider>("Pane", 2)->gameObject().SetLayer(1);
+  Place<BoxCollider>("Wall", 4);
+  const Ray ray{{}, kForward};
+  EXPECT_EQ(Physics::Raycast(ray, 10)->collider->name(), "Pane");
+  Layers::ignoreRaycast = 1;
+  EXPECT_EQ(Physics::Raycast(ray, 10)->collider->name(), "Wall");
+  EXPECT_EQ(Physics::Raycast(ray, 10, LayerMask::Of(1))->collider->name(), "Pane") << "unless asked for";
+}
+
 TEST_F(Colliders, TriggersFindWhatTheyTouchWhereverAndHoweverLargeItIs) {
   const auto reach = [](Ref<Collider> box, Vector3 where, Vector3 size) {
     box->transform().localPosition = where;

@@ -28,7 +28,9 @@ TEST_F(CameraTest, ScreenRaysAndProjectionsAgree) {
     const Ray ray = camera->ScreenPointToRay(screen);
     const Vector3 along = ray.origin + ray.direction * Distance(ray.origin, world);
     EXPECT_THAT(along, IsNear(world, 1e-3f));
+    EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(world, 1e-3f));
   }
+  EXPECT_THAT(camera->ScreenToWorldPoint({400, 300, 5}), IsAt(0, 2, -5));
   EXPECT_THAT(camera->WorldToScreenPoint({0, 2, 0}), IsAt(400, 300, 10));
   EXPECT_LT(camera->WorldToScreenPoint({0, 2, -20}).z, 0);
 }

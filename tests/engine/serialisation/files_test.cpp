@@ -56,4 +56,12 @@ TEST(ReplaceFile, AFaultBeforeTheRenameLeavesTheOldContentAndNoDraft) {
   }
 }
 
+TEST(AppendToFile, CreatesTheFileThenAppends) {
+  const TemporaryFolder folder;
+  const fs::path file = folder.path() / "notes.txt";
+  engine::AppendToFile(file, "one\n");
+  engine::AppendToFile(file, "two\n");
+  EXPECT_EQ(Content(file), "one\ntwo\n");
+}
+
 }  // namespace

@@ -18,7 +18,8 @@ TEST_F(Tweens, EasesShapeTheWayAndEndExactly) {
   const std::pair<Ease, float> atAQuarter[] = {{Ease::Linear, 0.25f},
                                                {Ease::OutQuad, 0.4375f},
                                                {Ease::InOutCubic, 0.0625f},
-                                               {Ease::InOutFlash, 0.125f}};
+                                               {Ease::InOutFlash, 0.125f},
+                                               {Ease::InOutQuad, 0.125f}};
   for (const auto& [ease, progress] : atAQuarter) {
     target->localPosition = {};
     tween::Play(tween::Move(target, kRight, 1, ease));
@@ -69,6 +70,27 @@ TEST_F(Tweens, ConstrainedLookAtStaysLevelAndIgnoresAPointOverhead) {
     StepSeconds(0.25f);
     EXPECT_THAT(target->forward(), IsAt(-1, 0, 0));
   }
+}
+
+TEST_F(Tweens, AxisMovesLeaveTheOtherAxesToOthersAndColoursBlend) {
+  target->localPosition = {1, 2, 3};
+  tween::Play(tween::MoveZ(target, 7, 1, Ease::Linear));
+  StepSeconds(0.5f);
+  EXPECT_THAT(target->position(), IsAt(1, 2, 5));
+  target->localPosition.x = 9;
+  StepSeconds(0.5f);
+  EXPECT_THAT(target->position(), IsAt(9, 2, 7));
+  tween::Play(tween::MoveX(target, 0, 0));
+  Step();
+  EXPECT_THAT(target->position(), IsAt(0, 2, 7));
+
+  const Ref<Material> paint = CreateAsset<Material>();
+  paint->color = {0, 0, 0, 1};
+  tween::Play(tween::MaterialColor(paint, {1, 0.5f, 0, 0}, 1, Ease::Linear));
+  StepSeconds(0.25f);
+  EXPECT_EQ(paint->color, (Color{0.25f, 0.125f, 0, 0.75f}));
+  StepSeconds(1);
+  EXPECT_EQ(paint->color, (Color{1, 0.5f, 0, 0}));
 }
 
 }  // namespace

@@ -164,14 +164,16 @@ TEST_F(EventSystemTest, BehindTheInterfaceTheMainCamerasCasterFindsColliders) {
   heard.clear();
   MakeBox("Cover", MakeCanvas("Canvas"), {400, 300});
   ClickAt({400, 300});
-  EXPECT_THAT(heard, testing::ElementsAre("Crate exit", "Cover enter", "Cover down", "Cover up", "Cover click"));
+  EXPECT_THAT(heard,
+              testing::ElementsAre("Crate exit", "Cover enter", "Cover down", "Cover up", "Cover click"));
 }
 
 TEST_F(EventSystemTest, ButtonsRunTheirBindingsOnlyWhileInteractable) {
   const auto canvas = MakeCanvas("Canvas");
   const auto box = MakeBox("Box", canvas, {100, 100});
   const auto counter = Spawn<Counter>("Counter");
-  box->AddComponent<Button>([](Button& b) { b.onClick.push_back(OperationCall::Parse("Counter Counter Add 2", "test")); });
+  box->AddComponent<Button>(
+      [](Button& b) { b.onClick.push_back(OperationCall::Parse("Counter Counter Add 2", "test")); });
   const auto group = canvas->AddComponent<CanvasGroup>();
   ClickAt({100, 100});
   EXPECT_EQ(counter->count, 2);

@@ -1,0 +1,324 @@
+#include "scene/followers.h"
+
+#include "core/events.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/screen.h"
+
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+const engine::Register<OffsetFollower> registerOffsetFollower;
+const engine::Register<PoseCopier> registerPoseCopier;
+const engine::Register<JointParentConnector> registerJointParentConnector;
+const engine::Register<DetachOnStart> registerDetachOnStart;
+const engine::Register<PositionMirror> registerPositionMirror;
+const engine::Register<RotationRestorer> registerRotationRestorer;
+const engine::Register<PlayerPositionFollower> registerPlayerPositionFollower;
+const engine::Register<DetachedParentFollower> registerDetachedParentFollower;
+const engine::Register<DetachedFollowerB> registerDetachedFollowerB;
+const engine::Register<ParentRestore> registerParentRestore;
+const engine::Register<AxisMaskedLerpFollower> registerAxisMaskedLerpFollower;
+const engine::Register<LookAtTarget> registerLookAtTarget;
+const engine::Register<MouseLookAtPointer> registerMouseLookAtPointer;
+const engine::Register<TransformCopier> registerTransformCopier;
+const engine::Register<ReparentByMode> registerReparentByMode;
+const engine::Register<PositionRecorder> registerPositionRecorder;
+const engine::Register<TargetPoseFollower> registerTargetPoseFollower;
+const engine::Register<SmoothFollower> registerSmoothFollower;
+const engine::Register<PositionCopier> registerPositionCopier;
+const engine::Register<GroundSnap> registerGroundSnap;
+
+/// How far in front of the camera the point under the pointer is looked at.
+constexpr float kPointerLookDistance = 5;
+
+/// The navigator's anchor of that number; logs for one it lacks.
+Ref<Transform> FindAnchor(const CharacterNavigator& character, int number, const engine::Behaviour& asker) {
+  const Ref<Transform> anchor = character.GetAnchor(number);
+  if (!anchor)
+    engine::Log::Error("{} finds no anchor {} on {}", asker.gameObject().name(), number, character.name());
+  return anchor;
+}
+
+void CopyPose(Transform& moved, const Transform& source) {
+  moved.SetPosition(source.position());
+  moved.SetRotation(source.rotation());
+}
+
+}  // namespace
+
+void OffsetFollower::Describe(engine::TypeInfo& type) {
+  type.Field("target", &OffsetFollower::target);
+  type.Field("extraX", &OffsetFollower::extraX);
+  type.Field("height", &OffsetFollower::height);
+}
+
+void OffsetFollower::Start() {
+  targetStart_ = target->position();
+  offset_ = transform().position() - targetStart_;
+  offset_.z = 0;
+}
+
+void OffsetFollower::Update() {
+  transform().SetPosition(
+      {targetStart_.x + offset_.x + extraX, target->position().y + height, transform().position().z});
+}
+
+void PoseCopier::Describe(engine::TypeInfo& type) {
+  type.Field("character", &PoseCopier::character);
+}
+
+void PoseCopier::Start() {
+  const Ref<Transform> anchor = FindAnchor(*character, 1, *this);
+  if (!anchor) return;
+  CopyPose(transform(), *anchor);
+  transform().SetParent(anchor);
+}
+
+void JointParentConnector::Describe(engine::TypeInfo&) {}
+
+void JointParentConnector::Start() {
+  const Ref<Transform> parent = transform().parent();
+  GetComponent<engine::Joint>()->connectedBody = parent ? parent->GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+void DetachOnStart::Describe(engine::TypeInfo& type) {
+  type.Field("target", &DetachOnStart::target);
+}
+
+void DetachOnStart::Start() {
+  target->transform().SetParent(nullptr);
+}
+
+void PositionMirror::Describe(engine::TypeInfo& type) {
+  type.Field("target", &PositionMirror::target);
+}
+
+void PositionMirror::Update() {
+  target->transform().SetPosition(transform().position());
+}
+
+void RotationRestorer::Describe(engine::TypeInfo& type) {
+  type.Operation("Capture", &RotationRestorer::Capture);
+}
+
+void RotationRestorer::Capture() {
+  stored_ = transform().rotation();
+}
+
+void RotationRestorer::Update() {
+  transform().SetRotation(stored_);
+}
+
+void PlayerPositionFollower::Describe(engine::TypeInfo& type) {
+  type.Field("target", &PlayerPositionFollower::target);
+}
+
+void PlayerPositionFollower::Update() {
+  if (!target) {
+    const auto navigators = engine::FindObjectsOfType<CharacterNavigator>();
+    if (navigators.empty()) return;
+    target = &navigators.front()->character->transform();
+  }
+  transform().SetPosition(target->position());
+}
+
+void DetachedParentFollower::Describe(engine::TypeInfo&) {}
+
+void DetachedParentFollower::Start() {
+  storedParent_ = transform().parent();
+  transform().SetParent(nullptr);
+}
+
+void DetachedParentFollower::Update() {
+  transform().SetPosition(storedParent_->position());
+}
+
+void DetachedFollowerB::Describe(engine::TypeInfo& type) {
+  type.Operation("Detach", &DetachedFollowerB::Detach);
+  type.Operation("Reattach", &DetachedFollowerB::Reattach);
+}
+
+void DetachedFollowerB::OnEnable() {
+  EventBus<OnFirstChoice>::AddListener({this, &DetachedFollowerB::Detach});
+  EventBus<OnSecondChoice>::AddListener({this, &DetachedFollowerB::Reattach});
+}
+
+void DetachedFollowerB::OnDisable() {
+  EventBus<OnFirstChoice>::RemoveListener({this, &DetachedFollowerB::Detach});
+  EventBus<OnSecondChoice>::RemoveListener({this, &DetachedFollowerB::Reattach});
+}
+
+void DetachedFollowerB::Detach() {
+  storedParent_ = transform().parent();
+  transform().SetParent(nullptr);
+}
+
+void DetachedFollowerB::Reattach() {
+  // Throwing here would end the raise for the listeners after this one.
+  if (!storedParent_) {
+    engine::Log::Error("{} has no parent to go back to", gameObject().name());
+    return;
+  }
+  CopyPose(transform(), *storedParent_);
+  transform().SetParent(storedParent_);
+}
+
+void ParentRestore::Describe(engine::TypeInfo& type) {
+  type.Field("target", &ParentRestore::target);
+  type.Operation("Capture", &ParentRestore::Capture);
+  type.Operation("Detach", &ParentRestore::Detach);
+  type.Operation("Restore", &ParentRestore::Restore);
+}
+
+void ParentRestore::Capture() {
+  const Transform& moved = target->transform();
+  storedLocalPosition_ = moved.localPosition;
+  storedLocalRotation_ = moved.localRotation;
+  storedParent_ = moved.parent();
+}
+
+void ParentRestore::Detach() {
+  target->transform().SetParent(nullptr);
+}
+
+void ParentRestore::Restore() {
+  Transform& moved = target->transform();
+  moved.SetParent(storedParent_);
+  moved.localPosition = storedLocalPosition_;
+  moved.localRotation = storedLocalRotation_;
+}
+
+void AxisMaskedLerpFollower::Describe(engine::TypeInfo& type) {
+  type.Field("from", &AxisMaskedLerpFollower::from);
+  type.Field("to", &AxisMaskedLerpFollower::to);
+  type.Field("fraction", &AxisMaskedLerpFollower::fraction);
+  type.Field("keepX", &AxisMaskedLerpFollower::keepX);
+  type.Field("keepY", &AxisMaskedLerpFollower::keepY);
+  type.Field("keepZ", &AxisMaskedLerpFollower::keepZ);
+}
+
+void AxisMaskedLerpFollower::Update() {
+  Vector3 point = engine::Lerp(from->position(), to->position(), fraction);
+  const Vector3 current = transform().position();
+  if (keepX) point.x = current.x;
+  if (keepY) point.y = current.y;
+  if (keepZ) point.z = current.z;
+  transform().SetPosition(point);
+}
+
+void LookAtTarget::Describe(engine::TypeInfo& type) {
+  type.Field("target", &LookAtTarget::target);
+}
+
+void LookAtTarget::Update() {
+  transform().LookAt(target->position());
+}
+
+void MouseLookAtPointer::Describe(engine::TypeInfo& type) {
+  type.Field("leftMargin", &MouseLookAtPointer::leftMargin);
+  type.Field("rightMargin", &MouseLookAtPointer::rightMargin);
+  type.Field("topMargin", &MouseLookAtPointer::topMargin);
+  type.Field("bottomMargin", &MouseLookAtPointer::bottomMargin);
+}
+
+void MouseLookAtPointer::Start() {
+  for (Ref<Transform> node = &transform(); node && !camera_; node = node->parent()) {
+    camera_ = node->GetComponent<engine::Camera>();
+  }
+}
+
+void MouseLookAtPointer::Update() {
+  const engine::Vector2 pointer = engine::Input::mousePosition();
+  const engine::Resolution screen = engine::Screen::resolution();
+  const auto width = static_cast<float>(screen.width);
+  const auto height = static_cast<float>(screen.height);
+  pointerOutside_ =
+      pointer.x <= static_cast<float>(leftMargin) || pointer.x >= width - static_cast<float>(rightMargin) ||
+      pointer.y <= static_cast<float>(bottomMargin) || pointer.y >= height - static_cast<float>(topMargin);
+  if (pointerOutside_) return;
+  transform().LookAt(camera_->ScreenToWorldPoint({pointer.x, pointer.y, kPointerLookDistance}));
+}
+
+void TransformCopier::Describe(engine::TypeInfo& type) {
+  type.Field("copyPosition", &TransformCopier::copyPosition);
+  type.Field("copyRotation", &TransformCopier::copyRotation);
+  type.Field("moved", &TransformCopier::moved);
+  type.Field("source", &TransformCopier::source);
+}
+
+void TransformCopier::Start() {
+  if (copyPosition) moved->SetPosition(source->position());
+  if (copyRotation) moved->SetRotation(source->rotation());
+  moved->SetParent(source ? source : nullptr);
+}
+
+void ReparentByMode::Describe(engine::TypeInfo& type) {
+  type.Field("character", &ReparentByMode::character);
+  type.Field("anchorIndex", &ReparentByMode::anchorIndex);
+}
+
+void ReparentByMode::Start() {
+  if (anchorIndex >= 1 && anchorIndex <= 4) {
+    if (const Ref<Transform> anchor = FindAnchor(*character, anchorIndex, *this))
+      transform().SetParent(anchor);
+  }
+  transform().localPosition = {};
+  transform().localRotation = {};
+}
+
+void PositionRecorder::Describe(engine::TypeInfo& type) {
+  type.Field("target", &PositionRecorder::target);
+  type.Operation("Refresh", &PositionRecorder::Refresh);
+}
+
+void PositionRecorder::Refresh() {
+  stored_ = target->position();
+  target->SetPosition({});
+  target->SetPosition(stored_);
+}
+
+void TargetPoseFollower::Describe(engine::TypeInfo& type) {
+  type.Field("target", &TargetPoseFollower::target);
+}
+
+void TargetPoseFollower::Update() {
+  const auto navigator = target->GetComponent<CharacterNavigator>();
+  CopyPose(transform(), navigator ? navigator->character->transform() : *target);
+}
+
+void SmoothFollower::Describe(engine::TypeInfo& type) {
+  type.Field("target", &SmoothFollower::target);
+  type.Field("followRate", &SmoothFollower::followRate);
+  type.Field("moved", &SmoothFollower::moved);
+}
+
+void SmoothFollower::Update() {
+  moved->SetPosition(
+      engine::Lerp(moved->position(), target->position(), followRate * engine::Time::deltaTime()));
+}
+
+void PositionCopier::Describe(engine::TypeInfo& type) {
+  type.Field("moved", &PositionCopier::moved);
+  type.Field("source", &PositionCopier::source);
+}
+
+void PositionCopier::Update() {
+  CopyPose(*moved, *source);
+}
+
+void GroundSnap::Describe(engine::TypeInfo& type) {
+  type.Field("rayLength", &GroundSnap::rayLength);
+  type.Field("origin", &GroundSnap::origin);
+  type.Field("groundMask", &GroundSnap::groundMask);
+}
+
+void GroundSnap::Update() {
+  if (const auto hit = engine::Physics::Raycast({origin->position(), -engine::kUp}, rayLength, groundMask)) {
+    transform().SetPosition(hit->point);
+  }
+}

@@ -1,0 +1,122 @@
+#include "core/developer_tools.h"
+
+#include "engine/input/input.h"
+#include "engine/rendering/renderer.h"
+#include "engine/rendering/screen.h"
+#include "engine/runtime/clocks.h"
+#include "engine/ui/graphic.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using engine::Color;
+using engine::InputDevice;
+using engine::Key;
+using engine::Time;
+
+class DeveloperTools : public WorldTest {
+ protected:
+  void Press(const std::vector<Key>& keys) {
+    for (const Key key : keys) InputDevice::Press(key);
+    Step();
+    for (const Key key : keys) InputDevice::Release(key);
+  }
+};
+
+TEST_F(DeveloperTools, OverlayColourFollowsTheFrameRate) {
+  constexpr Color kGreen{0, 1, 0, 1}, kYellow{1, 1, 0, 1}, kRed{1, 0, 0, 1};
+  const std::pair<float, Color> cases[] = {
+      {45.1f, kGreen}, {45, kYellow}, {28, kYellow}, {27.9f, kRed}, {0, kRed}};
+  for (const auto& [rate, colour] : cases) EXPECT_EQ(DebugOverlay::ColourFor(rate), colour) << rate;
+}
+
+TEST_F(DeveloperTools, OverlayShowsSceneMemoryAndTimesInWholeMebibytes) {
+  engine::Display::systemSize = {1000, 700};
+  engine::Profiler::memoryOverride = engine::MemoryCounters{5242879, 8 << 20, 3 << 20};
+  const auto overlay = Spawn<DebugOverlay>("Overlay");
+  LoadScene("Harbour");
+  Step(200);
+
+  ASSERT_EQ(engine::Gui::labels().size(), 1u);
+  const engine::GuiLabel& label = engine::Gui::labels()[0];
+  EXPECT_EQ(label.text, "Harbour | 4 MB allocated, 8 MB reserved, 3 MB unused | 15.6 ms (64 fps)");
+  EXPECT_EQ(label.rect, (engine::Rect{0, 0, 1000, 28}));
+  EXPECT_EQ(label.style.fontSize, 14);
+  EXPECT_TRUE(label.style.bold);
+  EXPECT_EQ(label.color, (Color{0, 1, 0, 1}));
+  EXPECT_TRUE(overlay) << "kept across the load";
+  EXPECT_EQ(log.Count("Scene loaded"), 1);
+}
+
+TEST_F(DeveloperTools, KeypadKeysSetTheTimeScaleAndTheLastInOrderWins) {
+  Spawn<DebugKeys>("Keys");
+  const std::pair<std::vector<Key>, float> cases[] = {
+      {{Key::Keypad2, Key::KeypadPlus}, 2.2f}, {{Key::Keypad1, Key::Keypad5}, 5}, {{Key::KeypadMinus}, 4.8f},
+      {{Key::Keypad0, Key::KeypadMinus}, 0},   {{Key::Keypad9, Key::Keypad3}, 9},
+  };
+  for (const auto& [keys, scale] : cases) {
+    Press(keys);
+    EXPECT_FLOAT_EQ(Time::timeScale(), scale);
+  }
+}
+
+TEST_F(DeveloperTools, DebugKeysKeepTheirFirstInstance) {
+  const auto first = Spawn<DebugKeys>("Keys");
+  const auto second = Spawn<DebugKeys>("Keys2");
+  Step();
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  LoadScene("Next");
+  EXPECT_TRUE(first);
+  first->SpeedUp();
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.2f);
+  first->Hide();
+  EXPECT_FALSE(first->gameObject().activeSelf());
+}
+
+TEST_F(DeveloperTools, ShaderCheckLogsMaterialsWithShadersNotAllowed) {
+  const auto standard = engine::CreateAsset<engine::Shader>("Standard");
+  const auto glass = engine::CreateAsset<engine::Shader>("Glass");
+  const auto material = [](engine::Ref<engine::Shader> shader, std::string name) {
+    const auto made = engine::CreateAsset<engine::Material>(std::move(name));
+    made->shader = shader;
+    return made;
+  };
+  Spawn<engine::Renderer>("Window", [&](engine::Renderer& it) {
+    it.sharedMaterials = {material(standard, "Frame"), material(glass, "Pane"), nullptr,
+                          material({}, "Bare")};
+  });
+  Spawn<ShaderWhitelistCheck>("Check");
+  Step();
+  EXPECT_EQ(log.Count("not allowed"), 2);
+  EXPECT_EQ(log.Count("\"Glass\""), 1);
+  EXPECT_EQ(log.Count("Checked 1 renderers"), 1);
+  EXPECT_EQ(log.Count("Listed 0 shaders"), 1);
+}
+
+TEST_F(DeveloperTools, FpsCounterRefreshesItsSampledTextWhenTheCountdownRunsOut) {
+  const auto perFrame = Spawn<engine::ui::Text>("PerFrame");
+  const auto sampled = Spawn<engine::ui::Text>("Sampled");
+  const auto counter = Spawn<FpsCounterText>("Counter", [&](FpsCounterText& it) {
+    it.perFrameText = perFrame;
+    it.sampledText = sampled;
+  });
+  Step(1, 0.25f);
+  EXPECT_EQ(perFrame->text, "4.0");
+  EXPECT_EQ(sampled->text, "4.0");
+  EXPECT_FLOAT_EQ(counter->countdown, 0.2f);
+
+  counter->countdown = 0.05f;
+  Step(1, 0.125f);
+  EXPECT_EQ(sampled->text, "8.0");
+  EXPECT_FLOAT_EQ(counter->countdown, 0.2f);
+  Step(1, 0.0625f);
+  EXPECT_EQ(perFrame->text, "16.0");
+  EXPECT_EQ(sampled->text, "8.0") << "0.2 s have not passed";
+
+  const auto second = Spawn<FpsCounterText>("Counter2");
+  Step();
+  EXPECT_FALSE(second);
+}
+
+}  // namespace
