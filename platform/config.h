@@ -8,6 +8,19 @@
 
 namespace config {
 
+inline constexpr std::string_view kAchievementServiceObjectName = "AchievementService";
+
+// The start-up sign-in screen.
+/// Seconds of game time after the screen starts, and after the request without an answer.
+inline constexpr float kSignInRequestAfter = 2.0f;
+inline constexpr float kSignInTimeout = 7.0f;
+inline constexpr float kSignInLoadWait = 0.2f;
+inline constexpr std::string_view kAfterSignInSceneName = "WarmUp";
+inline constexpr std::string_view kStatusPopupTextName = "Text";
+inline constexpr std::string_view kSignInStatusText = "Signing in...";
+inline constexpr std::string_view kSignInErrorPrefix = "Sign-in failed: ";
+inline constexpr std::string_view kSignInLoadLogPrefix = "Sign-in done, loading ";
+
 // The Java side of the games services: one name per role. Where the name of a role serves several
 // properties or operations, they share it on purpose: the Java layer overloads or reuses it.
 namespace java {
@@ -255,6 +268,14 @@ inline constexpr std::string_view kAchievementUnlockCallback = "net.adventure.se
 inline constexpr std::string_view kOnSuccess = "onSuccess";
 inline constexpr std::string_view kOnFailure = "onFailure";
 inline constexpr std::string_view kOnNoResult = "onNoResult";
+
+// The sign-in screen's callbacks, and what they call on the platform layer's objects.
+inline constexpr std::string_view kSignInScreenCallback = "net.adventure.signin.SignInScreenListener";
+inline constexpr std::string_view kOnSignInConfirm = "onConfirm";
+inline constexpr std::string_view kOnSignInStatus = "onStatus";
+inline constexpr std::string_view kOnSignInError = "onError";
+inline constexpr std::string_view kSignInTargetMethod = "accept";
+inline constexpr std::string_view kSignInNotifierMethod = "notifyDone";
 
 }  // namespace java
 
