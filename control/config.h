@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace config {
@@ -11,6 +12,18 @@ inline constexpr std::string_view kPointerAxisY = "Mouse Y";
 inline constexpr std::string_view kTouchOnlyChildName = "TouchOnly";
 /// What the item-choice prompt says.
 inline constexpr std::string_view kItemChoiceText = "Choose an item";
+
+// The touch interface.
+/// The on-screen elements that the dark option colours black, and that a scene without controls hides.
+inline constexpr std::array<std::string_view, 4> kOnScreenElementNames = {"InventoryButton", "RevealButton",
+                                                                          "MenuButton", "ActionButton"};
+/// A scene whose name holds this has no on-screen controls and no pointing, and its camera fills the screen.
+inline constexpr std::string_view kNoControlsSceneFragment = "Credits";
+/// A scene whose name holds this has no upper-right button.
+inline constexpr std::string_view kNoUpperRightSceneFragment = "Map";
+inline constexpr std::string_view kFullScreenCameraName = "Main Camera";
+/// The child of the inventory panel whose text the overlay places.
+inline constexpr std::string_view kInventoryTextName = "InventoryText";
 
 // Animator parameters of the characters.
 inline constexpr char kWalkParameter[] = "Walk";

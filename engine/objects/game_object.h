@@ -88,6 +88,20 @@ class GameObject final : public Object {
     }
     return {};
   }
+  /// The first `T` on an active object of this one's subtree, depth first, that is enabled if it is a
+  /// behaviour; none while this object is inactive.
+  template <class T>
+  [[nodiscard]] Ref<T> GetActiveComponentInChildren() const {
+    if (!activeInHierarchy()) return {};
+    for (const GameObject* object : Hierarchy(Inactive::Skip)) {
+      for (const Ref<T>& match : object->GetComponents<T>()) {
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(match.Get()); !behaviour || behaviour->enabled()) {
+          return match;
+        }
+      }
+    }
+    return {};
+  }
   /// This object, then its descendants depth first.
   [[nodiscard]] std::vector<GameObject*> Hierarchy(Inactive inactive) const;
 

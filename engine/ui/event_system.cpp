@@ -52,8 +52,7 @@ void Send(Ref<GameObject> target, Message message, const PointerEvent& event) {
 /// Front to back.
 std::vector<Ref<Canvas>> CanvasesInOrder() {
   std::vector<Ref<Canvas>> canvases(Canvas::Enabled().rbegin(), Canvas::Enabled().rend());
-  std::ranges::stable_sort(canvases, std::greater{},
-                           [](const Ref<Canvas>& canvas) { return canvas->sortOrder; });
+  std::ranges::stable_sort(canvases, std::greater{}, [](const Ref<Canvas>& canvas) { return canvas->EffectiveSortOrder(); });
   return canvases;
 }
 
@@ -65,12 +64,18 @@ bool IsCanvas(const GameObject& object) {
                              [&](const Ref<Canvas>& canvas) { return &canvas->gameObject() == &object; });
 }
 
-Ref<GameObject> FrontElement(const Transform& at, const RectTransform::Layout* parentLayout,
-                             Vector2 parentScale, Vector2 point, const Canvas* root = nullptr) {
+/// A nested canvas's element is laid in its parent; a root's over the screen.
+RectTransform::Layout RootLayout(const RectTransform& rect, const Canvas& canvas) {
+  if (canvas.rootCanvas() == Ref(const_cast<Canvas*>(&canvas))) return rect.LayCanvas(canvas.EffectiveScaleFactor());
+  return rect.Laid();
+}
+
+Ref<GameObject> FrontElement(const Transform& at, const RectTransform::Layout* parentLayout, Vector2 parentScale,
+                             Vector2 point, const Canvas* root = nullptr) {
   const GameObject& object = at.gameObject();
   const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
   RectTransform::Layout layout;
-  if (rect) layout = root ? rect->LayCanvas(root->scaleFactor) : rect->LayWithin(parentLayout, parentScale);
+  if (rect) layout = root ? RootLayout(*rect, *root) : rect->LayWithin(parentLayout, parentScale);
   const RectTransform::Layout* inner = rect ? &layout : parentLayout;
   const Vector2 scale = rect ? rect->ownScale() : parentScale;
   for (std::size_t child = at.childCount(); child-- > 0;) {
@@ -157,6 +162,13 @@ void Button::Describe(TypeInfo& type) {
 void Button::Click() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   for (const OperationCall& call : onClick) Guard(this, call);
+  // A listener may add listeners, or destroy the button: the list runs as it stood.
+  const std::vector<std::function<void()>> listeners = clickListeners_;
+  for (const auto& listener : listeners) Guard(this, listener);
+}
+
+void Button::AddClickListener(std::function<void()> listener) {
+  if (listener) clickListeners_.push_back(std::move(listener));
 }
 
 Ref<GameObject> EventSystem::ElementAt(Vector2 point) {

@@ -20,6 +20,16 @@ void Graphic::Describe(TypeInfo& type) {
   type.Field("raycastTarget", &Graphic::raycastTarget);
 }
 
+tween::Tween ColorTo(Ref<Graphic> graphic, Color end, float duration, tween::Ease ease) {
+  return {graphic, duration, ease, [graphic, end]() -> tween::Tween::Setter {
+            const Color start = graphic->color;
+            return [graphic, start, end](float t) {
+              graphic->color = {start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t,
+                                start.b + (end.b - start.b) * t, start.a + (end.a - start.a) * t};
+            };
+          }};
+}
+
 bool Graphic::RaycastHits(Vector2 point) const {
   const Ref<RectTransform> rect = GetComponent<RectTransform>();
   return rect && RaycastHits(point, rect->worldRect());
@@ -50,6 +60,9 @@ bool Image::RaycastHits(Vector2 point, const ScreenRect& area) const {
 void Text::Describe(TypeInfo& type) {
   Graphic::Describe(type);
   type.Field("text", &Text::text);
+  type.Field("alignment", &Text::alignment);
+  type.Field("verticalOverflow", &Text::verticalOverflow);
+  type.Field("fontSize", &Text::fontSize);
 }
 
 void StyledText::Describe(TypeInfo& type) {

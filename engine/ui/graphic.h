@@ -1,13 +1,24 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/maths/maths.h"
 #include "engine/objects/behaviour.h"
 #include "engine/rendering/assets.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
+
+class Graphic;
+
+/// Blends the graphic's colour to `end`, from the colour it has when the tween's turn comes. It ends
+/// with the graphic.
+[[nodiscard]] tween::Tween ColorTo(Ref<Graphic> graphic, Color end, float duration,
+                                   tween::Ease ease = tween::Ease::OutQuad);
 
 /// Something drawn on a canvas, over its object's `RectTransform`.
 class Graphic : public Behaviour {
@@ -39,12 +50,36 @@ class Image : public Graphic {
   float alphaHitTestMinimumThreshold = 0;
 };
 
+/// Where text sits in its rectangle.
+enum class TextAnchor : std::int32_t {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+constexpr std::array<std::string_view, 9> EnumNames(TextAnchor) {
+  return {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+}
+
+/// What text taller than its rectangle does.
+enum class VerticalWrapMode : std::int32_t { Truncate, Overflow };
+constexpr std::array<std::string_view, 2> EnumNames(VerticalWrapMode) { return {"Truncate", "Overflow"}; }
+
 /// The interface toolkit's plain text.
 class Text : public Graphic {
  public:
   static void Describe(TypeInfo& type);
 
   std::string text;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  std::int32_t fontSize = 14;
 };
 
 /// The text kit's text, which lays out and styles richer text; a separate kind of component.

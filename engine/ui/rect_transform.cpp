@@ -42,8 +42,11 @@ RectTransform::Layout RectTransform::LayCanvas(float scaleFactor) const {
 }
 
 RectTransform::Layout RectTransform::Lay() const {
-  if (const auto canvas = GetComponent<Canvas>()) return LayCanvas(canvas->scaleFactor);
   const Ref<RectTransform> parent = ParentRect(*this);
+  if (const auto canvas = GetComponent<Canvas>()) {
+    // A nested canvas lies where its element lies in the parent, at its root's scale.
+    if (canvas->rootCanvas() == canvas || !parent) return LayCanvas(canvas->EffectiveScaleFactor());
+  }
   if (!parent) return LayWithin(nullptr, Vector2(1));
   const Layout outer = parent->Lay();
   return LayWithin(&outer, parent->ownScale());

@@ -41,6 +41,8 @@ class RectTransform final : public Component {
   [[nodiscard]] std::array<Vector3, 4> GetWorldCorners() const;
   /// The pivot's offset from the parent's pivot, in the parent's units.
   [[nodiscard]] Vector3 localPosition() const;
+  /// Moves the pivot to that offset from the parent's pivot; z is ignored.
+  void SetLocalPosition(Vector3 position) { anchoredPosition += Vector2(position - localPosition()); }
 
   /// The top right corner's offset from the top right anchor.
   [[nodiscard]] Vector2 offsetMax() const { return anchoredPosition + sizeDelta * (Vector2(1) - pivot); }
@@ -67,6 +69,8 @@ class RectTransform final : public Component {
   /// a canvas.
   [[nodiscard]] Layout LayWithin(const Layout* parent, Vector2 parentScale) const;
   [[nodiscard]] Vector2 ownScale() const;
+  /// Its layout, worked out from the screen down.
+  [[nodiscard]] Layout Laid() const { return Lay(); }
 
  private:
   [[nodiscard]] Layout Lay() const;
