@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "interaction/highlight_target.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_item.h"
 
@@ -52,6 +53,10 @@ void TraceSceneRequest(const std::string& sceneName) {
   Log::Info("> scene {} requested", sceneName);
 }
 
+void TraceSelection(Ref<HighlightTargetBase> item) {
+  Log::Info("> selected {}", item ? item->name() : "nothing");
+}
+
 }  // namespace
 
 void StartEventTrace() {
@@ -61,4 +66,5 @@ void StartEventTrace() {
   EventBus<OnChoiceClosed>::AddListener(TraceChoiceClosed);
   EventBus<OnRevealableAdded>::AddListener(TraceNearby);
   EventBus<OnSceneChangeRequest>::AddListener(TraceSceneRequest);
+  EventBus<OnSelectUiObject>::AddListener(TraceSelection);
 }

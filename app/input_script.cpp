@@ -8,6 +8,7 @@
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
+#include "engine/social/social.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
@@ -128,6 +129,17 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     return [finger, point = words.NextPoint()] { InputDevice::TouchAt(finger, point); };
   }
   if (action == "lift") return [finger = words.NextNumber(0, kLastFinger)] { InputDevice::Lift(finger); };
+  if (action == "social") {
+    constexpr std::string_view kAnswers[] = {"success", "failure", "none"};
+    const std::string answer = words.Next("success, failure or none");
+    const auto found = std::ranges::find(kAnswers, answer);
+    if (found == std::end(kAnswers)) Unknown(words, "answer", answer);
+    const auto given = static_cast<engine::Social::Answer>(found - std::begin(kAnswers));
+    return [given, frames = words.NextNumber(1, 100000)] {
+      engine::Social::answer = given;
+      engine::Social::answerFrames = frames;
+    };
+  }
   if (action == "app") {
     const std::string event = words.Next("pause, resume, blur, focus or quit");
     if (event == "pause") return [] { engine::World::SendApplicationPause(true); };

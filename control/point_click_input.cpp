@@ -5,6 +5,7 @@
 #include "control/config.h"
 #include "control/controls_overlay_manager.h"
 #include "control/hotspot_link.h"
+#include "core/scene_indicator.h"
 #include "core/global_game_state.h"
 #include "core/platform_input.h"
 #include "engine/input/input.h"
@@ -167,6 +168,7 @@ void PointClickInput::SetupStates() {
 
 void PointClickInput::Update() {
   if (GlobalGameState::paused) return;
+  if (WaitIndicator::Waiting()) return;
   activityTimer_ = engine::Clamp(activityTimer_ - engine::Time::deltaTime(), 0, activityTime);
   // Any move wakes the pointer, to the left and down as well.
   if (AxisOrZero(config::kPointerAxisX) != 0 || AxisOrZero(config::kPointerAxisY) != 0) {

@@ -16,6 +16,8 @@ inline constexpr std::string_view kResetSceneName = "MainMenu";
 /// Where a switch to any such scene leads.
 inline constexpr std::string_view kReplacementSceneName = "MainMenuMobile";
 
+inline constexpr std::string_view kWaitIndicatorObjectName = "WaitIndicator";
+
 /// Scaled seconds that the loading indicator shows before a load starts.
 inline constexpr float kSceneSwitchDelay = 0.5f;
 

@@ -33,6 +33,12 @@ void AddPlayTime(float seconds) {
 
 }  // namespace
 
+std::string RemapMenuScene(std::string_view sceneName) {
+  if (GlobalGameState::IsResetScene(sceneName) && sceneName != config::kReplacementSceneName)
+    return std::string(config::kReplacementSceneName);
+  return std::string(sceneName);
+}
+
 void GlobalGameState::Describe(engine::TypeInfo& type) {
   type.Field("subscribed", &GlobalGameState::subscribed);
   type.Field("storyFlagsA", &GlobalGameState::sceneStoryFlagsA);
@@ -69,7 +75,7 @@ bool GlobalGameState::IsResetScene(std::string_view sceneName) {
 }
 
 engine::Coroutine GlobalGameState::LoadSceneBehindIndicator(std::string sceneName) {
-  if (IsResetScene(sceneName)) sceneName = config::kReplacementSceneName;
+  sceneName = RemapMenuScene(sceneName);
   sceneSwitching();
   co_await engine::Seconds(config::kSceneSwitchDelay);
   co_await engine::Completion(engine::SceneManager::LoadSceneAsync(sceneName));

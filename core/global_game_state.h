@@ -12,6 +12,10 @@
 
 class InteractionStep;
 
+/// The menu-scene rule that every scene change by name follows: a name that contains the menu fragment
+/// but is not the main menu's leads to the main menu; any other name is kept. Case-sensitive.
+[[nodiscard]] std::string RemapMenuScene(std::string_view sceneName);
+
 enum class ControlMode : std::int32_t { Mouse, Gamepad };
 
 /// The state that the whole game shares and that outlives scene loads. The component, one in every

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace config {
@@ -8,5 +10,56 @@ inline constexpr std::string_view kLoadingIndicatorObjectName = "LoadingIndicato
 
 /// How long an event's object outlives the event, in seconds.
 inline constexpr float kEventLifetimeMargin = 1.0f;
+
+// Scene transitions.
+/// The sorting order of a fader's canvas, above the game's interface.
+inline constexpr std::int32_t kFaderSortingOrder = 5;
+/// How long a fader outlives its fade-out, beyond the fade itself, and at most.
+inline constexpr float kFaderLinger = 0.5f;
+inline constexpr float kFaderSafetySeconds = 30;
+/// Spinners turn by this many degrees a second about their z axis.
+inline constexpr float kSpinnerDegreesPerSecond = -90;
+
+// Loaders.
+inline constexpr float kStandardLoadWait = 0.5f;
+inline constexpr std::string_view kIdleReturnSceneName = "SignIn";
+inline constexpr std::string_view kIdleAxes[] = {"Horizontal", "Vertical"};
+inline constexpr std::string_view kIdleReturnLogPrefix = "Idle, so back to ";
+inline constexpr std::array<std::string_view, 3> kAsyncLoaderScenes = {"MainMenuMobile", "Courtyard",
+                                                                       "Cellar"};
+inline constexpr std::array<std::string_view, 6> kTravelScenes = {"Courtyard", "Cellar",   "Chapter1",
+                                                                  "Chapter2",  "Chapter3", "Chapter4"};
+
+// Start-up screens.
+inline constexpr std::string_view kMainMenuSceneName = "MainMenuMobile";
+/// Where the warm-up and delayed-start screens lead.
+inline constexpr std::string_view kAfterWarmupSceneName = "Title";
+inline constexpr std::int32_t kWarmupFrameSpacing = 150;
+inline constexpr std::int32_t kDelayedLoadFrame = 60;
+inline constexpr float kWarmupLoadDelay = 10.2f;
+inline constexpr float kBrightnessAxisDeadZone = 0.2f;
+
+// Title and movies.
+inline constexpr std::int32_t kIntroSortingOrder = 20;
+inline constexpr float kIntroFadeSeconds = 1;
+inline constexpr std::string_view kIntroLogPrefix = "Title sequence done, loading ";
+inline constexpr std::string_view kFirstMovieScene = "Movie";
+inline constexpr std::string_view kSecondMovieScene = "ShortMovie";
+inline constexpr std::string_view kFirstMovieFile = "/opening.mp4";
+inline constexpr std::string_view kSecondMovieFile = "/short.mp4";
+inline constexpr float kFirstMovieSeconds = 133.9f;
+inline constexpr float kSecondMovieSeconds = 29.9f;
+/// The fader comes when less than this is left; the movie ends when the count is below the second.
+inline constexpr float kMovieFaderAt = 2;
+inline constexpr float kMovieEndAt = -0.5f;
+inline constexpr std::string_view kMusicEmitterObjectName = "Music";
+inline constexpr std::string_view kMovieLogPrefix = "Movie done, loading ";
+
+// Spawn points and the marker overlay.
+inline constexpr std::string_view kMarkerOverlaySpawnerObjectName = "MarkerOverlaySpawner";
+inline constexpr std::string_view kOverlaySceneName = "Cellar";
+inline constexpr std::string_view kOverlayMarkerName = "OverlayMarker";
+inline constexpr std::string_view kOverlayParentName = "OverlayParent";
+inline constexpr std::int32_t kOverlayCheckFrames = 30;
 
 }  // namespace config

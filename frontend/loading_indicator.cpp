@@ -18,24 +18,11 @@ const engine::Hook<>::Entry showForSceneSwitch(GlobalGameState::sceneSwitching, 
 }  // namespace
 
 void LoadingIndicator::Describe(engine::TypeInfo& type) {
-  type.Field("indicatorPrefab", &LoadingIndicator::indicatorPrefab);
-  type.Operation("Show", &LoadingIndicator::Show);
-  type.Operation("Clear", &LoadingIndicator::Clear);
+  SceneIndicator::Describe(type);
 }
 
 engine::Ref<LoadingIndicator> LoadingIndicator::Instance() {
   return FindInstance(instance, config::kLoadingIndicatorObjectName);
-}
-
-void LoadingIndicator::Show() {
-  isShown_ = true;
-  // A missing picture must not end the scene switch that shows it.
-  engine::Guard(this, [this] { spawnedIndicator = engine::Instantiate(indicatorPrefab); });
-}
-
-void LoadingIndicator::Clear() {
-  isShown_ = false;
-  spawnedIndicator = nullptr;
 }
 
 void LoadingIndicator::Awake() {
@@ -47,18 +34,6 @@ void LoadingIndicator::Awake() {
   }
 }
 
-void LoadingIndicator::OnEnable() {
-  engine::SceneManager::sceneLoaded.Add({this, &LoadingIndicator::HandleSceneLoaded});
-}
-
-void LoadingIndicator::OnDisable() {
-  engine::SceneManager::sceneLoaded.Remove({this, &LoadingIndicator::HandleSceneLoaded});
-}
-
 void LoadingIndicator::OnDestroy() {
   instance = nullptr;
-}
-
-void LoadingIndicator::HandleSceneLoaded(const engine::Scene&) {
-  isShown_ = false;
 }

@@ -9,6 +9,9 @@
 
 namespace config {
 
+/// The layer of the player character, whom scene exits let through.
+inline constexpr std::string_view kPlayerLayerName = "Player";
+
 /// The tag of the objects that the camera draws a glow around, and the tag they get back afterwards.
 inline constexpr std::string_view kHighlightTag = "Highlighted";
 inline constexpr std::string_view kNormalTag = engine::kUntagged;

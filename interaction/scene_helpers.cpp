@@ -182,7 +182,9 @@ void NamedEventSpawner::HandleTrigger(const std::string& key) {
 }
 
 void TextResetComponent::Describe(engine::TypeInfo& type) {
+  type.Field("Unused", &TextResetComponent::Unused);
   type.Field("Text", &TextResetComponent::Text);
+  type.Field("Flag", &TextResetComponent::Flag);
   type.Operation("ResetText", &TextResetComponent::ResetText);
 }
 

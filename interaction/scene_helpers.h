@@ -128,6 +128,7 @@ class TextResetComponent : public engine::Behaviour {
 
   float Unused = 0.1f;
   std::string Text{config::kTextResetDefault};
+  bool Flag = false;
 };
 
 /// Passes two values that scene data animates on to an animator's bools, when they change.

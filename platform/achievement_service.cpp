@@ -1,7 +1,10 @@
 #include "platform/achievement_service.h"
 
 #include "core/find_instance.h"
+#include "engine/social/social.h"
 #include "interaction/scene_helpers.h"
+#include "platform/config.h"
+#include "platform/startup_sign_in_screen.h"
 
 namespace {
 
@@ -12,19 +15,50 @@ void Report(const std::string& achievement) {
 }
 const engine::Hook<const std::string&>::Entry reportSpawns(ClickSpawnMinigame::reportingAchievement, &Report);
 
-constexpr std::string_view kObjectName = "AchievementService";
+void TellSignInScreen(bool success) {
+  const auto screens = engine::FindObjectsOfType<StartupSignInScreen>();
+  if (!screens.empty()) screens.front()->OnSignInResult(success);
+}
 
 }  // namespace
 
 void AchievementService::Describe(engine::TypeInfo& type) {
   type.Field("signedIn", &AchievementService::signedIn);
+  type.Operation("Authenticate", &AchievementService::Authenticate);
+  type.Operation("OnAuthenticated", &AchievementService::OnAuthenticated);
+  type.Operation("ReportProgress", &AchievementService::ReportProgress);
 }
 
 engine::Ref<AchievementService> AchievementService::Instance() {
-  return FindInstance(instance, kObjectName);
+  return FindInstance(instance, config::kAchievementServiceObjectName);
+}
+
+void AchievementService::Authenticate() {
+  const engine::Ref<AchievementService> self(this);
+  engine::Social::Authenticate([self](bool success) {
+    if (self) self->OnAuthenticated(success);
+  });
+}
+
+void AchievementService::OnAuthenticated(bool success) {
+  engine::Log::Info("The sign-in {}", success ? "succeeded" : "failed");
+  if (success) signedIn = true;
+  TellSignInScreen(success);
+  // The main menu, once the game has one, loads the signed-in player's progress here.
 }
 
 void AchievementService::ReportProgress(const std::string& achievement) {
   if (!signedIn) return;
   engine::Log::Info("Reporting the achievement {}", achievement);
+  engine::Social::ReportProgress(achievement, 100.0, [](bool) {});
+}
+
+void AchievementService::Awake() {
+  gameObject().KeepAcrossSceneLoads();
+  instance = this;
+}
+
+void AchievementService::OnDestroy() {
+  // A second service that goes must not leave the game without the one that lives on.
+  if (instance == engine::Ref<AchievementService>(this)) instance = nullptr;
 }

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "interaction/config.h"
+
 namespace config {
+
+inline constexpr std::string_view kAchievementServiceObjectName = "AchievementService";
+
+// The start-up sign-in screen.
+/// Seconds of game time after the screen starts, and after the request without an answer.
+inline constexpr float kSignInRequestAfter = 2.0f;
+inline constexpr float kSignInTimeout = 7.0f;
+inline constexpr float kSignInLoadWait = 0.2f;
+inline constexpr std::string_view kAfterSignInSceneName = "WarmUp";
+inline constexpr std::string_view kStatusPopupTextName = "Text";
+inline constexpr std::string_view kSignInStatusText = "Signing in...";
+inline constexpr std::string_view kSignInErrorPrefix = "Sign-in failed: ";
+inline constexpr std::string_view kSignInLoadLogPrefix = "Sign-in done, loading ";
 
 // The Java side of the games services: one name per role. Where the name of a role serves several
 // properties or operations, they share it on purpose: the Java layer overloads or reuses it.
@@ -252,6 +269,212 @@ inline constexpr std::string_view kOnSuccess = "onSuccess";
 inline constexpr std::string_view kOnFailure = "onFailure";
 inline constexpr std::string_view kOnNoResult = "onNoResult";
 
+// The sign-in screen's callbacks, and what they call on the platform layer's objects.
+inline constexpr std::string_view kSignInScreenCallback = "net.adventure.signin.SignInScreenListener";
+inline constexpr std::string_view kOnSignInConfirm = "onConfirm";
+inline constexpr std::string_view kOnSignInStatus = "onStatus";
+inline constexpr std::string_view kOnSignInError = "onError";
+inline constexpr std::string_view kSignInTargetMethod = "accept";
+inline constexpr std::string_view kSignInNotifierMethod = "notifyDone";
+
 }  // namespace java
+
+// The services test console: its scene objects, its log and its texts.
+namespace console {
+
+inline constexpr std::string_view kLogTextObject = "ConsoleLog";
+inline constexpr std::string_view kMenuContainerObject = "ConsoleMenu";
+inline constexpr std::string_view kSignInButton = "SignInButton";
+inline constexpr std::string_view kSignInWithCallbackButton = "SignInWithCallbackButton";
+/// In the order of the menus.
+inline constexpr std::array<std::string_view, 7> kMenuButtons = {
+    "AchievementsButton", "EventsButton",    "LeaderboardsButton", "GameButton",
+    "GamesGroupButton",   "SnapshotsButton", "GamesCallsButton"};
+
+inline constexpr std::string_view kLogPrefix = "Services console";
+inline constexpr std::string_view kLogSeparator = ": ";
+inline constexpr std::string_view kStartText = "Starting the games services";
+inline constexpr std::string_view kReadyText = "The games services are ready";
+
+/// Ends count lines, record lines and the snapshot-size message.
+inline constexpr std::string_view kLineSeparator = kKoreanReplacement;
+/// Between a failure's code and its message.
+inline constexpr std::string_view kCodeMessageSeparator = ": ";
+
+// What each result logger writes; formats take their values in the order the loggers name them.
+inline constexpr std::string_view kSignInSuccess = "Signed in: ";
+inline constexpr std::string_view kSignInLine =
+    "{0}, id {1}, token {2}, server code {3}, photo {4}, account type {5}, scopes {6}, obfuscated id {7}";
+inline constexpr std::string_view kSignInFailure = "Signing in failed with code ";
+inline constexpr std::string_view kSignInNoResult = "Signing in ended without a result";
+inline constexpr std::string_view kAchievementsLoadSuccess = "Achievements loaded: ";
+inline constexpr std::string_view kAchievementLine = "{0}: type {1}, {2}, {3}, steps {4} of {5}, state {6}";
+inline constexpr std::string_view kAchievementsLoadFailure = "Loading the achievements failed with code ";
+inline constexpr std::string_view kAchievementsShowSuccess = "The achievements were shown";
+inline constexpr std::string_view kAchievementsShowFailure = "Showing the achievements failed with code ";
+inline constexpr std::string_view kAchievementRevealSuccess = "The achievement was revealed";
+inline constexpr std::string_view kAchievementRevealFailure = "Revealing the achievement failed with code ";
+inline constexpr std::string_view kAchievementIncrementSuccess = "Incremented; unlocked now: ";
+inline constexpr std::string_view kAchievementIncrementFailure =
+    "Incrementing the achievement failed with code ";
+inline constexpr std::string_view kAchievementSetStepsSuccess = "Steps set; unlocked now: ";
+inline constexpr std::string_view kAchievementSetStepsFailure = "Setting the steps failed with code ";
+inline constexpr std::string_view kAchievementUnlockSuccess = "The achievement was unlocked";
+inline constexpr std::string_view kAchievementUnlockFailure = "Unlocking the achievement failed with code ";
+inline constexpr std::string_view kLeaderboardsValueSuccess = "Leaderboards value: ";
+inline constexpr std::string_view kLeaderboardsValueFailure =
+    "Getting the leaderboards value failed with code ";
+inline constexpr std::string_view kScoreSubmitSuccess = "Score submitted: ";
+inline constexpr std::string_view kSubmissionLine = "to {0} by {1}";
+inline constexpr std::string_view kScoreResultLine = "{0}: {1} ({2}), tag {3}, new best {4}";
+inline constexpr std::string_view kScoreSubmitFailure = "Submitting the score failed with code ";
+inline constexpr std::string_view kLeaderboardViewSuccess = "The leaderboard was shown";
+inline constexpr std::string_view kLeaderboardViewFailure = "Showing the leaderboard failed with code ";
+inline constexpr std::string_view kLeaderboardsLoadAllSuccess = "Leaderboards loaded: ";
+inline constexpr std::string_view kLeaderboardLine = "{0}: {1}, order {2}";
+/// Of loading all leaderboards and of loading one.
+inline constexpr std::string_view kLeaderboardLoadFailure = "Loading the leaderboards failed with code ";
+inline constexpr std::string_view kLeaderboardRecordSuccess = "Leaderboard: ";
+inline constexpr std::string_view kLeaderboardRecordLine = "{0} ({1}), score order {2}";
+inline constexpr std::string_view kLeaderboardScoresSuccess = "Scores of ";
+inline constexpr std::string_view kLeaderboardScoresHead = "{0} ({1}):";
+inline constexpr std::string_view kScoresWithoutLeaderboard = "a result without its leaderboard:";
+inline constexpr std::string_view kScoresWithoutList = "no score list";
+inline constexpr std::string_view kLeaderboardScoresFailure = "Loading the scores failed with code ";
+inline constexpr std::string_view kLeaderboardScoreSuccess = "Score: ";
+/// Of one score and of each score of a list.
+inline constexpr std::string_view kScoreLine = "{0} (rank {1}, span {2}): {3}, tag {4}";
+inline constexpr std::string_view kLeaderboardScoreFailure = "Loading the score failed with code ";
+inline constexpr std::string_view kEventsLoadHeader = "Events: ";
+inline constexpr std::string_view kEventLine = "{0}: {1}, {2}, value {3}, visible {4}, player {5} ({6})";
+inline constexpr std::string_view kEventsLoadFailure = "Loading the events failed with code ";
+/// Of the game and of the games-group record.
+inline constexpr std::string_view kGameSuccess = "Loaded: ";
+inline constexpr std::string_view kGameLine =
+    "game with {0} achievements, {1}: {2} ({3}), {4} leaderboards, {5}, by {6}";
+inline constexpr std::string_view kGameLoadFailure = "Loading the game failed with code ";
+inline constexpr std::string_view kGamesGroupLine = "stats {0}, {1}, {2}, {3}, {4}";
+inline constexpr std::string_view kGamesGroupFailure = "Loading the stats failed with code ";
+inline constexpr std::string_view kSnapshotsValueSuccess = "Snapshot size limit: ";
+inline constexpr std::string_view kSnapshotsValueFailure = "Getting the snapshot size failed with code ";
+/// The header of a snapshot list, and the prefix of a commit.
+inline constexpr std::string_view kSnapshotsHeader = "Snapshot metadata: ";
+inline constexpr std::string_view kSnapshotCommitLine =
+    "{0} committed ({1}), player {2}, modified {3}, played {4}, {5}, game {6}";
+inline constexpr std::string_view kSnapshotCommitFailure = "Committing the snapshot failed with code ";
+inline constexpr std::string_view kSnapshotsLoadLine =
+    "{0} ({1}), player {2}, modified {3}, played {4}, {5}, game {6}";
+inline constexpr std::string_view kSnapshotsLoadFailure = "Loading the snapshots failed with code ";
+inline constexpr std::string_view kSnapshotByMetadataSuccess = "Opened by metadata: ";
+inline constexpr std::string_view kSnapshotByMetadataFailure = "Opening by metadata failed with code ";
+inline constexpr std::string_view kSnapshotOpenSuccess = "Opened the snapshot ";
+inline constexpr std::string_view kSnapshotOpenLine = "{0}: {1}";
+inline constexpr std::string_view kSnapshotOpenConflict = "The snapshot opened with a conflict";
+inline constexpr std::string_view kSnapshotOpenNoMetadata = "The opened snapshot has no metadata";
+inline constexpr std::string_view kSnapshotOpenFailure = "Opening the snapshot failed with code ";
+inline constexpr std::string_view kSnapshotDeleteSuccess = "Deleted the snapshot ";
+inline constexpr std::string_view kSnapshotDeleteFailure = "Deleting the snapshot failed with code ";
+
+// What the actions say.
+inline constexpr std::string_view kNoAchievements = "No achievements are loaded; load them first";
+inline constexpr std::string_view kNoEvents = "No events are loaded; load them first";
+inline constexpr std::string_view kNoLeaderboard = "No leaderboard is current; load the leaderboards first";
+inline constexpr std::string_view kNoSnapshot = "No snapshot is current; list or commit one first";
+// The actions' fixed test values.
+inline constexpr std::int32_t kTestSteps = 3;
+inline constexpr std::int32_t kTestScore = 2;
+inline constexpr std::int32_t kTestScoreCount = 10;
+inline constexpr std::int32_t kTestEventAmount = 1;
+inline constexpr std::int32_t kTestOpenValue = 1;
+inline constexpr std::int64_t kCommitPlayedTime = 600;
+inline constexpr std::int64_t kCommitProgress = 50;
+inline constexpr std::int64_t kResolvePlayedTime = 800;
+inline constexpr std::int64_t kResolveProgress = 60;
+
+/// Between a step count and an achievement id.
+inline constexpr std::string_view kStepsJoiner = " steps: ";
+/// Between a leaderboard id and a score.
+inline constexpr std::string_view kScoreJoiner = " the score ";
+inline constexpr std::string_view kTaggedSuffix = " with a tag";
+inline constexpr std::string_view kScoreTag = "console";
+inline constexpr std::string_view kCommitData = "Committed from the console";
+inline constexpr std::string_view kCommitDescription = "Console commit";
+inline constexpr std::string_view kResolveData = "Resolved from the console";
+inline constexpr std::string_view kResolveDescription = "Console resolve";
+
+/// A button's label, which also names its object, what its action announces and, for those that
+/// say more, the start of the second message.
+struct Entry {
+  std::string_view label;
+  std::string_view announce;
+  std::string_view second;
+};
+
+inline constexpr std::string_view kRevealAnnounce = "Revealing an achievement";
+
+inline constexpr Entry kSignIn = {"Sign in", "Signing in without a callback", "The sign-in was asked for"};
+inline constexpr Entry kSignInWithCallback = {"Sign in with callback", "Signing in with a callback", ""};
+inline constexpr std::array<Entry, 10> kAchievementsMenu = {{
+    {"Load achievements", "Loading the achievements", ""},
+    {"Show achievements", "Showing the achievements", ""},
+    {"Reveal achievement", kRevealAnnounce, "Revealing "},
+    {"Reveal achievement with callback", kRevealAnnounce, "Revealing with a callback "},
+    {"Increment achievement", "Incrementing an achievement by ", "Incrementing by "},
+    {"Increment achievement with callback", "Incrementing an achievement with a callback by ",
+     "Incrementing with a callback by "},
+    {"Set achievement steps", "Setting an achievement's steps to ", "Setting to "},
+    {"Set achievement steps with callback", "Setting an achievement's steps with a callback to ",
+     "Setting with a callback to "},
+    {"Unlock achievement", "Unlocking an achievement", "Unlocking "},
+    {"Unlock achievement with callback", "Unlocking an achievement with a callback",
+     "Unlocking with a callback "},
+}};
+inline constexpr std::array<Entry, 5> kEventsMenu = {{
+    {"Load events", "Loading the events", ""},
+    {"Load events afresh", "Loading the events afresh", ""},
+    {"Load events by id", "Loading the loaded events by id", ""},
+    {"Load events by id afresh", "Loading the loaded events by id afresh", ""},
+    {"Increment event", "Incrementing the first loaded event", ""},
+}};
+inline constexpr std::array<Entry, 15> kLeaderboardsMenu = {{
+    {"Load leaderboards", "Loading the leaderboards", ""},
+    {"Get leaderboards value", "Getting the leaderboards value", ""},
+    {"Get leaderboards value 0", "Getting the leaderboards value for 0", ""},
+    {"Get leaderboards value 1", "Getting the leaderboards value for 1", ""},
+    {"Submit score", "Submitting a score", "Submitting to "},
+    {"Submit score with callback", "Submitting a score with a callback", "Submitting with a callback to "},
+    {"Submit tagged score", "Submitting a tagged score", "Submitting to "},
+    {"Submit tagged score with callback", "Submitting a tagged score with a callback",
+     "Submitting with a callback to "},
+    {"Show leaderboards", "Showing the leaderboards", ""},
+    {"Show leaderboard", "Showing the current leaderboard", ""},
+    {"Load leaderboard", "Loading the current leaderboard", ""},
+    {"Load top scores", "Loading the top scores", ""},
+    {"Load player score", "Loading the player's score", ""},
+    {"Load player-centred scores", "Loading the scores around the player", ""},
+    {"Load more scores", "Loading more scores", ""},
+}};
+inline constexpr std::array<Entry, 2> kGameMenu = {{
+    {"Get game", "Getting the game", ""},
+    {"Load game", "Loading the game", ""},
+}};
+inline constexpr std::array<Entry, 1> kGamesGroupMenu = {{{"Load stats", "Loading the stats", ""}}};
+inline constexpr std::array<Entry, 9> kSnapshotsMenu = {{
+    {"Sign out", "Signing out", ""},
+    {"Get snapshot size", "Getting the snapshot size limit", ""},
+    {"Get snapshot size again", "Getting the snapshot size limit again", ""},
+    {"Commit snapshot", "Committing a snapshot", ""},
+    {"Load snapshots", "Loading the snapshots", ""},
+    {"Open snapshot by metadata", "Opening the current snapshot by its metadata", ""},
+    {"Open snapshot", "Opening the current snapshot", ""},
+    {"Resolve snapshot with data", "Resolving the current snapshot with data", ""},
+    {"Delete snapshot", "Deleting the current snapshot", ""},
+}};
+inline constexpr std::array<Entry, 2> kGamesCallsMenu = {{
+    {"Show popups", "Showing the popups", ""},
+    {"Hide popups", "Hiding the popups", ""},
+}};
+
+}  // namespace console
 
 }  // namespace config

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/data/type_registry.h"
 #include "engine/runtime/log.h"
@@ -67,12 +68,29 @@ void EventInstance::Stop() {
   if (!startTime_) return;
   if (isPlaying()) Log::Info("Stopped audio event {}", description_.path);
   startTime_.reset();
+  pausedAt_.reset();
   std::erase(playing, this);
 }
 
+void EventInstance::SetPaused(bool paused) {
+  if (!startTime_ || paused == isPaused()) return;
+  const float now = Time::unscaledTime();
+  if (paused) {
+    pausedAt_ = now;
+    Log::Info("Paused audio event {}", description_.path);
+  } else {
+    *startTime_ += now - *std::exchange(pausedAt_, std::nullopt);
+    Log::Info("Resumed audio event {}", description_.path);
+  }
+}
+
 bool EventInstance::isPlaying() const {
-  return startTime_ &&
-         Time::unscaledTime() - *startTime_ < static_cast<float>(description_.lengthMs) * 0.001f;
+  const float now = pausedAt_.value_or(Time::unscaledTime());
+  return startTime_ && now - *startTime_ < static_cast<float>(description_.lengthMs) * 0.001f;
+}
+
+void EventEmitter::SetPaused(bool paused) {
+  if (instance_) instance_->SetPaused(paused);
 }
 
 void EventEmitter::Describe(TypeInfo& type) {

@@ -59,6 +59,9 @@ class EventInstance {
 
   void Start();
   void Stop();
+  /// A paused instance keeps its place: its length is counted without the pause.
+  void SetPaused(bool paused);
+  [[nodiscard]] bool isPaused() const { return pausedAt_.has_value(); }
   /// Until stopped, or once its length has passed on real time.
   [[nodiscard]] bool isPlaying() const;
   [[nodiscard]] const EventDescription& description() const { return description_; }
@@ -66,6 +69,7 @@ class EventInstance {
  private:
   EventDescription description_;
   std::optional<float> startTime_;
+  std::optional<float> pausedAt_;
 };
 
 /// Plays the event at `eventPath` from its object's `Start` until it is destroyed or disabled. An
@@ -76,7 +80,10 @@ class EventEmitter : public Behaviour {
 
   void Play();
   void Stop();
+  /// Pauses or resumes the playing instance; nothing when there is none.
+  void SetPaused(bool paused);
   [[nodiscard]] bool isPlaying() const { return instance_ && instance_->isPlaying(); }
+  [[nodiscard]] bool isPaused() const { return instance_ && instance_->isPaused(); }
 
   std::string eventPath;
   bool playOnStart = true;

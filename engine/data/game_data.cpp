@@ -14,6 +14,7 @@
 #include "engine/runtime/application.h"
 #include "engine/scenes/scene_manager.h"
 #include "engine/serialisation/files.h"
+#include "engine/social/social.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,12 @@ void ApplySettings(const DataValue& game) {
     Display::systemSize = {width, height};
     if (Display::systemSize.IsEmpty()) display->Fail("a display is at least 1 pixel wide and high");
   }
+  if (const auto social = game.Find("social")) {
+    social->AllowOnly({"answer", "frames"});
+    constexpr std::string_view kAnswers[] = {"success", "failure", "none"};
+    if (const auto answer = social->Find("answer")) Social::answer = static_cast<Social::Answer>(answer->AsOneOf(kAnswers));
+    ReadMember(*social, "frames", Social::answerFrames);
+  }
   ReadQualityLevels(game);
   ReadMember(game, "layers", Layers::names);
   if (Layers::names.size() > Layers::kCount) game.Get("layers").Fail("there are at most 32 layers");
@@ -176,7 +183,7 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
   game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display",
-                  "qualityLevels", "qualityLevel"});
+                  "qualityLevels", "qualityLevel", "social"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/run_static.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,8 @@ const Register<Texture> registerTexture;
 const Register<Sprite> registerSprite;
 const Register<Shader> registerShader;
 const Register<Material> registerMaterial;
+const Register<RenderTexture> registerRenderTexture;
+const Register<ShaderVariantCollection> registerShaderVariantCollection;
 
 /// Property names by id.
 auto& propertyNames = RunStatic<std::vector<std::string>>();
@@ -31,6 +34,24 @@ void Sprite::Describe(TypeInfo& type) {
 void Material::Describe(TypeInfo& type) {
   type.Field("shader", &Material::shader);
   type.Field("color", &Material::color);
+}
+
+void ShaderVariantCollection::Describe(TypeInfo& type) {
+  type.Field("variantCount", &ShaderVariantCollection::variantCount);
+}
+
+void ShaderVariantCollection::WarmUp() {
+  ++warmUps_;
+  Log::Info("Warmed up the {} shader variants of {}", variantCount, name());
+}
+
+void Resources::UnloadUnusedAssets() {
+  ++unloadCount_;
+  Log::Info("Unloading unused assets");
+}
+
+void GarbageCollector::Collect() {
+  ++collectCount_;
 }
 
 std::int32_t Shader::PropertyToId(std::string_view name) {

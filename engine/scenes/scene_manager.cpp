@@ -1,6 +1,7 @@
 #include "engine/scenes/scene_manager.h"
 
 #include <deque>
+#include <utility>
 
 #include "engine/config.h"
 #include "engine/objects/lifecycle.h"
@@ -21,26 +22,33 @@ struct Load {
 
   int buildIndex;
   std::shared_ptr<AsyncOperation> operation;
+  LoadSceneMode mode = LoadSceneMode::Single;
   Stage stage = Stage::Reading;
 };
 
 auto& buildList = RunStatic<std::deque<BuildEntry>>();
 auto& loads = RunStatic<std::deque<Load>>();
 auto& active = RunStatic<Scene>();
+/// The build index of the immediate load asked for.
+auto& immediate = RunStatic<std::optional<int>>();
 
 void MarkDone(AsyncOperation& operation) {
   operation.progress = 1;
   operation.isDone = true;
 }
 
+void RefuseLoad(const auto& key) {
+  Log::Error("Scene \"{}\" cannot be loaded: it is not in the build list", key);
+  NoteRefusedData();
+}
+
 template <class Key>
-std::shared_ptr<AsyncOperation> BeginLoad(Key key) {
+std::shared_ptr<AsyncOperation> BeginLoad(Key key, LoadSceneMode mode = LoadSceneMode::Single) {
   auto operation = std::make_shared<AsyncOperation>();
   if (const std::optional<Scene> scene = SceneManager::FindScene(key)) {
-    loads.push_back({scene->buildIndex, operation});
+    loads.push_back({scene->buildIndex, operation, mode});
   } else {
-    Log::Error("Scene \"{}\" cannot be loaded: it is not in the build list", key);
-    NoteRefusedData();
+    RefuseLoad(key);
     MarkDone(*operation);
   }
   return operation;
@@ -86,8 +94,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   return BeginLoad(name);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-  return BeginLoad(buildIndex);
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+  return BeginLoad(buildIndex, mode);
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+  if (const std::optional<Scene> scene = FindScene(name)) {
+    immediate = scene->buildIndex;
+  } else {
+    RefuseLoad(name);
+  }
+}
+
+void SceneManager::RunImmediateLoad() {
+  if (const std::optional<int> buildIndex = std::exchange(immediate, std::nullopt)) {
+    Guard(nullptr, [&] { LoadSceneNow(*buildIndex); });
+  }
 }
 
 void SceneManager::LoadSceneNow(int buildIndex) {
@@ -98,6 +120,13 @@ void SceneManager::LoadSceneNow(int buildIndex) {
   Lifecycle::Wake(Lifecycle::BuildDormant(entry.build));
   sceneLoaded.RaiseGuarded(entry.scene);
   // A duplicate manager that destroys itself in `Awake` must not live to see `Start`.
+  Lifecycle::DestroyDue();
+}
+
+void SceneManager::AddSceneObjects(int buildIndex) {
+  const BuildEntry& entry = buildList.at(static_cast<std::size_t>(buildIndex));
+  Lifecycle::Wake(Lifecycle::BuildDormant(entry.build));
+  sceneLoaded.RaiseGuarded(entry.scene);
   Lifecycle::DestroyDue();
 }
 
@@ -116,7 +145,11 @@ void SceneManager::FinishActivatedLoad() {
   if (loads.empty() || loads.front().stage != Load::Stage::Activated) return;
   const Load load = std::move(loads.front());
   loads.pop_front();
-  Guard(nullptr, [&] { LoadSceneNow(load.buildIndex); });
+  if (load.mode == LoadSceneMode::Additive) {
+    Guard(nullptr, [&] { AddSceneObjects(load.buildIndex); });
+  } else {
+    Guard(nullptr, [&] { LoadSceneNow(load.buildIndex); });
+  }
   MarkDone(*load.operation);
 }
 

@@ -12,6 +12,13 @@
 
 namespace engine {
 
+enum class LoadSceneMode {
+  /// The new scene replaces every loaded one but the kept objects.
+  Single,
+  /// The new scene's objects join the active scene's, which stays active.
+  Additive,
+};
+
 struct Scene {
   std::string name;
   /// The scene's place in the build list; -1 for one that is not in it.
@@ -38,7 +45,13 @@ class SceneManager {
   /// Starts a load that will replace the active scene; loads run one after another. A scene that is
   /// not in the build list is logged as an error and gives an operation that is already done.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
+
+  /// Replaces the active scene in the next frame, just after its `Start` messages, so that an object
+  /// made before the call has had its `Start`. A later call in the same frame wins. A scene that is not
+  /// in the build list is logged as an error and loads nothing.
+  static void LoadScene(std::string_view name);
 
   /// Replaces the active scene at once. For whoever steps the world, between frames.
   static void LoadSceneNow(int buildIndex);
@@ -49,6 +62,8 @@ class SceneManager {
  private:
   friend class World;
 
+  static void RunImmediateLoad();
+  static void AddSceneObjects(int buildIndex);
   static void AdvanceLoads();
   static void FinishActivatedLoad();
 };

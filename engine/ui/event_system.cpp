@@ -162,6 +162,13 @@ void Button::Describe(TypeInfo& type) {
 void Button::Click() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   for (const OperationCall& call : onClick) Guard(this, call);
+  // A listener may add listeners, or destroy the button: the list runs as it stood.
+  const std::vector<std::function<void()>> listeners = clickListeners_;
+  for (const auto& listener : listeners) Guard(this, listener);
+}
+
+void Button::AddClickListener(std::function<void()> listener) {
+  if (listener) clickListeners_.push_back(std::move(listener));
 }
 
 Ref<GameObject> EventSystem::ElementAt(Vector2 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/event_system.h"
@@ -16,18 +17,23 @@ class Selectable : public Behaviour {
   bool interactable = true;
 };
 
-/// Runs its bindings on a click while it is interactable and enabled.
+/// Runs its bindings, then the listeners that code added, on a click while it is interactable and
+/// enabled.
 class Button : public Selectable, public PointerHandler {
  public:
   static void Describe(TypeInfo& type);
 
-  /// Runs the bindings as a click does, if the button is interactable.
+  /// Runs the bindings and the listeners as a click does, if the button is interactable.
   void Click();
+  /// Runs on every later click, each listener on its own in the guard. Neither copied nor saved.
+  void AddClickListener(std::function<void()> listener);
 
   std::vector<OperationCall> onClick;
 
  private:
   void OnPointerClick(const PointerEvent& /*event*/) override { Click(); }
+
+  std::vector<std::function<void()>> clickListeners_;
 };
 
 }  // namespace engine::ui

@@ -22,6 +22,7 @@
 #include "engine/runtime/player_prefs.h"
 #include "engine/runtime/time.h"
 #include "engine/scenes/scene_manager.h"
+#include "engine/social/social.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 
@@ -63,9 +64,11 @@ void World::Step(float seconds) {
   ui::EventSystem::Process();
   RunInterfaceEvents();
   Lifecycle::StartPending();
+  SceneManager::RunImmediateLoad();
   RunFixedSteps();
   Lifecycle::Broadcast(FrameMessage::Update);
   CoroutineScheduler::ResumeAfterUpdate();
+  Social::Advance();
   tween::Advance();
   Animator::AdvanceAll();
   NavMeshAgent::AdvanceAll();

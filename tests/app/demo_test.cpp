@@ -45,8 +45,7 @@ int CountInLog(std::string_view text) {
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_EQ(Demo().status, kExitSuccess) << Demo().errors;
   // The one error the script asks for: a Java method that the games services' Java side lacks.
-  const std::string javaFault =
-      "Unhandled error in ServicesConsole (ServicesBridgeDemo): there is no Java method";
+  const std::string javaFault = "Unhandled error in Sign out (Button): there is no Java method";
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
@@ -54,21 +53,31 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
 }
 
 TEST(Demo, SavesOnceForTwoRequests) {
-  ExpectInLog({"There is no save file\n", "42 info    Wrote the save file\n", "Found the save file",
+  ExpectInLog({"There is no save file\n", "3494 info    Wrote the save file\n", "Found the save file",
                "byte arrays: 3"});
 
   const TemporaryFolder folder;
-  const std::string log = Adventure({"--frames", "90", "--save-dir", folder.path()}).out;
+  const std::string log = Adventure({"--frames", "3542", "--save-dir", folder.path()}).out;
   EXPECT_EQ(log.find("Wrote the save file"), log.rfind("Wrote the save file"));
   EXPECT_THAT(Adventure({"dump", folder.path() / "store.dat"}).out, HasSubstr("masterVolume: 0.75"));
 }
 
+TEST(Demo, TheTitleMenuDeletesAFilledSlotOnlyOnceItIsConfirmed) {
+  // The click on the empty slot's delete button, at frame 3545, asks nothing: the first question is at 3551.
+  const std::string asked = "3551 info    > selected ConfirmButton";
+  const std::size_t firstSelection = Demo().out.find("> selected");
+  EXPECT_EQ(firstSelection, Demo().out.find(asked) + asked.find('>'));
+  ExpectInLog({"3548 info    Prologue", "0:00 h", asked, "3554 error   Deleting the saved entry Slot1.state",
+               "3554 info    > selected DeleteSlot1", "Wrote the save file", "Loaded scene Courtyard",
+               "There is no saved state Slot1.state"});
+}
+
 TEST(Demo, DrawsTheMessageLogLinesAddedByTheScript) {
-  ExpectInLog({"146 info    Welcome to the courtyard\n", "146 info    Find the key\n",
-               "147 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
-               "147 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
-               "147 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
-               "147 info    GUI \"21\" at (1948, 1436)\n"});
+  ExpectInLog({"3598 info    Welcome to the courtyard\n", "3598 info    Find the key\n",
+               "3599 info    GUI \"Welcome to the courtyard\\n\" at (532.48, 0)\n",
+               "3599 info    GUI \"Find the key\\n\" at (532.48, 22.5)\n",
+               "3599 info    GUI \"The gardener is watching\\n\" at (532.48, 45)\n",
+               "3599 info    GUI \"21\" at (1948, 1436)\n"});
   EXPECT_THAT(Demo().out, Not(HasSubstr("info    The gardener is watching"))) << "a warning is not echoed";
 }
 
@@ -89,16 +98,16 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"276 info    Showing the highlight of Gardener", "277 info    Menu for Gardener: [verb 1, verb 3], items []",
-               "297 info    > busy with Hello (SpeechStep)",
+  ExpectInLog({"3728 info    Showing the highlight of Gardener", "3729 info    Menu for Gardener: [verb 1, verb 3], items []",
+               "3749 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
-               "418 info    Gardener says \"I have been digging here for forty years.\"",
-               "447 info    > not busy", "metGardener to true"});
+               "3870 info    Gardener says \"I have been digging here for forty years.\"",
+               "3899 info    > not busy", "metGardener to true"});
 }
 
 TEST(Demo, GroundClicksWalkAndADoubleClickRuns) {
-  ExpectInLog({"1426 info    Walking to the clicked point", "1434 info    Running to the clicked point"});
+  ExpectInLog({"4878 info    Walking to the clicked point", "4886 info    Running to the clicked point"});
 }
 
 TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
@@ -107,7 +116,7 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "687 info    12"});
+  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4139 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -136,14 +145,14 @@ TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
 TEST(Demo, PlaysTheTerraceByTouch) {
   ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
                "laid out for aspect class 4, InventoryButton at (244, 190), RevealButton at (244, 190)",
-               "2350 info    The touch menu shows the verbs of Gardener: verb 1",
-               "2371 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
-               "2781 info    > choice closed", "> busy with CallHim", "2850 info    The touch menu marks Chest",
-               "2856 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
-               "2891 info    The touch menu closes", "2950 info    The hotspots are revealed",
-               "3070 info    The reveal button is up", "3226 info    The hotspot reveal ends",
-               "3370 info    The inventory button opens the inventory",
-               "3450 info    The inventory button closes the inventory"});
+               "5802 info    The touch menu shows the verbs of Gardener: verb 1",
+               "5823 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
+               "6233 info    > choice closed", "> busy with CallHim", "6302 info    The touch menu marks Chest",
+               "6308 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
+               "6343 info    The touch menu closes", "6402 info    The hotspots are revealed",
+               "6522 info    The reveal button is up", "6677 info    The hotspot reveal ends",
+               "6822 info    The inventory button opens the inventory",
+               "6902 info    The inventory button closes the inventory"});
 }
 
 TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
@@ -160,8 +169,8 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 }
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
-  ExpectInLog({"1961 info    Loaded scene Cellar", "1963 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 7"});
+  ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
+               "scenes loaded: 12"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -170,8 +179,8 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   std::size_t position = 0;
   for (const std::string_view text :
        {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
-        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "54 info    Wrote the save file",
-        "scenes loaded: 2"}) {
+        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "3506 info    Wrote the save file",
+        "scenes loaded: 7"}) {
     position = next.out.find(text, position);
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
   }
@@ -184,52 +193,70 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   EXPECT_THAT(Adventure({"dump", folder.path() / "Autosave.sav"}).out, HasSubstr("sceneName: \"Cellar\""));
 }
 
-TEST(Demo, DrivesTheGamesServicesOverAJavaSideThatAnswersFromItsOwnThread) {
-  ExpectInLog({"Loaded scene Services", "The games services are started", "Signed in as Ada",
-               "There is no loaded achievement 3; load the achievements first",
-               "Loaded 2 achievements: first-steps, explorer", "Incremented the achievement explorer",
-               "the current one is fastest", "Submitted to fastest: 0 2:00, 2 1:35",
-               "There is no snapshot yet; opening \"\"", "Opened the snapshot slot-1 of 3 bytes",
-               "Committed the snapshot slot-1", "Deleted the snapshot slot-1",
-               "Loading the player failed: 4 not signed in",
-               "there is no Java method net.adventure.services.Games.signOut()"});
+TEST(Demo, DrivesTheServicesTestConsoleOverAJavaSideThatAnswersFromItsOwnThread) {
+  ExpectInLog(
+      {"Loaded scene Services",
+       "Services console: Starting the games services",
+       "Services console: The games services are ready",
+       "Services console: Signing in with a callback",
+       "Services console: Signed in: Ada, id player-1,",
+       "Services console: Revealing an achievement\n",
+       "Services console: No achievements are loaded; load them first",
+       "Services console: Loading the achievements",
+       "Services console: Achievements loaded: 2\n",
+       "first-steps: type 0, First steps, Walk about, steps 0 of 0, state 1\nexplorer:",
+       "Services console: Incrementing an achievement by 3",
+       "Services console: Incrementing by 3 steps: first-steps",
+       "Services console: Leaderboards loaded: 1",
+       "Services console: Submitting with a callback to fastest the score 2 with a tag",
+       "Services console: Score submitted: to fastest by player-1\n0: 120 (2:00), tag demo, new best True\n"
+       "2: 95 (1:35), tag demo, new best False\n",
+       "Services console: No snapshot is current; list or commit one first",
+       "Services console: Opened the snapshot slot-1: Chapter one",
+       "Services console: Snapshot metadata: slot-1 committed (slot-1), player , modified 0, played 600",
+       "Services console: Deleted the snapshot slot-1",
+       "Services console: Loading the game failed with code 4: not signed in",
+       "Unhandled error in Sign out (Button): there is no Java method "
+       "net.adventure.services.Games.signOut()"});
+  // The scene has every object the console names.
+  EXPECT_THAT(Demo().out, Not(HasSubstr("The services console")));
 }
 
 TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
   // Lamps at random delays: both dark at first, both lit by frame 326.
-  ExpectInLog({"127 info    LampLighter (RandomDelayActivator) activates its entry after",
-               "127 info    LampLighter (RandomDelayActivator) activates its entry after",
+  ExpectInLog({"3579 info    LampLighter (RandomDelayActivator) activates its entry after",
+               "3579 info    LampLighter (RandomDelayActivator) activates its entry after",
                "LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00), inactive",
-               "326 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
-               "326 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
+               "3778 info    LampA is at (-6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n",
+               "3778 info    LampB is at (6.00, 2.00, 6.00) facing (0.00, 0.00, 1.00)\n"});
   // In English the sign stays as authored.
   ExpectInLog({"Sign is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00)\n",
                "SignCzech is at (2.00, 1.00, 8.00) facing (0.00, 0.00, 1.00), inactive"});
   // Three crates, 4 s apart, then none once the gate's flag is cleared.
-  ExpectInLog({"128 info    Playing audio event event:/Props/CrateDrop",
-               "369 info    Playing audio event event:/Props/CrateDrop",
-               "610 info    Playing audio event event:/Props/CrateDrop"});
+  ExpectInLog({"3580 info    Playing audio event event:/Props/CrateDrop",
+               "3821 info    Playing audio event event:/Props/CrateDrop",
+               "4062 info    Playing audio event event:/Props/CrateDrop"});
   // The courtyard entered again from the cellar starts its cycler afresh.
-  ExpectInLog({"1823 info    Playing audio event event:/Props/CrateDrop"});
+  ExpectInLog({"5275 info    Playing audio event event:/Props/CrateDrop"});
   EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
   // The first car starts on the second's pylon and travels back towards its own.
-  ExpectInLog({"128 info    Car1 is at (24.00, 0.00, 10.00)", "226 info    Car1 is at (23.31, 0.00, 10.00)",
-               "346 info    Car1 is at (21.14, 0.00, 10.00)"});
+  ExpectInLog({"3580 info    Car1 is at (24.00, 0.00, 10.00)", "3678 info    Car1 is at (23.31, 0.00, 10.00)",
+               "3798 info    Car1 is at (21.14, 0.00, 10.00)"});
   // The gallery steps by call, wrapping round to its last entry.
-  ExpectInLog({"828 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
-               "828 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
-               "839 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
-               "839 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
+  ExpectInLog({"4280 info    Exhibit(Clone) is at (-20.00, 2.00, 10.00) facing (0.00, 0.00, 1.00)",
+               "4280 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n",
+               "4291 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
+               "4291 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
   // The countdown runs the gardener's third verb once, and again when re-armed.
-  ExpectInLog({"133 info    > busy with Whistle (EmptyStep)", "1421 info    > busy with Whistle (EmptyStep)"});
+  ExpectInLog({"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
   // And once more when the courtyard is entered again.
-  ExpectInLog({"1828 info    > busy with Whistle (EmptyStep)"});
+  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)"});
   EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
   // The setters on the gardener's animator.
   ExpectInLog(
-      {"1076 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
+      {"4528 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
        "Mood -1",
-       "1527 info    Gardener's animator plays Stand at speed 0.65"});
+       "4979 info    Gardener's animator plays Stand at speed 0.65"});
 }
 
 TEST(Demo, CarriesTheCatToTheBarn) {
@@ -247,7 +274,18 @@ TEST(Demo, FiresBothBarrelsOnceAtTwoMaterials) {
 TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
   ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
                "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
-               "Flock centre is (-5.95, 2.24, -5.56)", "Gate switches to GateShut"});
+               "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
+}
+
+TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
+  ExpectInLog({"0 info    Loaded scene SignIn", "121 error   Signing in", "The sign-in succeeded",
+               "136 error   Sign-in done, loading WarmUp", "Warmed up the 24 shader variants of Standard",
+               "437 error   Shader warm-up complete", "1049 error   Start-up wait over, loading Title",
+               "1440 error   Title sequence done, loading ShortMovie", "Playing the video",
+               "2000 info    Paused the video", "2000 info    Paused audio event event:/Music/Theme",
+               "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
+               "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
+               "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "control/hotspot_link.h"
 #include "control/speech_step.h"
 #include "core/global_game_state.h"
+#include "core/scene_indicator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
@@ -107,6 +108,17 @@ TEST_F(PointClickTest, ATapOnAPlainHotspotSelectsChoosesAndAimsInOneFrame) {
   EXPECT_THAT(trace.events,
               testing::ElementsAre("clicked Hotspot", "unselected", "walk target", "look at Hotspot"));
   EXPECT_EQ(input->state(), PointClickInput::kHotspotChosen);
+}
+
+TEST_F(PointClickTest, AShownWaitIndicatorHoldsTheInputBack) {
+  const auto picture = GameObject::Create("Picture");
+  const auto wait = Spawn<WaitIndicator>("WaitIndicator", [&](WaitIndicator& it) { it.indicatorPrefab = picture; });
+  wait->Show();
+  Tap(kCentre);
+  EXPECT_TRUE(trace.events.empty());
+  wait->Clear();
+  Tap(kCentre);
+  EXPECT_THAT(trace.events, testing::Contains("clicked Hotspot"));
 }
 
 TEST_F(PointClickTest, ATapWithoutADragWakesThePointerByItsJump) {

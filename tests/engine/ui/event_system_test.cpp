@@ -184,6 +184,32 @@ TEST_F(EventSystemTest, ButtonsRunTheirBindingsOnlyWhileInteractable) {
   EXPECT_THROW((void)OperationCall::Parse("Counter Counter Subtract 1", "test"), DataError);
 }
 
+TEST_F(EventSystemTest, ButtonsRunListenersAddedInCodeAfterTheirBindingsEachInTheGuard) {
+  const auto canvas = MakeCanvas("Canvas");
+  const auto box = MakeBox("Box", canvas, {100, 100});
+  const auto counter = Spawn<Counter>("Counter");
+  const auto button = box->AddComponent<Button>(
+      [](Button& b) { b.onClick.push_back(OperationCall::Parse("Counter Counter Add 2", "test")); });
+  std::vector<int> seen;
+  button->AddClickListener([&] { seen.push_back(counter->count); });
+  button->AddClickListener([] { throw std::runtime_error("listener fault"); });
+  button->AddClickListener([&] { seen.push_back(-1); });
+  ClickAt({100, 100});
+  EXPECT_THAT(seen, testing::ElementsAre(2, -1));
+  EXPECT_THAT(TakeUnhandledErrors(),
+              testing::ElementsAre(testing::HasSubstr("Box (Button): listener fault")));
+
+  // A copy has the bindings, not the listeners.
+  const auto plain = GameObject::Create("Plain", &canvas->transform());
+  plain->AddComponent<Button>([&](Button& b) {
+    b.onClick = button->onClick;
+    b.AddClickListener([&] { seen.push_back(-2); });
+  });
+  Instantiate(plain, &canvas->transform())->GetComponent<Button>()->Click();
+  EXPECT_EQ(counter->count, 4);
+  EXPECT_THAT(seen, testing::ElementsAre(2, -1));
+}
+
 TEST_F(EventSystemTest, RectTransformsPlaceAnchorsPivotScaleAndOffsets) {
   const auto canvas = MakeCanvas("Canvas");
   canvas->GetComponent<Canvas>()->scaleFactor = 2;

@@ -1,0 +1,25 @@
+#include "engine/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/type_registry.h"
+
+namespace engine::ui {
+namespace {
+const Register<Slider> registerSlider;
+}
+
+void Slider::Describe(TypeInfo& type) {
+  type.Field("minValue", &Slider::minValue);
+  type.Field("maxValue", &Slider::maxValue);
+  type.Field("value", &Slider::value_);
+  type.Operation("SetValue", &Slider::SetValue);
+}
+
+void Slider::SetValue(float value) {
+  if (std::isnan(value)) value = minValue;
+  value_ = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,137 @@
+#include "frontend/spawn_points.h"
+
+#include <algorithm>
+
+#include "control/character_navigator.h"
+#include "core/events.h"
+#include "core/find_instance.h"
+#include "core/global_game_state.h"
+#include "frontend/config.h"
+
+namespace {
+
+const engine::Register<FlagSpawnPoint> registerFlagSpawnPoint;
+const engine::Register<SpawnPointSelector> registerSpawnPointSelector;
+const engine::Register<MarkerOverlaySpawner> registerMarkerOverlaySpawner;
+
+auto& spawnerInstance = engine::RunStatic<engine::Ref<MarkerOverlaySpawner>>();
+
+engine::Ref<CharacterNavigator> FindNavigator() {
+  const auto navigators = engine::FindObjectsOfType<CharacterNavigator>();
+  return navigators.empty() ? nullptr : navigators.front();
+}
+
+}  // namespace
+
+void FlagSpawnPoint::Describe(engine::TypeInfo& type) {
+  type.Field("flagName", &FlagSpawnPoint::flagName);
+  type.Field("expectedValue", &FlagSpawnPoint::expectedValue);
+  type.Field("spawnPoint", &FlagSpawnPoint::spawnPoint);
+  type.Field("foundValue", &FlagSpawnPoint::foundValue);
+  type.Operation("Apply", &FlagSpawnPoint::Apply);
+}
+
+void FlagSpawnPoint::Apply() {
+  GlobalGameState::ForEachStoryFlag([this](const StoryFlagEntry& entry) {
+    if (entry.name == flagName) foundValue = entry.flag;
+  });
+  if (foundValue != expectedValue) return;
+  if (const auto navigator = FindNavigator()) {
+    navigator->PlaceAt(spawnPoint);
+  } else {
+    engine::Log::Error("{}: there is no player to place", ToString());
+  }
+}
+
+void SpawnPointSelector::Describe(engine::TypeInfo& type) {
+  type.Field("spawnPoints", &SpawnPointSelector::spawnPoints);
+  type.Field("arrivalScenes", &SpawnPointSelector::arrivalScenes);
+  type.Field("defaultSpawn", &SpawnPointSelector::defaultSpawn);
+  type.Field("placed", &SpawnPointSelector::placed);
+  type.Operation("Place", &SpawnPointSelector::Place);
+}
+
+void SpawnPointSelector::Update() {
+  if (!placed) Place();
+}
+
+void SpawnPointSelector::Place() {
+  const engine::Ref<CharacterNavigator> navigator = FindNavigator();
+  placed = true;
+  if (!navigator) {
+    engine::Log::Error("{}: there is no player to place", ToString());
+    return;
+  }
+  const engine::Ref<engine::Transform> spawn = SelectSpawn(GlobalGameState::currentSceneName.value_or(""));
+  navigator->PlaceAt(spawn);
+  if (spawn) EventBus<OnSpawnPoint>::Raise(spawn->position());
+  if (const auto flagSpawn = GetComponent<FlagSpawnPoint>()) flagSpawn->Apply();
+}
+
+engine::Ref<engine::Transform> SpawnPointSelector::SelectSpawn(const std::string& sceneName) {
+  if (sceneName.empty()) return DefaultSpawn();
+  if (arrivalScenes.size() < spawnPoints.size() && !std::exchange(reportedShortList_, true)) {
+    engine::Log::Error("{}: {} spawn points but only {} arrival scenes; the rest are never chosen",
+                       ToString(), spawnPoints.size(), arrivalScenes.size());
+  }
+  const std::size_t pairs = std::min(spawnPoints.size(), arrivalScenes.size());
+  for (std::size_t i = 0; i < pairs; ++i) {
+    if (arrivalScenes[i] == sceneName) {
+      engine::Log::Info("Arriving from {}", sceneName);
+      return spawnPoints[i];
+    }
+  }
+  return DefaultSpawn();
+}
+
+engine::Ref<engine::Transform> SpawnPointSelector::DefaultSpawn() const {
+  return defaultSpawn ? engine::Ref<engine::Transform>(&defaultSpawn->transform()) : nullptr;
+}
+
+void MarkerOverlaySpawner::Describe(engine::TypeInfo& type) {
+  type.Field("overlayPrefab", &MarkerOverlaySpawner::overlayPrefab);
+}
+
+engine::Ref<MarkerOverlaySpawner> MarkerOverlaySpawner::Instance() {
+  const engine::Ref<MarkerOverlaySpawner> found =
+      FindInstance(spawnerInstance, config::kMarkerOverlaySpawnerObjectName);
+  if (!found) engine::Log::Error("There is no marker overlay spawner");
+  return found;
+}
+
+void MarkerOverlaySpawner::Awake() {
+  gameObject().KeepAcrossSceneLoads();
+  spawnerInstance = this;
+}
+
+void MarkerOverlaySpawner::OnEnable() {
+  engine::SceneManager::sceneLoaded.Add({this, &MarkerOverlaySpawner::HandleSceneLoaded});
+}
+
+void MarkerOverlaySpawner::OnDisable() {
+  engine::SceneManager::sceneLoaded.Remove({this, &MarkerOverlaySpawner::HandleSceneLoaded});
+}
+
+void MarkerOverlaySpawner::OnDestroy() {
+  spawnerInstance = nullptr;
+}
+
+void MarkerOverlaySpawner::HandleSceneLoaded(const engine::Scene& scene) {
+  overlayArmed = scene.name == config::kOverlaySceneName;
+}
+
+void MarkerOverlaySpawner::Update() {
+  if (!overlayArmed) return;
+  if (++overlayFrameCounter < config::kOverlayCheckFrames) return;
+  overlayFrameCounter = 0;
+  const bool markerExists = static_cast<bool>(engine::GameObject::Find(config::kOverlayMarkerName));
+  if (overlayState == 0 && markerExists) {
+    const auto parent = engine::GameObject::Find(config::kOverlayParentName);
+    overlayInstance =
+        engine::Instantiate(overlayPrefab, parent ? engine::Ref(&parent->transform()) : nullptr);
+    overlayState = 1;
+  } else if (overlayState == 1 && !markerExists) {
+    engine::Destroy(overlayInstance);
+    overlayState = 2;
+  }
+}
