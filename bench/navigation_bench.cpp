@@ -65,7 +65,9 @@ struct DetourPath {
   /// Along the corners.
   [[nodiscard]] float Remaining() const {
     float remaining = 0;
-    for (int i = 1; i < cornerCount; ++i) remaining += engine::Distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < static_cast<std::size_t>(cornerCount); ++i) {
+      remaining += engine::Distance(corners[i - 1], corners[i]);
+    }
     return remaining;
   }
   /// One frame's walk towards the next corner, as Detour's own corridor keeps it: a step over the
