@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/maths/maths.h"
+#include "engine/rendering/text_anchor.h"
 #include "engine/runtime/run_static.h"
 
 namespace engine {
@@ -19,18 +20,6 @@ struct Rect {
   float height = 0;
 
   bool operator==(const Rect&) const = default;
-};
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
 };
 
 /// How a text is set. A copy is a value: changing it changes no other.

@@ -8,6 +8,7 @@
 #include "engine/maths/maths.h"
 #include "engine/objects/behaviour.h"
 #include "engine/rendering/assets.h"
+#include "engine/rendering/text_anchor.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 
@@ -50,22 +51,7 @@ class Image : public Graphic {
   float alphaHitTestMinimumThreshold = 0;
 };
 
-/// Where text sits in its rectangle.
-enum class TextAnchor : std::int32_t {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-constexpr std::array<std::string_view, 9> EnumNames(TextAnchor) {
-  return {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-}
+using engine::TextAnchor;
 
 /// What text taller than its rectangle does.
 enum class VerticalWrapMode : std::int32_t { Truncate, Overflow };
