@@ -1,12 +1,12 @@
 #include "frontend/startup_screens.h"
 
-#include "engine/audio/audio.h"
-#include "engine/input/input.h"
-#include "engine/rendering/cursor.h"
 #include "core/persistence/controls_options_settings.h"
 #include "core/persistence/save_file_backend.h"
 #include "core/persistence/save_game_writer.h"
 #include "core/platform_input.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/rendering/cursor.h"
 #include "engine/runtime/application.h"
 #include "frontend/intro.h"
 #include "frontend/scene_transitions.h"
@@ -283,8 +283,9 @@ TEST_F(Brightness, OnTheFirstRunTheAxisMovesTheSliderBeyondItsDeadZoneOnScaledTi
     float timeScale;
     float change;  // in one frame of kFrameTime, at an adjust speed of 0.5
   };
-  for (const auto& [axis, timeScale, change] : {Case{0.2f, 1, 0}, Case{-0.2f, 1, 0}, Case{0.21f, 1, 0.5f * kFrameTime},
-                                                Case{-1, 1, -0.5f * kFrameTime}, Case{1, 0, 0}}) {
+  for (const auto& [axis, timeScale, change] :
+       {Case{0.2f, 1, 0}, Case{-0.2f, 1, 0}, Case{0.21f, 1, 0.5f * kFrameTime},
+        Case{-1, 1, -0.5f * kFrameTime}, Case{1, 0, 0}}) {
     engine::InputDevice::SetAxis("Adjust", axis);
     engine::Time::SetTimeScale(timeScale);
     const float before = screen->slider->value();

@@ -26,8 +26,8 @@ TEST_F(InterfaceHelpers, AnImageIsWhiteWhileItShowsTheReferenceSprite) {
   EXPECT_EQ(tinter->StoredColour, tint);
   DestroyImmediate(gone);
   for (const auto& [reference, shown, expected] :
-       {Case{nullptr, nullptr, white}, Case{leaf, leaf, white}, Case{leaf, stone, tint}, Case{leaf, nullptr, tint},
-        Case{nullptr, stone, tint}, Case{gone, nullptr, white}}) {
+       {Case{nullptr, nullptr, white}, Case{leaf, leaf, white}, Case{leaf, stone, tint},
+        Case{leaf, nullptr, tint}, Case{nullptr, stone, tint}, Case{gone, nullptr, white}}) {
     tinter->ReferenceSprite = reference;
     image->sprite = shown;
     Step();
@@ -79,8 +79,10 @@ TEST_F(InterfaceHelpers, AGroupHoldsThroughTheDelayThenFadesAtItsSpeed) {
 
 TEST_F(InterfaceHelpers, AGraphicFadesInAtStartAndOutOnceOnRequest) {
   const auto label = Spawn<ui::Text>("Label");
-  const auto fader = label->gameObject().AddComponent<FadeOutAndDestroy>(
-      [&](FadeOutAndDestroy& it) { it.FadeGraphic = label; it.FadeOutDuration = 1; });
+  const auto fader = label->gameObject().AddComponent<FadeOutAndDestroy>([&](FadeOutAndDestroy& it) {
+    it.FadeGraphic = label;
+    it.FadeOutDuration = 1;
+  });
   Step();
   EXPECT_FLOAT_EQ(label->color.a, 1.0f / 32) << "cleared at once, then one frame of the 0.5 s fade in";
   StepSeconds(0.5f);
@@ -119,9 +121,10 @@ TEST_F(InterfaceHelpers, ThePhaseTextFollowsGameTimeAndStandsStillInAPause) {
     std::string_view text;
   };
   int stepped = 0;
-  for (const auto& [frames, text] : {Case{1, "Loading."}, Case{32, "Loading."}, Case{33, "Loading.."},
-                                     Case{64, "Loading.."}, Case{65, "Loading..."}, Case{97, "Loading..."},
-                                     Case{98, "Loading."}, Case{96 + 33, "Loading.."}, Case{96 * 3 + 65, "Loading..."}}) {
+  for (const auto& [frames, text] :
+       {Case{1, "Loading."}, Case{32, "Loading."}, Case{33, "Loading.."}, Case{64, "Loading.."},
+        Case{65, "Loading..."}, Case{97, "Loading..."}, Case{98, "Loading."}, Case{96 + 33, "Loading.."},
+        Case{96 * 3 + 65, "Loading..."}}) {
     Step(frames - stepped);
     stepped = frames;
     EXPECT_EQ(label->text, text) << frames;
