@@ -8,13 +8,13 @@
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
-#include "engine/social/social.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/social/social.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -219,8 +219,10 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
   if (const auto graphic = object.GetComponent<engine::ui::Graphic>()) {
     const engine::Color c = graphic->color;
     std::string text;
-    if (const auto label = graphic.As<engine::ui::Text>()) text = fmt::format(" showing \"{}\"", Escaped(label->text));
-    engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a, text);
+    if (const auto label = graphic.As<engine::ui::Text>())
+      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
+                      text);
   }
   if (const auto group = object.GetComponent<engine::ui::CanvasGroup>()) {
     engine::Log::Info("{}'s group has alpha {:.2f}", name, group->alpha);
