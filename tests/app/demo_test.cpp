@@ -341,4 +341,18 @@ TEST(Demo, ThePlayerWalksIntoTheExitAndArrivesAtTheCellarsSpawnPointForTheCourty
                "20600 info    Player is at (2.00, 0.00, 3.00) facing (0.00, 0.00, -1.00)"});
 }
 
+TEST(Demo, TheIdleReturnTakesTheGameBackToItsStartFiveSecondsAfterTheLastKey) {
+  const RunResult idle = Adventure({"--script", ADVENTURE_DEMO_DIR "/idle.txt"});
+  EXPECT_EQ(idle.status, kExitSuccess) << idle.errors;
+  std::size_t position = 0;
+  // The lobby loads at 3591 and the key comes at 3801: five seconds and the fader's half second later.
+  for (const std::string_view text :
+       {"3591 info    Loaded scene Lobby", "4130 error   Idle, so back to SignIn",
+        "4131 info    Loaded scene SignIn", "Signing in"}) {
+    position = idle.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << idle.out;
+  }
+  EXPECT_EQ(CountIn(idle.out, "Idle, so back to"), 1);
+}
+
 }  // namespace
