@@ -55,11 +55,12 @@ TEST_F(InterfaceHelpers, AGroupHoldsThroughTheDelayThenFadesAtItsSpeed) {
     float fadeSeconds;  // after the delay, until the group stands at AlphaAtZero
   };
   for (const auto& [progress, fadeSeconds] : {Case{1, 0.5f}, Case{0, 0}}) {
+    const float startProgress = progress;
     const auto group = Spawn<ui::CanvasGroup>("Group", [](ui::CanvasGroup& it) { it.alpha = 0.3f; });
     const auto fade = group->gameObject().AddComponent<TimedCanvasFade>([&](TimedCanvasFade& it) {
       it.Group = group;
       it.StartDelay = 2;
-      it.FadeProgress = progress;
+      it.FadeProgress = startProgress;
       it.AlphaAtZero = 0.2f;
     });
     Step(2 * 64 - 1);
