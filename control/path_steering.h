@@ -8,5 +8,10 @@
 void SteerAlongPath(engine::Transform& character, const engine::NavMeshAgent& agent, float lookAhead,
                     float turnSpeed);
 
+/// Turns the character's forward axis, at its own height, towards the point `lookAhead` along the
+/// agent's path, by at most `turnSpeed` (radians per second) in this frame.
+void TurnAlongPath(engine::Transform& character, const engine::NavMeshAgent& agent, float lookAhead,
+                   float turnSpeed);
+
 /// Whether the agent stands right on the point. That ends a walk whatever its arrival distance.
 [[nodiscard]] bool StandsOn(const engine::NavMeshAgent& agent, engine::Vector3 point);

@@ -42,13 +42,6 @@ void SetActive(Ref<engine::GameObject> object, bool active) {
   if (object) object->SetActive(active);
 }
 
-/// In degrees, as the engine's vectors measure it; 0 for a zero vector.
-float Angle(Vector3 a, Vector3 b) {
-  const float lengths = engine::Length(a) * engine::Length(b);
-  if (lengths < 1e-12f) return 0;
-  return std::acos(engine::Clamp(glm::dot(a, b) / lengths, -1, 1)) / engine::kDegreesToRadians;
-}
-
 }  // namespace
 
 void InventoryUiController::Describe(engine::TypeInfo& type) {
@@ -388,7 +381,7 @@ void InventoryUiController::Update() {
   const Vector3 arrowAt = DirectionArrow->position();
   for (const Ref<GraphicColourSwitch>& entry : OptionSwitches) {
     if (!entry) continue;
-    const float angle = Angle(PositionOf(*entry) - arrowAt, DirectionArrow->right());
+    const float angle = engine::Angle(PositionOf(*entry) - arrowAt, DirectionArrow->right());
     if (angle < best) {
       best = angle;
       entry->ShowActiveColour();

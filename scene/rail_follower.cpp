@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "control/character_rig_setup.h"
 #include "core/events.h"
 #include "engine/tween/tween.h"
 
@@ -10,6 +11,12 @@ using engine::Vector3;
 namespace {
 
 const engine::Register<RailFollower> registerRailFollower;
+
+/// A rig swap hands the new model to the follower on the main camera.
+const engine::Hook<engine::Camera&, engine::Ref<engine::Transform>>::Entry followNewModel(
+    CharacterRigSetup::followingModel, [](engine::Camera& camera, engine::Ref<engine::Transform> model) {
+      if (const engine::Ref<RailFollower> follower = camera.GetComponent<RailFollower>()) follower->SetTarget(model);
+    });
 
 /// The vector index of an axis setting; none for a value that names no axis.
 std::optional<int> AxisIndex(RailAxis axis) {

@@ -114,7 +114,13 @@ void Animator::Advance() {
     const float scale = state.velocityScale ? static_cast<float>(values_[*state.velocityScale]) : 1;
     const Vector3 delta = transform().rotation() * state.velocity * (scale * seconds);
     if (IsFinite(delta)) deltaPosition_ = delta;
+    const float before = stateTime_;
     stateTime_ += std::abs(seconds);
+    // The graph stays alive, and the state's events with it, whatever the operations change.
+    const std::shared_ptr<const AnimatorGraph> playing = graph_;
+    for (const AnimatorGraph::Event& event : state.events) {
+      if (before <= event.at && event.at < stateTime_) CallEvent(event.operation);
+    }
   }
   if (applyRootMotion) ApplyBuiltinRootMotion();
   gameObject().Send(&Behaviour::OnAnimatorMove);
@@ -124,6 +130,18 @@ void Animator::Advance() {
     if (graph->layers[layer].ikPass)
       gameObject().Send(&Behaviour::OnAnimatorIK, static_cast<std::int32_t>(layer));
   }
+}
+
+void Animator::CallEvent(const std::string& operation) {
+  bool heard = false;
+  for (const Ref<Component>& component : gameObject().GetComponents<Component>()) {
+    const TypeInfo* type = TypeInfo::Of(*component);
+    const TypeInfo::NamedOperation* call = type ? type->FindOperation(operation) : nullptr;
+    if (!call || type->ArityOf(*call) != 0) continue;
+    heard = true;
+    Guard(component.Get(), [&] { (*call)(*component, DataValue::Parse("[]", "an animation event")); });
+  }
+  if (!heard) Log::Warning("{}: nothing on its object takes the animation event {}", ToString(), operation);
 }
 
 void Animator::TakeTransition() {

@@ -62,6 +62,7 @@ class Animator final : public Behaviour {
 
   void Advance();
   void TakeTransition();
+  void CallEvent(const std::string& operation);
   [[nodiscard]] bool CanTake(const AnimatorGraph::Transition& transition) const;
   [[nodiscard]] bool Holds(const AnimatorGraph::Condition& condition) const;
   [[nodiscard]] bool IsTrigger(const AnimatorGraph::Condition& condition) const;

@@ -49,11 +49,17 @@ AnimatorParameter ReadParameter(const DataValue& data, const AnimatorGraph& grap
 }
 
 AnimatorGraph::State ReadState(const DataValue& data, const AnimatorGraph& graph) {
-  data.AllowOnly({"name", "velocity", "velocityScale"});
+  data.AllowOnly({"name", "velocity", "velocityScale", "events"});
   AnimatorGraph::State state;
   state.name = ReadNewName(data.Get("name"), graph.states);
   ReadMember(data, "velocity", state.velocity);
   if (const auto name = data.Find("velocityScale")) state.velocityScale = ReadIndex(*name, graph.parameters);
+  for (const DataValue& event : data.ElementsOf("events")) {
+    event.AllowOnly({"at", "call"});
+    AnimatorGraph::Event& added = state.events.emplace_back();
+    ReadMember(event, "at", added.at);
+    added.operation = event.Get("call").AsString();
+  }
   return state;
 }
 

@@ -22,12 +22,21 @@ struct AnimatorParameter {
 /// Parameters, states and the transitions between them, which refer to each other by index.
 /// docs/game_data.md gives the format.
 struct AnimatorGraph {
+  /// Calls, by name, an operation without arguments on every component of the animator's object
+  /// that lists one, once the state has played `at` seconds.
+  struct Event {
+    float at = 0;
+    std::string operation;
+  };
+
   struct State {
     std::string name;
     /// The clip's root motion, in metres per second along the object's own axes.
     Vector3 velocity;
     /// A parameter that multiplies the velocity.
     std::optional<std::size_t> velocityScale;
+    /// In the order they were written.
+    std::vector<Event> events;
   };
 
   struct Condition {

@@ -30,6 +30,16 @@ bool IsFinite(Vector3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+float Angle(Vector3 a, Vector3 b) {
+  // In double, from the sine and the cosine together, so that a right or half right angle comes out
+  // exact where the inputs are.
+  const glm::dvec3 x(a), y(b);
+  const double lengths = glm::length(x) * glm::length(y);
+  if (!(lengths > 1e-15)) return 0;
+  const double radians = std::atan2(glm::length(glm::cross(x, y)), glm::dot(x, y));
+  return static_cast<float>(radians * 180 / std::numbers::pi);
+}
+
 Vector3 Normalized(Vector3 v) {
   const float length = Length(v);
   return length > kShortestDirection && std::isfinite(length) ? v / length : Vector3{};

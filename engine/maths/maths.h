@@ -71,6 +71,9 @@ inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
 /// The normalised linear interpolation, the shorter way round.
 [[nodiscard]] Quaternion Nlerp(Quaternion from, Quaternion to, float t);
 
+/// The unsigned angle between two directions, in degrees; 0 when either is a zero vector.
+[[nodiscard]] float Angle(Vector3 a, Vector3 b);
+
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
 [[nodiscard]] Vector3 Normalized(Vector3 v);
 

@@ -25,6 +25,12 @@ Ref<Material> Renderer::material() {
   return own.empty() ? nullptr : own.front();
 }
 
+void Renderer::SetMaterial(Ref<Material> material) {
+  if (sharedMaterials.empty()) sharedMaterials.emplace_back();
+  sharedMaterials.front() = material;
+  ownMaterials_.clear();
+}
+
 std::vector<Ref<Material>> Renderer::materials() {
   if (ownMaterials_.empty()) {
     for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(CopyOf(shared));

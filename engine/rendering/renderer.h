@@ -18,6 +18,9 @@ class Renderer : public Behaviour {
   [[nodiscard]] std::vector<Ref<Material>> materials();
   /// The first of `materials`; none without one.
   [[nodiscard]] Ref<Material> material();
+  /// Puts `material` in the first slot, adding one if there is none. The own copies are dropped and
+  /// made again, from the new list, at the next call to `materials`.
+  void SetMaterial(Ref<Material> material);
 
   std::vector<Ref<Material>> sharedMaterials;
 

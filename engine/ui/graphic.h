@@ -47,8 +47,16 @@ class Image : public Graphic {
   using Graphic::RaycastHits;
   [[nodiscard]] bool RaycastHits(Vector2 point, const ScreenRect& area) const override;
 
+  /// How much of the image is drawn, as a gauge fills: 0 to 1.
+  [[nodiscard]] float fillAmount() const { return fillAmount_; }
+  /// Clamped to 0..1; NaN gives 0.
+  void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+
   Ref<Sprite> sprite;
   float alphaHitTestMinimumThreshold = 0;
+
+ private:
+  float fillAmount_ = 1;
 };
 
 using engine::TextAnchor;
