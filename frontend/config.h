@@ -62,4 +62,12 @@ inline constexpr std::string_view kOverlayMarkerName = "OverlayMarker";
 inline constexpr std::string_view kOverlayParentName = "OverlayParent";
 inline constexpr std::int32_t kOverlayCheckFrames = 30;
 
+// Audio.
+/// The volume channels' paths, in the order master, channel 1, channel 0, channel 2.
+inline constexpr std::array<std::string_view, 4> kVcaPaths = {"vca:/Master", "vca:/Music", "vca:/Effects",
+                                                              "vca:/Voices"};
+/// The engine axis that moves menu sliders and the menu highlight sideways.
+inline constexpr std::string_view kMenuHorizontalAxis = "Horizontal";
+inline constexpr float kVolumeAxisThreshold = 0.75f;
+
 }  // namespace config
