@@ -87,7 +87,7 @@ struct State {
 };
 auto& state = RunStatic<State>();
 
-Slot* Find(EventInstance instance) {
+Slot* Find(const EventInstance& instance) {
   const std::uint32_t index = Handles::SlotOf(instance);
   if (index >= state.slots.size()) return nullptr;
   Slot& found = state.slots[index];
@@ -399,7 +399,7 @@ bool EventInstance::isValid() const {
   return Find(*this) != nullptr;
 }
 
-Result EventInstance::Start() {
+Result EventInstance::Start() const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::Start");
   slot->state = PlaybackState::Playing;
@@ -413,7 +413,7 @@ Result EventInstance::Start() {
   return {};
 }
 
-Result EventInstance::Stop(StopMode mode) {
+Result EventInstance::Stop(StopMode mode) const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::Stop");
   if (slot->state == PlaybackState::Stopped) return {};
@@ -431,7 +431,7 @@ Result EventInstance::Stop(StopMode mode) {
   return {};
 }
 
-Result EventInstance::SetPaused(bool paused) {
+Result EventInstance::SetPaused(bool paused) const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::SetPaused");
   if (slot->paused == paused) return {};
@@ -448,7 +448,7 @@ Result EventInstance::GetPaused(bool& paused) const {
   return {};
 }
 
-Result EventInstance::Release() {
+Result EventInstance::Release() const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::Release");
   if (slot->released) return {};
@@ -479,7 +479,7 @@ Result EventInstance::GetDescription(const EventDescription*& description) const
   return {};
 }
 
-Result EventInstance::SetParameter(std::string_view name, float value) {
+Result EventInstance::SetParameter(std::string_view name, float value) const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::SetParameter");
   const std::vector<std::string>& names = slot->timeline->description.parameters;
@@ -500,7 +500,7 @@ Result EventInstance::GetParameter(std::string_view name, float& value) const {
   return {};
 }
 
-Result EventInstance::SetUserData(std::uintptr_t data) {
+Result EventInstance::SetUserData(std::uintptr_t data) const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::SetUserData");
   slot->userData = data;
@@ -514,7 +514,7 @@ Result EventInstance::GetUserData(std::uintptr_t& data) const {
   return {};
 }
 
-Result EventInstance::SetCallback(EventCallback callback, std::uint32_t mask) {
+Result EventInstance::SetCallback(EventCallback callback, std::uint32_t mask) const {
   Slot* slot = Find(*this);
   if (!slot) return Result::InvalidHandle("EventInstance::SetCallback");
   slot->callback = callback;
@@ -527,7 +527,7 @@ std::string EventInstance::path() const {
   return slot ? PathOf(*slot) : std::string();
 }
 
-Result Mixer::SetVolume(float volume) {
+Result Mixer::SetVolume(float volume) const {
   if (!isValid()) return Result::InvalidHandle("Mixer::SetVolume");
   MixerState& mixer = MixersOf(kind_)[static_cast<std::size_t>(index_)];
   if (mixer.volume == volume) return {};

@@ -123,21 +123,21 @@ class EventInstance {
   friend bool operator==(const EventInstance&, const EventInstance&) = default;
 
   /// From the start of the timeline, also when it is playing.
-  Result Start();
-  Result Stop(StopMode mode);
-  Result SetPaused(bool paused);
+  Result Start() const;
+  Result Stop(StopMode mode) const;
+  Result SetPaused(bool paused) const;
   Result GetPaused(bool& paused) const;
   /// The instance is freed once it has stopped; until then it plays on.
-  Result Release();
+  Result Release() const;
   Result GetPlaybackState(PlaybackState& state) const;
   Result GetTimelinePosition(std::int32_t& positionMs) const;
   Result GetDescription(const EventDescription*& description) const;
-  Result SetParameter(std::string_view name, float value);
+  Result SetParameter(std::string_view name, float value) const;
   Result GetParameter(std::string_view name, float& value) const;
-  Result SetUserData(std::uintptr_t data);
+  Result SetUserData(std::uintptr_t data) const;
   Result GetUserData(std::uintptr_t& data) const;
   /// Null, or a mask of 0, asks for no callback.
-  Result SetCallback(EventCallback callback, std::uint32_t mask);
+  Result SetCallback(EventCallback callback, std::uint32_t mask) const;
 
   /// The event's path, or empty for a dead handle.
   [[nodiscard]] std::string path() const;
@@ -159,7 +159,7 @@ class Mixer {
 
   [[nodiscard]] bool isValid() const;
   /// A linear gain. A change is traced; setting the same volume again is not.
-  Result SetVolume(float volume);
+  Result SetVolume(float volume) const;
   Result GetVolume(float& volume) const;
   [[nodiscard]] std::string path() const;
 
