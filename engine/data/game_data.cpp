@@ -108,6 +108,7 @@ void ApplySettings(const DataValue& game) {
   if (const auto language = game.Find("systemLanguage")) {
     Application::systemLanguage = static_cast<SystemLanguage>(language->AsOneOf(kLanguageNames));
   }
+  if (const auto version = game.Find("version")) Application::version = version->AsString();
   if (const auto display = game.Find("display")) {
     const auto [width, height] = Read<std::array<std::int32_t, 2>>(*display);
     Display::systemSize = {width, height};
@@ -189,7 +190,7 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
   game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display",
-                  "qualityLevels", "qualityLevel", "social"});
+                  "qualityLevels", "qualityLevel", "social", "version"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";
