@@ -6,6 +6,7 @@
 #include "core/platform_input.h"
 #include "engine/physics/physics.h"
 #include "engine/rendering/camera.h"
+#include "control/verb_panel.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_item.h"
 #include "interaction/inventory_manager.h"
@@ -42,6 +43,7 @@ void GamepadCursor::Start() {
     if (ButtonDownOrFalse(config::kGamepadVerb3Button)) EventBus<OnHotspotInput>::Raise();
   };
   SetActive(verbPanel, false);
+  panelFader_ = verbPanel ? verbPanel->GetComponent<CanvasGroupFader>() : nullptr;
   if (cursor) cursor->gameObject().SetActive(true);
   SetActive(startObject, true);
   started_ = true;
@@ -150,6 +152,10 @@ void GamepadCursor::HandleBusy(InteractionBusyEvent event) {
   }
 }
 
-void GamepadCursor::SetPartHidden(int, bool) {}
+void GamepadCursor::SetPartHidden(int part, bool hidden) {
+  if (panelFader_) SetFaderPart(*panelFader_, part, hidden);
+}
 
-void GamepadCursor::HideAllParts() {}
+void GamepadCursor::HideAllParts() {
+  if (panelFader_) panelFader_->HideAllParts();
+}

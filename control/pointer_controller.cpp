@@ -16,6 +16,7 @@
 #include "engine/scenes/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "control/character_steps.h"
+#include "control/verb_panel.h"
 #include "interaction/hotspot.h"
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
@@ -156,6 +157,7 @@ void PointerController::OnEnable() {
     cursorGraphic->gameObject().SetActive(true);
     cursorGraphic->localScale.x = 0;
   }
+  panelFader_ = verbPanel ? verbPanel->GetComponent<CanvasGroupFader>() : nullptr;
   SetPanelHidden(true);
   EventBus<OnInteractionBusy>::AddListener({this, &PointerController::HandleBusy});
   EventBus<OnChoiceShown>::AddListener({this, &PointerController::HandleChoiceShown});
@@ -361,13 +363,21 @@ void PointerController::HandleHotspotDisabled(Ref<Hotspot> hotspot) {
 
 // The verb panel's fader.
 
-void PointerController::SetPanelHidden(bool) {}
+void PointerController::SetPanelHidden(bool hidden) {
+  if (panelFader_) panelFader_->groupState = hidden ? CanvasGroupFader::kHide : CanvasGroupFader::kShow;
+}
 
-void PointerController::SetPartHidden(int, bool) {}
+void PointerController::SetPartHidden(int part, bool hidden) {
+  if (panelFader_) SetFaderPart(*panelFader_, part, hidden);
+}
 
-void PointerController::ShowItemPart() {}
+void PointerController::ShowItemPart() {
+  if (panelFader_) panelFader_->ShowPanel();
+}
 
-void PointerController::HideItemPart() {}
+void PointerController::HideItemPart() {
+  if (panelFader_) panelFader_->HidePanel();
+}
 
 // The cursor.
 
