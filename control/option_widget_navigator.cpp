@@ -84,12 +84,10 @@ void OptionWidgetNavigator::Update() {
   if (slider && sliderAxis) {
     const float v = sliderAxis->GetAxis();
     // A push up lowers the value.
-    if (v > config::kOptionSliderThreshold) {
-      slider->SetValue(slider->value() - step);
+    if (v > config::kOptionSliderThreshold || v < -config::kOptionSliderThreshold) {
+      slider->SetValue(slider->value() + (v > 0 ? -step : step));
       repeatTimer = repeatDelay;
-    } else if (v < -config::kOptionSliderThreshold) {
-      slider->SetValue(slider->value() + step);
-      repeatTimer = repeatDelay;
+      engine::Log::Info("{} steps its slider to {:.2f}", ToString(), slider->value());
     }
   }
   if (toggle && button && WentDown(button)) {
@@ -121,6 +119,7 @@ void OptionWidgetNavigator::StepDropdown() {
   }
   const auto last = static_cast<std::int32_t>(dropdown->options.size()) - 1;
   dropdown->SetValue(std::clamp(value, 0, std::max(0, last)));
+  engine::Log::Info("{} steps its list to option {}", ToString(), dropdown->value());
   repeatTimer = repeatDelay;
   dropdown->RefreshShownValue();
   // Shown again on a later frame while the slot stays taken.

@@ -190,7 +190,12 @@ void PointerController::BuildStates() {
   const auto wire = [this](State id, void (PointerController::*enter)(), void (PointerController::*update)(),
                            void (PointerController::*exit)()) {
     StateMachineState& state = states_[static_cast<std::size_t>(id)];
-    if (enter) state.enter = [this, enter] { (this->*enter)(); };
+    if (enter) {
+      state.enter = [this, enter, id] {
+        Log::Info("{} enters state {}", ToString(), static_cast<int>(id));
+        (this->*enter)();
+      };
+    }
     if (update) state.update = [this, update] { (this->*update)(); };
     if (exit) state.exit = [this, exit] { (this->*exit)(); };
   };
@@ -624,8 +629,9 @@ void PointerController::ShowItemButton(std::size_t index, Ref<InventoryItem> ite
 }
 
 void PointerController::OfferItems(Hotspot& hovered) {
-  if (!hovered.ItemAction1() && !hovered.ItemAction2() && !hovered.ItemAction3() && !hovered.ItemAction4() &&
-      !hovered.ItemAction5()) {
+  const Ref<InteractionStep> actions[] = {hovered.ItemAction1(), hovered.ItemAction2(), hovered.ItemAction3(),
+                                          hovered.ItemAction4(), hovered.ItemAction5()};
+  if (std::ranges::none_of(actions, [](const Ref<InteractionStep>& action) { return static_cast<bool>(action); })) {
     SetPartHidden(4, true);
     return;
   }
@@ -637,7 +643,7 @@ void PointerController::OfferItems(Hotspot& hovered) {
   combinationShown_ = false;
   std::size_t n = 0;
   const Ref<InventoryItem> first = ItemOf(hovered.itemPairs[0].requiredItem);
-  if (first && hovered.ItemAction1()) {
+  if (first && actions[0]) {
     if (IsHeldById(first)) {
       ShowItemButton(n++, first);
     } else if (first->IsCombination && (InventoryManager::IsHeld(first->PartA) || InventoryManager::IsHeld(first->PartB) ||
@@ -657,8 +663,6 @@ void PointerController::OfferItems(Hotspot& hovered) {
       n = 1;
     }
   }
-  const Ref<InteractionStep> actions[] = {nullptr, hovered.ItemAction2(), hovered.ItemAction3(),
-                                          hovered.ItemAction4(), hovered.ItemAction5()};
   for (std::size_t pair = 1; pair < 5; ++pair) {
     const Ref<InventoryItem> item = ItemOf(hovered.itemPairs[pair].requiredItem);
     if (!item || !actions[pair] || !IsHeldById(item)) continue;
