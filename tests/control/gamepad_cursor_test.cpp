@@ -29,11 +29,7 @@ class GamepadCursorTest : public ChainTestIn<CharacterTest> {
     InputDevice::DefineAxis({std::string(config::kGamepadVerb1Button), {Key::J}, {}});
     InputDevice::DefineAxis({std::string(config::kGamepadVerb2Button), {Key::K}, {}});
     InputDevice::DefineAxis({std::string(config::kGamepadVerb3Button), {Key::L}, {}});
-    const auto camera = GameObject::Create("Camera");
-    camera->tag = std::string(kMainCameraTag);
-    camera->transform().localPosition = {0, 20, 0};
-    camera->transform().localRotation = Euler({90, 0, 0});
-    camera->AddComponent<Camera>();
+    AddCameraLookingDown();
     hotspot->transform().localPosition = {3, 0, -3};
     hotspot->gameObject().AddComponent<BoxCollider>();
     hotspot->verb1 = MakeStep<HoldStep>();

@@ -28,11 +28,7 @@ class PointerTest : public ChainTestIn<CharacterTest> {
     Application::platform = Platform::Windows;
     Screen::SetResolution({800, 600});
     Layers::names = {"Default", "Ground", "Interactable"};
-    const auto camera = GameObject::Create("Camera");
-    camera->tag = std::string(kMainCameraTag);
-    camera->transform().localPosition = {0, 20, 0};
-    camera->transform().localRotation = Euler({90, 0, 0});
-    camera->AddComponent<Camera>();
+    AddCameraLookingDown();
     hotspot->gameObject().SetLayer(2);
     hotspot->transform().localPosition = {5, 0, 5};
     controller = Spawn<PointerController>("Pad", [this](PointerController& p) {

@@ -19,11 +19,7 @@ class GamepadMenuTest : public ChainTest {
  protected:
   GamepadMenuTest() {
     Screen::SetResolution({1000, 500});
-    const auto camera = GameObject::Create("Camera");
-    camera->tag = std::string(kMainCameraTag);
-    camera->transform().localPosition = {0, 20, 0};
-    camera->transform().localRotation = Euler({90, 0, 0});
-    camera->AddComponent<Camera>();
+    AddCameraLookingDown();
     const auto canvas = GameObject::Create("Canvas");
     canvas->AddComponent<ui::Canvas>();
     canvas->AddComponent<ui::RectTransform>();
