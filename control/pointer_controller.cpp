@@ -230,7 +230,7 @@ void PointerController::Update() {
   if (!specialScene_) HandRunOver();
   if (cameraReference) {
     if (const Ref<engine::Camera> camera = engine::Camera::main())
-      cameraReference->SetRotation(engine::LookRotation(camera->transform().forward()));
+      cameraReference->SetRotation(camera->transform().rotation());
   }
 }
 

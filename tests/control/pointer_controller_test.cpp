@@ -279,6 +279,23 @@ TEST_F(PickTest, AnExitHotspotWaitsOutTheWindowAndASecondPressFiresTheExitOnce) 
   EXPECT_EQ(hotspot->CurrentStep(), hotspot->verb1);
 }
 
+TEST_F(PickTest, AVerbLeftWaitingWhenAChainTakesOverIsDropped) {
+  const auto exit = Spawn<SceneExitTrigger>("Exit", [](SceneExitTrigger& trigger) {
+    trigger.ExitPrefab = GameObject::Create("ExitPrefab");
+    trigger.ExitDelay = 100;
+  });
+  hotspot->exitTrigger = exit;
+  EnterCursorAt(ScreenOf({5, 0, 5}));
+  Press("Verb1");
+  ASSERT_TRUE(controller->HasPendingAction());
+  EventBus<OnInteractionBusy>::Raise({true});
+  EventBus<OnInteractionBusy>::Raise({false});
+  EnterCursorAt(ScreenOf({5, 0, 5}));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(controller->HasPendingAction());
+  EXPECT_FALSE(hotspot->CurrentStep());
+}
+
 TEST_F(PickTest, HoldingThePadTowardsVerbOneIsNoSecondPress) {
   hotspot->clickRelay = hotspot->gameObject().AddComponent<HotspotClickRelay>();
   EnterCursorAt(ScreenOf({5, 0, 5}));
