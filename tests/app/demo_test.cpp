@@ -170,7 +170,7 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 12"});
+               "scenes loaded: 16"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -238,7 +238,9 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "4062 info    Playing audio event event:/Props/CrateDrop"});
   // The courtyard entered again from the cellar starts its cycler afresh.
   ExpectInLog({"5275 info    Playing audio event event:/Props/CrateDrop"});
-  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
+  // And once more on the way to the audio demonstration.
+  ExpectInLog({"7133 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 5);
   // The first car starts on the second's pylon and travels back towards its own.
   ExpectInLog({"3580 info    Car1 is at (24.00, 0.00, 10.00)", "3678 info    Car1 is at (23.31, 0.00, 10.00)",
                "3798 info    Car1 is at (21.14, 0.00, 10.00)"});
@@ -250,8 +252,8 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
   // The countdown runs the gardener's third verb once, and again when re-armed.
   ExpectInLog({"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
   // And once more when the courtyard is entered again.
-  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)"});
-  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
+  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)", "7138 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountInLog("> busy with Whistle"), 4);
   // The setters on the gardener's animator.
   ExpectInLog(
       {"4528 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
@@ -286,6 +288,26 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
                "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
+}
+
+TEST(Demo, PlaysSceneMusicMarkersAnEffectAndTheVolumes) {
+  // The saved record reaches every volume channel at the first scene start after it is stored.
+  ExpectInLog({"3579 info    VCA vca:/Master volume 0.75", "3579 info    VCA vca:/Music volume 0.5"});
+  // Each scene's music: the courtyard's, replaced by the cellar's at the scene change, silenced in the belfry.
+  ExpectInLog({"7132 info    Playing audio event event:/Music/Courtyard",
+               "7332 info    Stopping audio event event:/Music/Courtyard over 1000 ms",
+               "7332 info    Playing audio event event:/Music/Cellar",
+               "7532 info    Stopping audio event event:/Music/Cellar over 1000 ms"});
+  // The chimes' marker switches the lantern on.
+  ExpectInLog({"7592 info    Marker \"Lantern\" of audio event event:/Props/Chimes at 1000 ms",
+               "7700 info    Lantern is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n"});
+  // The rope's chain spawns a bell, which rings and is gone 2.5 s later.
+  ExpectInLog({"7710 info    Playing audio event event:/Props/Bell", "7860 info    Released audio event event:/Props/Bell"});
+  // The slider set, then stepped twice by the held axis; the record saved after it applied at the next start.
+  ExpectInLog({"7910 info    VCA vca:/Music volume 0.8", "7922 info    VCA vca:/Music volume 0.90000004",
+               "7938 info    VCA vca:/Music volume 1\n", "8042 info    VCA vca:/Master volume 0.9",
+               "8042 info    VCA vca:/Music volume 0.4", "8042 info    VCA vca:/Voices volume 0.6",
+               "8042 info    VCA vca:/Effects volume 0.2"});
 }
 
 }  // namespace
