@@ -48,11 +48,11 @@ struct Timeline {
 struct Slot {
   std::uint32_t generation = 1;
   bool live = false;
-  std::uint64_t serial = 0;
-  std::shared_ptr<const Timeline> timeline;
   PlaybackState state = PlaybackState::Stopped;
   double positionMs = 0;
   std::size_t nextCue = 0;
+  std::shared_ptr<const Timeline> timeline;
+  std::uint64_t serial = 0;
   /// Started since the last audio phase: the next one moves it by nothing, so cues at 0 come first.
   bool fresh = false;
   /// Started during this audio phase, which passes it by.
@@ -83,6 +83,8 @@ struct State {
   std::uint64_t serials = 0;
   std::int64_t beatsPassed = 0;
   bool inPhase = false;
+  /// The slots whose instances were started during this phase.
+  std::vector<std::uint32_t> startedInPhase;
   std::vector<Cue> due;
 };
 auto& state = RunStatic<State>();
@@ -289,6 +291,10 @@ void AdvanceSlot(std::uint32_t index, double seconds) {
   }
   state.due.clear();
   ends = MoveTimeline(slot, deltaMs) || ends;
+  if (state.due.empty()) {
+    if (ends) StopNow(index);
+    return;
+  }
   const std::uint32_t generation = slot.generation;
   const std::uint32_t epoch = slot.epoch;
   // Callbacks may make instances, so the slots move: nothing holds on to one across a call.
@@ -372,7 +378,9 @@ void Runtime::Advance(float seconds) {
   state.inPhase = true;
   const auto count = static_cast<std::uint32_t>(state.slots.size());
   for (std::uint32_t index = 0; index < count; ++index) AdvanceSlot(index, seconds);
-  for (Slot& slot : state.slots) slot.startedInPhase = false;
+  for (const std::uint32_t index : std::exchange(state.startedInPhase, {})) {
+    if (index < state.slots.size()) state.slots[index].startedInPhase = false;
+  }
   state.inPhase = false;
 }
 
@@ -406,7 +414,10 @@ Result EventInstance::Start() const {
   slot->positionMs = 0;
   slot->nextCue = 0;
   slot->fresh = true;
-  slot->startedInPhase = state.inPhase;
+  if (state.inPhase) {
+    slot->startedInPhase = true;
+    state.startedInPhase.push_back(slot_);
+  }
   slot->fadeLeftMs = 0;
   ++slot->epoch;
   Log::Info("Playing audio event {}", PathOf(*slot));
