@@ -31,6 +31,8 @@ const Register<AudioSource> registerAudioSource;
 
 /// More beats than this in one event is a fault of its bank.
 constexpr std::size_t kMaxBeats = 100'000;
+/// A frame far longer than a loop passes its cues for this many laps at most, and lands where it would.
+constexpr double kMaxLapsPerPhase = 1000;
 
 /// A point of a timeline at which a callback may come.
 struct Cue {
@@ -197,6 +199,8 @@ bool MoveTimeline(Slot& slot, double deltaMs) {
     slot.positionMs = position;
     return ends;
   }
+  if (position >= length * (kMaxLapsPerPhase + 1))
+    position = std::fmod(position, length) + length * kMaxLapsPerPhase;
   pass(position);
   while (position >= length) {
     position -= length;
