@@ -33,6 +33,8 @@ class Graphic : public Behaviour {
     return area.Contains(point);
   }
 
+  void SetRaycastTarget(bool value) { raycastTarget = value; }
+
   Color color;
   /// Cleared, rays pass through as if it were not there.
   bool raycastTarget = true;
@@ -47,15 +49,15 @@ class Image : public Graphic {
   using Graphic::RaycastHits;
   [[nodiscard]] bool RaycastHits(Vector2 point, const ScreenRect& area) const override;
 
-  /// How much of the image is drawn, as a gauge fills: 0 to 1.
+  /// Kept within 0 to 1.
+  void SetFillAmount(float amount);
   [[nodiscard]] float fillAmount() const { return fillAmount_; }
-  /// Clamped to 0..1; NaN gives 0.
-  void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
   Ref<Sprite> sprite;
   float alphaHitTestMinimumThreshold = 0;
 
  private:
+  /// How much of a filled image shows, from 0 (none) to 1 (all).
   float fillAmount_ = 1;
 };
 
@@ -63,7 +65,9 @@ using engine::TextAnchor;
 
 /// What text taller than its rectangle does.
 enum class VerticalWrapMode : std::int32_t { Truncate, Overflow };
-constexpr std::array<std::string_view, 2> EnumNames(VerticalWrapMode) { return {"Truncate", "Overflow"}; }
+constexpr std::array<std::string_view, 2> EnumNames(VerticalWrapMode) {
+  return {"Truncate", "Overflow"};
+}
 
 /// The interface toolkit's plain text.
 class Text : public Graphic {

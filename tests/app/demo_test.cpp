@@ -260,6 +260,8 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "4062 info    Playing audio event event:/Props/CrateDrop"});
   // The courtyard entered again from the cellar starts its cycler afresh.
   ExpectInLog({"5275 info    Playing audio event event:/Props/CrateDrop"});
+  // And once more on the way to the audio demonstration.
+  ExpectInLog({"7133 info    Playing audio event event:/Props/CrateDrop"});
   EXPECT_EQ(CountIn(FirstSection(), "Playing audio event event:/Props/CrateDrop"), 4);
   // The first car starts on the second's pylon and travels back towards its own.
   ExpectInLog({"3580 info    Car1 is at (24.00, 0.00, 10.00)", "3678 info    Car1 is at (23.31, 0.00, 10.00)",
@@ -273,7 +275,7 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
   ExpectInLog(
       {"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
   // And once more when the courtyard is entered again.
-  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)"});
+  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)", "7138 info    > busy with Whistle (EmptyStep)"});
   EXPECT_EQ(CountIn(FirstSection(), "> busy with Whistle"), 3);
   // The setters on the gardener's animator.
   ExpectInLog(
@@ -300,6 +302,26 @@ TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
                "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
 }
 
+TEST(Demo, PlaysTheGamepadRoomOnTheDesktopOnly) {
+  // On the phone the pushed stick does nothing; on the desktop it wakes the cursor, which the magnet
+  // pulls onto the lamp.
+  ExpectInLog({"Loaded scene Gamepad", " 9101 info    Pad (PointerController) enters state 1",
+               "Showing the highlight of Lamp",
+               // Verb 2 waits, verb 1 spawns a rumble that ramps the motors in and stops them.
+               "> busy with LampLook (InteractionWait)", "> busy with LampRumble (SpawnOnUseInteraction)",
+               "Rumble: intensity 0.00, motor A 0.04 (80), motor B 0.02 (170)",
+               "Rumble: intensity 0.00, motor A 0.00 (0), motor B 0.00 (0)", "> reveal held", "> reveal released",
+               // The shelf gives three items; the crate's item panel jumps over the rope's partner to the oil.
+               "Showing the highlight of Shelf", "> inventory [Brass key, Lantern, Coil of rope, Iron hook, Lamp oil]",
+               "Showing the highlight of Crate", "Pad (PointerController) enters state 8", "> hint on CombineHint1",
+               "> busy with OilCrate (InteractionWait)", "Player is at (0.87, 0.00, -5.99)",
+               "Options (OptionWidgetNavigator) steps its slider to 0.60",
+               "Options (OptionWidgetNavigator) steps its slider to 0.70", "Player is at (1.11, 0.00, -5.99)"});
+  const auto phone = Demo().out.find("Loaded scene Gamepad");
+  const auto desktop = Demo().out.find(" 9101 ");
+  EXPECT_EQ(Demo().out.substr(phone, desktop - phone).find("PointerController"), std::string::npos);
+}
+
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
   ExpectInLog({"0 info    Loaded scene SignIn", "121 error   Signing in", "The sign-in succeeded",
                "136 error   Sign-in done, loading WarmUp", "Warmed up the 24 shader variants of Standard",
@@ -309,6 +331,26 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
                "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
+}
+
+TEST(Demo, PlaysSceneMusicMarkersAnEffectAndTheVolumes) {
+  // The saved record reaches every volume channel at the first scene start after it is stored.
+  ExpectInLog({"3579 info    VCA vca:/Master volume 0.75", "3579 info    VCA vca:/Music volume 0.5"});
+  // Each scene's music: the courtyard's, replaced by the cellar's at the scene change, silenced in the belfry.
+  ExpectInLog({"7132 info    Playing audio event event:/Music/Courtyard",
+               "7332 info    Stopping audio event event:/Music/Courtyard over 1000 ms",
+               "7332 info    Playing audio event event:/Music/Cellar",
+               "7532 info    Stopping audio event event:/Music/Cellar over 1000 ms"});
+  // The chimes' marker switches the lantern on.
+  ExpectInLog({"7592 info    Marker \"Lantern\" of audio event event:/Props/Chimes at 1000 ms",
+               "7700 info    Lantern is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n"});
+  // The rope's chain spawns a bell, which rings and is gone 2.5 s later.
+  ExpectInLog({"7710 info    Playing audio event event:/Props/Bell", "7860 info    Released audio event event:/Props/Bell"});
+  // The slider set, then stepped twice by the held axis; the record saved after it applied at the next start.
+  ExpectInLog({"7910 info    VCA vca:/Music volume 0.8", "7922 info    VCA vca:/Music volume 0.90000004",
+               "7938 info    VCA vca:/Music volume 1\n", "8042 info    VCA vca:/Master volume 0.9",
+               "8042 info    VCA vca:/Music volume 0.4", "8042 info    VCA vca:/Voices volume 0.6",
+               "8042 info    VCA vca:/Effects volume 0.2"});
 }
 
 TEST(Demo, TheBrightnessScreenIsSetOnTheFirstRunAndPassedLater) {

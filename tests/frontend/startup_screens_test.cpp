@@ -189,7 +189,7 @@ TEST_F(Movie, TheLengthGoesByTheSceneAndTheCountRestartsWhenPrepared) {
 TEST_F(Movie, OtherScenesNeverEndAndAPauseHoldsTheCountAndTheMusic) {
   engine::audio::Runtime::LoadBank([] {
     const auto bank = engine::CreateAsset<engine::audio::Bank>();
-    bank->events = {{"event:/Music", 600000}};
+    bank->events = {{.path = "event:/Music", .lengthMs = 600000}};
     return bank;
   }());
   const auto player = MakePlayer("Elsewhere");
