@@ -12,9 +12,9 @@ namespace {
 using namespace engine;
 
 /// A camera 20 m up, looking down at the origin over an 800 by 600 screen.
-class PointerTest : public WorldTest {
+class PointerHelperTest : public WorldTest {
  protected:
-  PointerTest() {
+  PointerHelperTest() {
     Screen::SetResolution({800, 600});
     MakeCamera();
   }
@@ -34,7 +34,7 @@ class PointerTest : public WorldTest {
   static Vector2 Above(Vector3 point) { return Vector2(Camera::main()->WorldToScreenPoint(point)); }
 };
 
-class MouseHoldTimerTest : public PointerTest {
+class MouseHoldTimerTest : public PointerHelperTest {
  protected:
   MouseHoldTimerTest() {
     const auto panel = GameObject::Create("Panel");
@@ -82,7 +82,7 @@ TEST_F(MouseHoldTimerTest, FillsAGaugeFromATenthAndFiresOnceAtThreeSeconds) {
   Time::SetTimeScale(1);
 }
 
-TEST_F(PointerTest, CursorFollowerPrefersTheSecondaryCursorThenThePrimaryThenTheMouse) {
+TEST_F(PointerHelperTest, CursorFollowerPrefersTheSecondaryCursorThenThePrimaryThenTheMouse) {
   const auto ground = GameObject::Create("Ground");
   ground->transform().localPosition = {0, -0.5f, 0};
   ground->AddComponent<BoxCollider>([](BoxCollider& box) { box.size = {100, 1, 100}; });
@@ -108,7 +108,7 @@ TEST_F(PointerTest, CursorFollowerPrefersTheSecondaryCursorThenThePrimaryThenThe
   }
 }
 
-class PickerTest : public PointerTest {
+class PickerTest : public PointerHelperTest {
  protected:
   void Load(std::string scene) {
     LoadScene(std::move(scene), [this] {
