@@ -123,4 +123,12 @@ inline constexpr std::string_view kConfiguredSceneName = "Services";
 inline constexpr float kMainMenuLoadWait = 0.2f;
 inline constexpr std::string_view kMainMenuLoadLogPrefix = "Main menu loads ";
 
+// Small interface components.
+/// Wider than this, a canvas matches the screen's height; otherwise its width.
+inline constexpr float kWideScreenAspect = 1.777778f;
+/// A list entry of this name stays active wherever it is.
+inline constexpr std::string_view kContainmentExemptName = "Header";
+inline constexpr std::string_view kVersionSeparator = " v";
+inline constexpr std::string_view kVersionPrefix = "Version";
+
 }  // namespace config
