@@ -179,10 +179,12 @@ void PauseMenu::Update() {
     if (brightnessText) brightnessText->text = value;
     if (brightnessStyledText) brightnessStyledText->text = value;
   }
-  if (engine::Input::GetKeyDown(engine::Key::Escape)) Back();
+  // The Escape that opened the menu in this frame does not also close it.
+  if (engine::Input::GetKeyDown(engine::Key::Escape) && engine::Time::frameCount() != openedFrame_) Back();
 }
 
 void PauseMenu::Open() {
+  openedFrame_ = engine::Time::frameCount();
   EventBus<OnSaveGameRequest>::Raise();
   GlobalGameState::paused = true;
   gameObject().SetActive(true);
@@ -261,6 +263,9 @@ void PauseMenu::ShowAudio() {
   audioSnapshot = std::make_shared<AudioSettingsRecord>(AudioVolumeSettings::CurrentRecord());
   SetSliders(AudioVolumeSettings::channel0Volume, AudioVolumeSettings::masterVolume,
              AudioVolumeSettings::channel1Volume, AudioVolumeSettings::channel2Volume);
+  const auto shown = [](const Ref<engine::ui::Slider>& slider) { return slider ? slider->value() : -1.0f; };
+  engine::Log::Info("The volume sliders show master {}, channel 0 {}, channel 1 {}, channel 2 {}", shown(masterSlider),
+                    shown(channel0Slider), shown(channel1Slider), shown(channel2Slider));
   Select(audioFirstItem);
 }
 

@@ -123,4 +123,6 @@ class PauseMenu : public engine::Behaviour {
   void DisplayFromSettings();
   void FillLanguageList();
   engine::Coroutine ReshowLanguagePanel();
+
+  std::int64_t openedFrame_ = -1;
 };
