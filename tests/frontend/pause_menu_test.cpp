@@ -5,6 +5,8 @@
 #include "core/global_game_state.h"
 #include "core/options_panel.h"
 #include "core/persistence/game_settings.h"
+#include "core/persistence/save_file_backend.h"
+#include "core/persistence/save_game_writer.h"
 #include "core/persistence/save_state_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
@@ -203,6 +205,43 @@ TEST_F(PauseMenuTest, QuittingReachesTheMainMenuAndNoLaterLoadFollows) {
   StepSeconds(2);
   EXPECT_EQ(SceneManager::activeScene().name, "MainMenuMobile");
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(PauseMenuTest, TheDisplayPanelShowsTheSavedChoicesAndResetsToTheDefaults) {
+  Build();
+  const auto backend = Spawn<SaveFileBackend>("SaveFileBackend");
+  backend->Load(false);
+  menu->brightnessSlider = GameObject::Create("Brightness", &menu->displayPanel->transform())->AddComponent<ui::Slider>();
+  menu->brightnessSlider->SetMaxValue(2);
+  menu->fullScreenToggle = GameObject::Create("FullScreen")->AddComponent<ui::Toggle>();
+  menu->controlsFlagToggle = GameObject::Create("ControlsFlag")->AddComponent<ui::Toggle>();
+  for (auto& button : menu->sizeButtons) button = GameObject::Create("Size")->AddComponent<ui::Image>();
+  for (auto& button : menu->scaleButtons) button = GameObject::Create("Scale")->AddComponent<ui::Image>();
+  const ControlsOptionsRecord saved{.fullScreen = true, .brightness = 1.5f, .textSize = 1, .scaleMode = 1, .overlayFlag = false};
+  SaveGameWriter::SaveControlsOptions(GlobalGameState::controlsRecordKey, saved);
+
+  menu->Open();
+  menu->ShowDisplay();
+  EXPECT_FLOAT_EQ(menu->brightnessSlider->value(), 1.5f);
+  EXPECT_EQ(menu->sizeChoice, 1);
+  EXPECT_FALSE(menu->controlsFlagToggle->isOn());
+  // A choice that is not saved is gone when the panel opens again.
+  menu->SetControlsSize(2);
+  EXPECT_EQ(menu->sizeButtons[2]->color, (Color{0.549f, 0.22f, 0.251f, 1}));
+  menu->Back();
+  menu->ShowDisplay();
+  EXPECT_EQ(menu->sizeChoice, 1);
+  EXPECT_EQ(menu->sizeButtons[2]->color, (Color{0.9843f, 0.949f, 0.8471f, 1}));
+  EXPECT_EQ(menu->scaleButtons[1]->color, (Color{0.549f, 0.22f, 0.251f, 1}));
+
+  menu->fullScreenToggle->SetIsOn(false);
+  menu->ResetDisplay();
+  EXPECT_FLOAT_EQ(menu->brightnessSlider->value(), 1);
+  EXPECT_EQ(menu->sizeChoice, 0);
+  EXPECT_EQ(menu->sizeButtons[0]->color, (Color{0.549f, 0.22f, 0.251f, 1}));
+  EXPECT_TRUE(menu->fullScreenToggle->isOn());
+  EXPECT_TRUE(menu->controlsFlagToggle->isOn());
+  EXPECT_EQ(SaveGameWriter::LoadControlsOptions(GlobalGameState::controlsRecordKey)->textSize, 0);
 }
 
 }  // namespace
