@@ -149,8 +149,10 @@ Contacts FindContacts() {
   }
   // Two triggers can meet from both sides.
   std::ranges::sort(found, {}, &Contact::ids);
-  const auto repeated = std::ranges::unique(found, {}, &Contact::ids);
-  found.erase(repeated.begin(), repeated.end());
+  // The iterator form: clang cannot yet take the subrange that the ranges form gives with this library.
+  const auto repeated =
+      std::unique(found.begin(), found.end(), [](const Contact& a, const Contact& b) { return a.ids == b.ids; });
+  found.erase(repeated, found.end());
   return found;
 }
 

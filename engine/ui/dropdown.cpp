@@ -62,7 +62,8 @@ void Dropdown::SetOptions(std::vector<std::string> replacement) {
 
 void Dropdown::RefreshShownValue() {
   if (!captionText) return;
-  captionText->text = value_ < static_cast<std::int32_t>(options.size()) ? options[value_] : std::string();
+  captionText->text =
+      value_ < static_cast<std::int32_t>(options.size()) ? options[static_cast<std::size_t>(value_)] : std::string();
 }
 
 void Dropdown::Show() {
