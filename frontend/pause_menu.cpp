@@ -57,6 +57,10 @@ void ApplyToOverlay(std::int32_t scale, std::int32_t size, bool flag) {
   if (const auto overlay = ControlsOverlayManager::Find()) overlay->ApplyOptions(scale, size, flag);
 }
 
+std::string LanguageName(std::int32_t selector) {
+  return std::string(config::kLanguageNames[static_cast<std::size_t>(selector)]);
+}
+
 bool InRange(std::int32_t value, std::int32_t first, std::int32_t last) { return value >= first && value <= last; }
 
 /// Selector 0 stands for text language 1 and 1 for 0; the others for their own number. The mapping is its
@@ -401,8 +405,8 @@ void PauseMenu::ShowLanguage() {
 }
 
 void PauseMenu::RefreshLanguageLabels() {
-  if (voiceLabel && InRange(voiceSelector, 0, 1)) voiceLabel->text = std::string(config::kLanguageNames[voiceSelector]);
-  if (textLabel && InRange(textSelector, 0, 11)) textLabel->text = std::string(config::kLanguageNames[textSelector]);
+  if (voiceLabel && InRange(voiceSelector, 0, 1)) voiceLabel->text = LanguageName(voiceSelector);
+  if (textLabel && InRange(textSelector, 0, 11)) textLabel->text = LanguageName(textSelector);
   ApplyVoiceLanguage();
   ApplyTextLanguage();
 }
