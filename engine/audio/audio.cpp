@@ -31,6 +31,8 @@ const Register<AudioSource> registerAudioSource;
 
 /// More beats than this in one event is a fault of its bank.
 constexpr std::size_t kMaxBeats = 100'000;
+/// A frame far longer than a loop passes its cues for this many laps at most, and lands where it would.
+constexpr double kMaxLapsPerPhase = 1000;
 
 /// A point of a timeline at which a callback may come.
 struct Cue {
@@ -48,11 +50,11 @@ struct Timeline {
 struct Slot {
   std::uint32_t generation = 1;
   bool live = false;
-  std::uint64_t serial = 0;
-  std::shared_ptr<const Timeline> timeline;
   PlaybackState state = PlaybackState::Stopped;
   double positionMs = 0;
   std::size_t nextCue = 0;
+  std::shared_ptr<const Timeline> timeline;
+  std::uint64_t serial = 0;
   /// Started since the last audio phase: the next one moves it by nothing, so cues at 0 come first.
   bool fresh = false;
   /// Started during this audio phase, which passes it by.
@@ -83,6 +85,8 @@ struct State {
   std::uint64_t serials = 0;
   std::int64_t beatsPassed = 0;
   bool inPhase = false;
+  /// The slots whose instances were started during this phase.
+  std::vector<std::uint32_t> startedInPhase;
   std::vector<Cue> due;
 };
 auto& state = RunStatic<State>();
@@ -195,6 +199,8 @@ bool MoveTimeline(Slot& slot, double deltaMs) {
     slot.positionMs = position;
     return ends;
   }
+  if (position >= length * (kMaxLapsPerPhase + 1))
+    position = std::fmod(position, length) + length * kMaxLapsPerPhase;
   pass(position);
   while (position >= length) {
     position -= length;
@@ -289,6 +295,10 @@ void AdvanceSlot(std::uint32_t index, double seconds) {
   }
   state.due.clear();
   ends = MoveTimeline(slot, deltaMs) || ends;
+  if (state.due.empty()) {
+    if (ends) StopNow(index);
+    return;
+  }
   const std::uint32_t generation = slot.generation;
   const std::uint32_t epoch = slot.epoch;
   // Callbacks may make instances, so the slots move: nothing holds on to one across a call.
@@ -372,7 +382,9 @@ void Runtime::Advance(float seconds) {
   state.inPhase = true;
   const auto count = static_cast<std::uint32_t>(state.slots.size());
   for (std::uint32_t index = 0; index < count; ++index) AdvanceSlot(index, seconds);
-  for (Slot& slot : state.slots) slot.startedInPhase = false;
+  for (const std::uint32_t index : std::exchange(state.startedInPhase, {})) {
+    if (index < state.slots.size()) state.slots[index].startedInPhase = false;
+  }
   state.inPhase = false;
 }
 
@@ -406,7 +418,10 @@ Result EventInstance::Start() const {
   slot->positionMs = 0;
   slot->nextCue = 0;
   slot->fresh = true;
-  slot->startedInPhase = state.inPhase;
+  if (state.inPhase) {
+    slot->startedInPhase = true;
+    state.startedInPhase.push_back(slot_);
+  }
   slot->fadeLeftMs = 0;
   ++slot->epoch;
   Log::Info("Playing audio event {}", PathOf(*slot));

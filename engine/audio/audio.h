@@ -230,11 +230,11 @@ class EventEmitter : public Behaviour {
 
  protected:
   void Start() override;
-  void OnDisable() override { StopAtOnce(); }
-  void OnDestroy() override { StopAtOnce(); }
+  void OnDisable() override { StopWith(StopMode::Immediate); }
+  void OnDestroy() override { StopWith(StopMode::Immediate); }
 
  private:
-  void StopAtOnce();
+  void StopWith(StopMode mode);
 
   EventInstance instance_;
 };

@@ -30,15 +30,12 @@ void EventEmitter::Play() {
 }
 
 void EventEmitter::Stop() {
-  if (!instance_.isValid()) return;
-  (void)instance_.Stop(allowFadeOut ? StopMode::AllowFadeOut : StopMode::Immediate);
-  (void)instance_.Release();
-  instance_ = {};
+  StopWith(allowFadeOut ? StopMode::AllowFadeOut : StopMode::Immediate);
 }
 
-void EventEmitter::StopAtOnce() {
+void EventEmitter::StopWith(StopMode mode) {
   if (!instance_.isValid()) return;
-  (void)instance_.Stop(StopMode::Immediate);
+  (void)instance_.Stop(mode);
   (void)instance_.Release();
   instance_ = {};
 }

@@ -107,6 +107,14 @@ TEST_F(Timeline, ALoopWrapsAndFiresAgainWithoutDriftingOverLongRuns) {
   Step(36'000, 1.0f / 64);  // over nine minutes
   EXPECT_EQ(PositionOf(minutes), 484);  // 35,999 frames after the one it started in
   EXPECT_EQ(log.Count("Marker \"top\" of audio event event:/Loop"), 2 + 563);
+
+  // A frame of days passes a thousand laps and lands where it would have.
+  (void)minutes.Stop(StopMode::Immediate);
+  const EventInstance days = Play("event:/Loop", nullptr);
+  Step(1, 0);
+  Step(1, 200'000.25f);
+  EXPECT_EQ(PositionOf(days), 250);
+  EXPECT_EQ(log.Count("Marker \"top\" of audio event event:/Loop"), 2 + 563 + 1 + 1000);
 }
 
 TEST_F(Timeline, PausedInstancesStandStillButTheTimeScaleStopsNothing) {
