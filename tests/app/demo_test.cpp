@@ -305,6 +305,26 @@ TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
                "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
 }
 
+TEST(Demo, PlaysTheGamepadRoomOnTheDesktopOnly) {
+  // On the phone the pushed stick does nothing; on the desktop it wakes the cursor, which the magnet
+  // pulls onto the lamp.
+  ExpectInLog({"Loaded scene Gamepad", " 9101 info    Pad (PointerController) enters state 1",
+               "Showing the highlight of Lamp",
+               // Verb 2 waits, verb 1 spawns a rumble that ramps the motors in and stops them.
+               "> busy with LampLook (InteractionWait)", "> busy with LampRumble (SpawnOnUseInteraction)",
+               "Rumble: intensity 0.00, motor A 0.04 (80), motor B 0.02 (170)",
+               "Rumble: intensity 0.00, motor A 0.00 (0), motor B 0.00 (0)", "> reveal held", "> reveal released",
+               // The shelf gives three items; the crate's item panel jumps over the rope's partner to the oil.
+               "Showing the highlight of Shelf", "> inventory [Brass key, Lantern, Coil of rope, Iron hook, Lamp oil]",
+               "Showing the highlight of Crate", "Pad (PointerController) enters state 8", "> hint on CombineHint1",
+               "> busy with OilCrate (InteractionWait)", "Player is at (0.87, 0.00, -5.99)",
+               "Options (OptionWidgetNavigator) steps its slider to 0.60",
+               "Options (OptionWidgetNavigator) steps its slider to 0.70", "Player is at (1.11, 0.00, -5.99)"});
+  const auto phone = Demo().out.find("Loaded scene Gamepad");
+  const auto desktop = Demo().out.find(" 9101 ");
+  EXPECT_EQ(Demo().out.substr(phone, desktop - phone).find("PointerController"), std::string::npos);
+}
+
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
   ExpectInLog({"0 info    Loaded scene SignIn", "121 error   Signing in", "The sign-in succeeded",
                "136 error   Sign-in done, loading WarmUp", "Warmed up the 24 shader variants of Standard",
