@@ -193,6 +193,7 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
       {"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services"});
   EXPECT_EQ(CountIn(FirstSection(), "info    Loaded scene"), 12);
 
+
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
   const RunResult next =
@@ -200,9 +201,11 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   EXPECT_EQ(next.status, kExitSuccess) << next.errors;
   std::size_t position = 0;
   for (const std::string_view text :
-       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
-        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true",
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar",
+        // The pause room's language panel saved the next language.
+        "Text language 0 and voice 1", "> inventory [Brass key, Lantern]", "Lamp is restored as active: true",
         "3506 info    Wrote the save file", "scenes loaded: 7"}) {
+
     position = next.out.find(text, position);
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
   }
@@ -395,6 +398,36 @@ TEST(Demo, TheIdleReturnTakesTheGameBackToItsStartFiveSecondsAfterTheLastKey) {
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << idle.out;
   }
   EXPECT_EQ(CountIn(idle.out, "Idle, so back to"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Demo, TheGardenersChoiceShowsItsTimeLimitOnACountdownBar) {
+  ExpectInLog({"3969 info    > choice [Buy the key, Goodbye]", "3969 info    Countdown started",
+               "Its parent is active: true", "3988 info    > choice closed"});
+}
+
+TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
+  ExpectInLog({"21031 info    Loaded scene PauseRoom", "21102 info    > selected ResumeButton",
+               "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "21131 info    VCA vca:/Music volume 0.5",
+               "21142 info    Saving the volumes", "21312 info    > scene PauseRoom requested",
+               "21312 info    Loaded scene MainMenuMobile"});
+
+  const TemporaryFolder folder;
+  ASSERT_EQ(Adventure({"--save-dir", folder.path()}).status, kExitSuccess);
+  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/menus.txt"});
+  EXPECT_EQ(next.status, kExitSuccess) << next.errors;
+  std::size_t position = 0;
+  for (const std::string_view text :
+       {"Main menu loads PauseRoom", "Loaded scene PauseRoom", "VCA vca:/Music volume 0.5",
+        "Text language 0 and voice 1, as saved", "Showing the audio panel",
+        "The volume sliders show master 0.9, channel 0 -1, channel 1 0.5"}) {
+    position = next.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
+  }
+  EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
 }
 
 }  // namespace
