@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/rendering/graphics.h"
+#include "engine/rendering/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 
@@ -149,6 +150,10 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "focus") return [] { engine::World::SendApplicationFocus(true); };
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
+  }
+  if (action == "screen") {
+    const int width = words.NextNumber(1, 16384);
+    return [width, height = words.NextNumber(1, 16384)] { engine::Screen::SetResolution({width, height}); };
   }
   if (action == "wait") return [] {};
   Unknown(words, "action", action);

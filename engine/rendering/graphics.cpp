@@ -130,7 +130,10 @@ std::string ShowEvent(std::int32_t event, bool light) {
 std::string Describe(const RenderTarget& target) {
   switch (target.kind) {
     case RenderTarget::Kind::None: return "none";
-    case RenderTarget::Kind::Texture: return NameOf(target.texture.Get());
+    case RenderTarget::Kind::Texture: {
+      const Texture* texture = target.texture.Get();
+      return texture ? fmt::format("{} {}x{}", texture->name(), texture->width, texture->height) : NameOf(texture);
+    }
     case RenderTarget::Kind::CurrentActive: return "the current target";
     case RenderTarget::Kind::CameraTarget: return "the camera target";
     case RenderTarget::Kind::CameraDepth: return "the camera depth";
