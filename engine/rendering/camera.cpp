@@ -45,6 +45,14 @@ void Camera::Describe(TypeInfo& type) {
   type.Field("allowMSAA", &Camera::allowMSAA);
 }
 
+void Camera::OnEnable() {
+  enabled_.push_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase(enabled_, Ref<Camera>(this));
+}
+
 Ref<Camera> Camera::main() {
   if (!CanBeMain(mainCamera)) {
     const std::vector<Ref<Camera>> cameras = FindObjectsOfType<Camera>();
