@@ -9,14 +9,6 @@ const Register<Renderer> registerRenderer;
 const Register<MeshRenderer> registerMeshRenderer;
 const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer;
 
-std::unique_ptr<Material> CopyOf(Ref<Material> original) {
-  if (!original) return nullptr;
-  auto copy = std::make_unique<Material>();
-  copy->SetName(original->name());
-  TypeInfo::Find(typeid(Material))->Copy(*original, *copy, {});
-  copy->CopyPropertiesFrom(*original);
-  return copy;
-}
 
 }  // namespace
 
@@ -37,7 +29,7 @@ Ref<Material> Renderer::sharedMaterial() const {
 
 std::vector<Ref<Material>> Renderer::materials() {
   if (ownMaterials_.empty()) {
-    for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(CopyOf(shared));
+    for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(shared ? CopyOf(*shared) : nullptr);
   }
   std::vector<Ref<Material>> own;
   own.reserve(ownMaterials_.size());

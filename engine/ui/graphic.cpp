@@ -72,14 +72,7 @@ void StyledText::Describe(TypeInfo& type) {
 }
 
 Ref<Material> StyledText::fontMaterial() {
-  if (!ownMaterial_) {
-    ownMaterial_ = std::make_unique<Material>();
-    if (fontSharedMaterial) {
-      ownMaterial_->SetName(fontSharedMaterial->name());
-      TypeInfo::Find(typeid(Material))->Copy(*fontSharedMaterial, *ownMaterial_, {});
-      ownMaterial_->CopyPropertiesFrom(*fontSharedMaterial);
-    }
-  }
+  if (!ownMaterial_) ownMaterial_ = fontSharedMaterial ? CopyOf(*fontSharedMaterial) : std::make_unique<Material>();
   return ownMaterial_.get();
 }
 
