@@ -12,6 +12,8 @@
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/rendering/graphics.h"
+#include "engine/rendering/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/social/social.h"
@@ -168,6 +170,10 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
   }
+  if (action == "screen") {
+    const int width = words.NextNumber(1, 16384);
+    return [width, height = words.NextNumber(1, 16384)] { engine::Screen::SetResolution({width, height}); };
+  }
   if (action == "platform") {
     const std::string name = words.Next("a platform");
     const auto found = std::ranges::find(engine::kPlatformNames, name);
@@ -288,6 +294,11 @@ void LogGuiLabels() {
   }
 }
 
+/// Logs the record of the frame's rendering step.
+void LogRenderRecord() {
+  for (const std::string& line : engine::Graphics::lastFrame().Lines()) engine::Log::Info("{}", line);
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
@@ -307,6 +318,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
       } else if (action == "gui") {
         script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
+      } else if (action == "render") {
+        script.actions_.emplace(frame, Action{false, LogRenderRecord, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }

@@ -76,6 +76,12 @@ void Text::Describe(TypeInfo& type) {
 void StyledText::Describe(TypeInfo& type) {
   Graphic::Describe(type);
   type.Field("text", &StyledText::text);
+  type.Field("fontMaterial", &StyledText::fontSharedMaterial);
+}
+
+Ref<Material> StyledText::fontMaterial() {
+  if (!ownMaterial_) ownMaterial_ = fontSharedMaterial ? CopyOf(*fontSharedMaterial) : std::make_unique<Material>();
+  return ownMaterial_.get();
 }
 
 }  // namespace engine::ui

@@ -336,6 +336,32 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
 }
 
+TEST(Demo, TheGalleryLogsItsRecordedRendering) {
+  // The letterbox of a 4:3 screen behind its black backdrop, and the anti-aliasing's screen-sized texels.
+  ExpectInLog({"11100 info    Camera Letterbox Backdrop at depth -200, 2048 x 1536, viewport (0, 0, 1, 1)",
+               "11100 info    Camera Main Camera at depth 0, 2048 x 1152, viewport (0, 0.125, 1, 0.75)",
+               "with Hidden/FXAA _TexelSize=(0.000488281, 0.000651042, 0, 0) "
+               "_ScaledTexelSize=(0.000976562, 0.00130208, 0.000244141, 0.000325521)"});
+  // The glow fades in and out, with the blit chain of two extra rounds.
+  ExpectInLog({"11111 info      Highlighted at camera event 12: global _HighlightLevel = 0.1",
+               "11111 info        blit Highlight silhouettes 2048x1152 to Temporary 2048x1152 pass 0 with "
+               "Hidden/HighlightBlur _BlurOffsets=(1, -1, 0, 0)",
+               "Hidden/HighlightBlur _BlurOffsets=(4, -4, 0, 0)",
+               "pass 3 with Hidden/HighlightComposite",
+               "11140 info      Highlighted at camera event 12: global _HighlightLevel = 1",
+               "11155 info      Highlighted at camera event 12: global _HighlightLevel = 0.7"});
+  // Effects off: no anti-aliasing in that frame; the preview's contrast follows its slider.
+  const std::size_t off = Demo().out.find("11201 info    Frame 11201 rendered");
+  const std::size_t after = Demo().out.find("11251 info    Frame 11251 rendered");
+  ASSERT_NE(off, std::string::npos);
+  EXPECT_EQ(Demo().out.substr(off, after - off).find("FXAA"), std::string::npos);
+  ExpectInLog({"11251 info        blit Temporary 512x384 to Temporary 512x384 pass -1 with Post-processing _Contrast=0.6"});
+  // The bake screen, pressed twice.
+  ExpectInLog({"11301 info    Atlas Mesh combined 2 objects", "GUI \"Atlas bake took 0\" at (10, 10)",
+               "11311 info    Bake started at frame 11311", "11315 info    Atlases built",
+               "Atlas Mesh combined 2 objects", "11315 info    Bake done at frame 11315"});
+}
+
 TEST(Demo, PlaysSceneMusicMarkersAnEffectAndTheVolumes) {
   // The saved record reaches every volume channel at the first scene start after it is stored.
   ExpectInLog({"3579 info    VCA vca:/Master volume 0.75", "3579 info    VCA vca:/Music volume 0.5"});
