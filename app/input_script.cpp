@@ -15,6 +15,7 @@
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/clocks.h"
 
 namespace {
 
@@ -148,6 +149,11 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "focus") return [] { engine::World::SendApplicationFocus(true); };
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
+  }
+  if (action == "clock") {
+    const std::string clock = words.Next("utc");
+    if (clock != "utc") Unknown(words, "clock", clock);
+    return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
   }
   if (action == "wait") return [] {};
   Unknown(words, "action", action);
