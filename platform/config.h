@@ -21,6 +21,65 @@ inline constexpr std::string_view kSignInStatusText = "Signing in...";
 inline constexpr std::string_view kSignInErrorPrefix = "Sign-in failed: ";
 inline constexpr std::string_view kSignInLoadLogPrefix = "Sign-in done, loading ";
 
+
+// The console layer.
+inline constexpr std::string_view kConsoleServicesObjectName = "ConsoleServices";
+inline constexpr std::string_view kConsoleMainIconFileName = "icon0.png";
+inline constexpr std::string_view kConsoleMainSaveName = "MainSave";
+inline constexpr std::string_view kConsoleSecondSavePrefix = "Chapter";
+/// The 34 trophies by id, 1 first; the last is the click-spawn minigame's achievement.
+inline constexpr std::array<std::string_view, 34> kTrophyNames = {
+    "first_steps",     "courtyard_seen",  "cellar_opened",   "key_found",       "gardener_met",
+    "chest_rattled",   "lantern_lit",     "door_unlocked",   "map_read",        "bell_rung",
+    "terrace_reached", "riddle_solved",   "coin_spent",      "letter_sent",     "garden_walked",
+    "well_drawn",      "clock_set",       "painting_moved",  "secret_found",    "chapter_one",
+    "chapter_two",     "chapter_three",   "all_verbs",       "night_watch",     "quiet_exit",
+    "boat_launched",   "bird_fed",        "stairs_climbed",  "candle_saved",    "ghost_spoken",
+    "book_returned",   "no_hints",        "game_finished",   kSpawnAchievement,
+};
+
+// What the console layer writes: to the on-screen log for the trophies, to the engine log else.
+inline constexpr std::string_view kTrophyPackRegistered = "Trophy pack registered, request ";
+inline constexpr std::string_view kTrophyUnlockRequested = "Trophy unlock requested, request ";
+inline constexpr std::string_view kToolkitErrorPrefix = "Toolkit error: ";
+inline constexpr std::string_view kConsoleStartLine = "Console services: starting the game";
+inline constexpr std::string_view kToolkitInitLine = "Console services: initialising the toolkit";
+inline constexpr std::string_view kToolkitInitSuccess = "Console services: the toolkit is initialised";
+inline constexpr std::string_view kToolkitVersionLine = "Console services: toolkit version ";
+inline constexpr std::string_view kToolkitInitFailure = "Console services: the toolkit failed to initialise";
+inline constexpr std::string_view kTrophyMissing = "Console services: there is no trophy named ";
+inline constexpr std::string_view kToolkitEventException = "Console services: toolkit error in an event: ";
+inline constexpr std::string_view kOtherEventException = "Console services: error in an event: ";
+inline constexpr std::string_view kResponseLine = "Console services: response of {} returned {}";
+inline constexpr std::string_view kServerErrorLine = "Console services: the server reported an error";
+inline constexpr std::string_view kEventLine = "Console services: event of service {}, function {}, request {}, user {}";
+inline constexpr std::string_view kNoConsoleServices = "There are no console services";
+// The rankings.
+inline constexpr std::string_view kScoreRequested = "Rankings: score submitted, request ";
+inline constexpr std::string_view kRangeRequested = "Rankings: range of ranks asked for, request ";
+inline constexpr std::string_view kFriendsRequested = "Rankings: friends' ranks asked for, request ";
+inline constexpr std::string_view kUsersRequested = "Rankings: users' ranks asked for, request ";
+inline constexpr std::string_view kScoreResult = "Rankings: score result ";
+inline constexpr std::string_view kScoreNoCallback = "Rankings: no callback for the score result";
+inline constexpr std::string_view kScoreCalling = "Rankings: calling back with the score result ";
+inline constexpr std::string_view kRangeResult = "Rankings: range of ranks with records ";
+inline constexpr std::string_view kFriendsResult = "Rankings: friends' ranks with records ";
+inline constexpr std::string_view kRanksNoCallback = "Rankings: no callback for the ranks";
+inline constexpr std::string_view kRanksCallback = "Rankings: calling back with the ranks";
+inline constexpr std::string_view kUsersNoCallback = "Rankings: no callback for the user's rank";
+inline constexpr std::string_view kRankEntryLine = "Rankings: entry of ";
+
+// Presence and the platform hooks.
+inline constexpr std::string_view kPresenceUpdaterObjectName = "PresenceStatusUpdater";
+inline constexpr std::string_view kPlatformTextObjectName = "PlatformText";
+inline constexpr std::string_view kMenuPresenceText = "In the main menu";
+inline constexpr std::string_view kInGamePresenceText = "Exploring the manor";
+inline constexpr std::int32_t kPresenceResendFrames = 2000;
+inline constexpr std::int32_t kPresenceFirstResendFrames = 1300;
+inline constexpr std::string_view kPlatformHooksDefaultText = "platform";
+inline constexpr float kDelayedSceneLoadSeconds = 0.5f;
+inline constexpr std::string_view kNoPresenceUpdater = "There is no presence status updater";
+
 // The Java side of the games services: one name per role. Where the name of a role serves several
 // properties or operations, they share it on purpose: the Java layer overloads or reuses it.
 namespace java {
