@@ -69,6 +69,55 @@ inline constexpr std::string_view kRanksCallback = "Rankings: calling back with 
 inline constexpr std::string_view kUsersNoCallback = "Rankings: no callback for the user's rank";
 inline constexpr std::string_view kRankEntryLine = "Rankings: entry of ";
 
+// The console's saved games: the request texts, names and what the layer writes to the engine log.
+inline constexpr std::string_view kSecondSavePatternSuffix = "*";
+inline constexpr std::array<std::string_view, 6> kMainSaveTexts = {
+    "The manor", "Main save", "", "Progress through the manor", "Saved game", "manor"};
+inline constexpr std::array<std::string_view, 6> kSecondSaveTexts = {
+    "The manor", "Chapter saves", "Progress", "Chapter save", "A chapter of the manor", "chapter"};
+inline constexpr std::string_view kMainIconFolder = "/app0/savedata/";
+inline constexpr std::string_view kSecondIconFile = "/chapter_icon.png";
+inline constexpr std::int32_t kSavedGameFileCount = 8;
+/// How often a second-slot name is drawn again while the platform holds it, before the save gives up.
+inline constexpr int kSecondNameDraws = 16;
+/// Where the saving indicator of a main save stands.
+inline constexpr float kMainSaveIndicatorPosition[] = {-18.0f, 8.0f, -9.5f};
+inline constexpr std::string_view kSavedGameDialogParentName = "Canvas";
+inline constexpr std::string_view kSavedGameCoveredObjectName = "MainMenu";
+inline constexpr std::string_view kExistsMainFound = "Saved games: the main save exists";
+inline constexpr std::string_view kExistsMainNotFound = "Saved games: there is no main save";
+inline constexpr std::string_view kExistsMainError = "Saved games: asking for the main save failed with {:#x}";
+inline constexpr std::string_view kExistsSecondAsking = "Saved games: asking for the chapter saves";
+inline constexpr std::string_view kExistsSecondFound = "Saved games: a chapter save exists";
+inline constexpr std::string_view kExistsSecondNotFound = "Saved games: there is no chapter save";
+inline constexpr std::string_view kExistsSecondError = "Saved games: asking for the chapter saves failed";
+inline constexpr std::string_view kSaveBusyLine = "Saved games: busy, the save is refused";
+inline constexpr std::string_view kSaveTooLargeLine = "Saved games: the record is too large for its slot";
+inline constexpr std::string_view kSaveNoNameLine = "Saved games: the chapter save has no name to overwrite";
+inline constexpr std::string_view kSaveNameLine = "Saved games: {} as '{}'?";
+inline constexpr std::string_view kSaveNameFreeLine = "Saved games: the name is free";
+inline constexpr std::string_view kSaveNoFreeName = "Saved games: no free name for the chapter save";
+inline constexpr std::string_view kLoadRefusedLine = "Saved games: busy, the load is refused";
+inline constexpr std::string_view kSavedLine = "Saved games: saved";
+inline constexpr std::string_view kLoadedLine = "Saved games: loaded";
+inline constexpr std::string_view kLoadDamagedLine = "Saved games: the loaded {} save holds no store, kept the old: {}";
+inline constexpr std::string_view kDeletedLine = "Saved games: deleted";
+inline constexpr std::string_view kCancelledLine = "Saved games: cancelled";
+inline constexpr std::string_view kErrorNameLine = "Saved games: error ";
+inline constexpr std::string_view kErrorCodeLine = "Saved games: error code ";
+inline constexpr std::string_view kSaveErrorLine = "Saved games: the save failed, value {}";
+inline constexpr std::string_view kLoadErrorLine = "Saved games: the load failed";
+inline constexpr std::string_view kNoticeLine = "Saved games: notice";
+inline constexpr std::string_view kWrapperMessagePrefixA = "Saved games says: ";
+inline constexpr std::string_view kWrapperMessagePrefixB = "Saved games warns: ";
+inline constexpr std::string_view kSavedGameResultLine = "Saved games: the start-up save ended with ";
+inline constexpr std::string_view kNoSavedGamePrefab = "Saved games: there is no prefab for the ";
+inline constexpr std::string_view kNoDialogParent = "Saved games: there is no object for the dialog named ";
+inline constexpr std::string_view kBytesFromMainLine = "Saved games: bytes from the main store for ";
+inline constexpr std::string_view kNoBytesLine = "Saved games: no bytes for ";
+inline constexpr std::string_view kNoObjectLine = "Saved games: there is no object to store";
+inline constexpr std::string_view kDamagedObjectLine = "Saved games: the object under {} is damaged: {}";
+
 // Presence and the platform hooks.
 inline constexpr std::string_view kPresenceUpdaterObjectName = "PresenceStatusUpdater";
 inline constexpr std::string_view kPlatformTextObjectName = "PlatformText";

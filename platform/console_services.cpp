@@ -90,6 +90,7 @@ void ConsoleServices::Describe(engine::TypeInfo& type) {
   type.Operation("InitSavedGamesWithoutToolkit", &ConsoleServices::InitSavedGamesWithoutToolkit);
   type.Operation("UnlockTrophyByName", &ConsoleServices::UnlockTrophyByName);
   type.Operation("UnlockTrophyById", &ConsoleServices::UnlockTrophyById);
+  DescribeSavedGames(type);
 }
 
 engine::Ref<ConsoleServices> ConsoleServices::Instance() {
@@ -210,7 +211,7 @@ void ConsoleServices::InitSavedGames() {
     s.OnSavedGameLoadError(d.value, d.errorCode ? &*d.errorCode : nullptr);
   });
   handle(SavedGamesEvent::Notice, [](ConsoleServices& s, const Data&) { s.OnSavedGamesNotice(); });
-  wrapper.Initialise();
+  savedGamesStarted_ = wrapper.Initialise();
 }
 
 void ConsoleServices::Logged(const std::function<void()>& step) {

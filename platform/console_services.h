@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "core/persistence/save_store.h"
+#include "core/persistence/stored_object_bytes.h"
 #include "engine/console/saved_games.h"
 #include "engine/console/toolkit.h"
 #include "engine/engine.h"
 #include "platform/config.h"
+#include "platform/console_store_selection.h"
 
 class GamepadInput;
 
@@ -104,9 +106,32 @@ class ConsoleServices : public engine::Behaviour {
   /// Resets the overlay watcher and arms it in the overlay scene only.
   void OnSceneLoaded(const engine::Scene& scene);
 
-  // The saved games (console_saved_games.cpp).
+  // The saved games (console_saved_games.cpp). A save or a load asked while one of its direction is
+  // outstanding, or before the saved games started, is refused as a busy wrapper refuses it. Every
+  // refusal tells its completion 0 in a later frame.
+
+  /// 1 when the main slot exists, 0 when it is not found, 2 for any other answer.
+  [[nodiscard]] std::int32_t ExistsMain();
+  /// Whether a saved game named `secondSavePrefix` alone exists.
+  [[nodiscard]] bool ExistsSecond();
+  std::uint32_t LoadMain(SavedGameCallback completion);
+  /// With the platform's list of the second slot's saved games.
+  std::uint32_t LoadSecond(SavedGameCallback completion);
   void SaveMain(SavedGameCallback completion);
+  /// Overwrites the saved game that `secondStore` came from when asked to and it has a second-slot name;
+  /// else draws a new name from the UTC clock.
+  void SaveSecond(bool overwrite, SavedGameCallback completion, bool dialog);
+  void DeleteMain();
+  void DeleteAndResave();
+  /// The start-up load: loads the main slot, or makes it, then starts the game.
+  void LoadOrCreate();
   void OnSavedGameResult(std::int32_t result);
+  void ShowDialogWithNewStore();
+  void ShowDialog();
+  void HideCoveredObject();
+  void ShowCoveredObject();
+  [[nodiscard]] std::string MainIconPath() const;
+  [[nodiscard]] static std::string SecondIconPath();
   void OnWrapperMessage(const std::string& message);
   void OnWrapperMessageA(const std::string& message);
   void OnWrapperMessageB(const std::string& message);
@@ -117,6 +142,41 @@ class ConsoleServices : public engine::Behaviour {
   void OnSavedGameSaveError(std::int32_t value, const std::uint32_t* errorCode);
   void OnSavedGameLoadError(std::int32_t value, const std::uint32_t* errorCode);
   void OnSavedGamesNotice();
+  void OnMainSaved();
+  void OnSecondSaved();
+  void OnMainLoaded(engine::ByteView data);
+  void OnSecondLoaded(engine::ByteView data);
+
+  // The store facade. The selector is 0 for the main store, 1 for the second, 2 for whichever holds the
+  // key, the main one tried first.
+  [[nodiscard]] bool HasKey(const std::string& key, std::int32_t selector);
+  [[nodiscard]] std::int32_t GetInt(const std::string& key, std::int32_t selector);
+  [[nodiscard]] bool GetBool(const std::string& key, std::int32_t selector);
+  [[nodiscard]] std::string GetString(const std::string& key, std::int32_t selector);
+  [[nodiscard]] float GetFloat(const std::string& key, std::int32_t selector);
+  void SetInt(const std::string& key, std::int32_t value, std::int32_t selector);
+  void SetBool(const std::string& key, bool value, std::int32_t selector);
+  void SetString(const std::string& key, const std::string& value, std::int32_t selector);
+  void SetFloat(const std::string& key, float value, std::int32_t selector);
+  void DeleteKey(const std::string& key, std::int32_t selector);
+  [[nodiscard]] bool HasBytes(const std::string& key, std::int32_t selector);
+  /// None for an absent key under selector 0 or 1; an empty array, with a log line, under any other.
+  [[nodiscard]] SaveStore::ByteArray GetBytes(const std::string& key, std::int32_t selector);
+  void SetBytes(const std::string& key, SaveStore::ByteArray value, std::int32_t selector);
+  void DeleteBytes(const std::string& key, std::int32_t selector);
+  /// The stored object; the caller names its type (`StoredObject::As<T>`). None for an absent key, and,
+  /// with a log line, for damaged bytes.
+  [[nodiscard]] engine::nrbf::StoredObject GetObject(const std::string& key, std::int32_t selector);
+  /// With none, logs and stores nothing; else stores the object's stream under selector 2.
+  template <engine::nrbf::Record T>
+  void SetObject(const std::string& key, const T* object) {
+    if (object) {
+      SetBytes(key, BytesFromObject(*object), 2);
+    } else {
+      LogNoObject();
+    }
+  }
+  [[nodiscard]] std::string Dump(bool second);
 
   std::optional<engine::ToolkitInitResult> toolkitInitResult;
   engine::Ref<engine::GameObject> errorDialogPrefab;
@@ -173,6 +233,32 @@ class ConsoleServices : public engine::Behaviour {
   void FillUserSlots();
   /// Runs a step of the event path, logging what it throws.
   void Logged(const std::function<void()>& step);
+
+  // The saved games.
+  enum class SavedGameSlot { Main, Second };
+  static void DescribeSavedGames(engine::TypeInfo& type);
+  /// Whether a save or load may start while that one of its direction is in flight.
+  [[nodiscard]] bool MayStart(const std::optional<SavedGameSlot>& outstanding) const;
+  /// Frames the store for the slot, or logs that it is too large.
+  std::optional<engine::Bytes> Frame(SaveStore& store, const std::string& name, std::int32_t sizeKiB);
+  /// A second-slot name that the platform does not hold yet, or none after too many draws.
+  std::optional<std::string> DrawSecondName(engine::SavedGameRequest& request);
+  void DestroyIndicatorIfAsked();
+  void ShowIndicator(const std::optional<engine::Vector3>& position);
+  [[nodiscard]] ConsoleStoreSelection Stores();
+  [[nodiscard]] SaveStore& MainStore();
+  [[nodiscard]] SaveStore& SecondStore();
+  static void LogNoObject();
+
+  /// The slot of the save and of the load in flight, which route the completions.
+  std::optional<SavedGameSlot> savingSlot_;
+  std::optional<SavedGameSlot> loadingSlot_;
+  /// Set while the main slot is saved again after a delete for broken data: that is done once.
+  bool retryingMainSave_ = false;
+  /// Set while the main slot is deleted for broken data, to be saved again.
+  bool retryAfterDelete_ = false;
+  /// Set once `InitSavedGames` has started the wrapper.
+  bool savedGamesStarted_ = false;
 
   std::mutex rankingLock_;
   /// The toolkit that holds `OnAsyncEvent`, and the registration that names it there.

@@ -91,7 +91,8 @@ class SavedGames {
   [[nodiscard]] virtual std::optional<Bytes> GetGameData() = 0;
 };
 
-/// No wrapper: it starts nothing, finds nothing and raises no event.
+/// No wrapper: it starts nothing and finds nothing; exists answers `kSavedGamesUnavailable`, and a load or a
+/// save ends in its error event with that code.
 class NullSavedGames : public SavedGames {
  public:
   void Register(SavedGamesEvent event, Handler handler) override;
@@ -102,30 +103,88 @@ class NullSavedGames : public SavedGames {
   std::uint32_t Save(ByteView buffer, const SavedGameRequest& request, bool dialog) override;
   std::uint32_t Delete(const SavedGameRequest& request) override;
   std::optional<Bytes> GetGameData() override;
+
+ protected:
+  /// Hands the event to its handler on the main thread, in the next frame's jobs: never inside the call
+  /// that caused it.
+  void Post(SavedGamesEvent event, SavedGamesEventData data);
+
+  std::map<SavedGamesEvent, Handler> handlers_;
 };
 
-/// A wrapper for tests and game data: it records what it is asked, keeps the handlers, and starts as
-/// `initialises` says. Its other operations answer as the null module does.
+/// Which operation an outcome of the scripted wrapper answers.
+enum class SavedGamesOperation : std::int32_t { Load, Save, Delete };
+
+/// What the scripted wrapper does for one call: the event it raises, with its data, and for a load the
+/// bytes it then gives (none for a load without data).
+struct SavedGamesOutcome {
+  SavedGamesEvent event = SavedGamesEvent::Saved;
+  SavedGamesEventData data;
+  std::optional<Bytes> bytes;
+};
+
+/// A wrapper for tests and game data, over a table of saved games in memory. It records every call with
+/// its request and buffer. Exists answers what is set for the name, else the next of `existsSequence`,
+/// else whether the table has the name. Load, save and delete take the next queued outcome of their
+/// operation when there is one; else a save stores the buffer under the slot name, a load gives the
+/// saved game of that name (with the list dialog, the last saved one whose name starts with the request's
+/// name up to its first `*`), or a load error `kSavedGameNotFound`, and a delete removes it. The events
+/// come in the next frame's jobs.
 class ScriptedSavedGames : public NullSavedGames {
  public:
+  /// One call as the wrapper received it.
+  struct Call {
+    std::string operation;
+    SavedGameRequest request;
+    bool dialog = false;
+    /// The buffer of a save.
+    std::shared_ptr<const Bytes> buffer;
+  };
+
   void Register(SavedGamesEvent event, Handler handler) override;
   bool Initialise() override;
+  bool IsBusy() override { return busy; }
+  std::uint32_t Exists(const SavedGameRequest& request) override;
+  std::uint32_t Load(const SavedGameRequest& request, bool listDialog) override;
+  std::uint32_t Save(ByteView buffer, const SavedGameRequest& request, bool dialog) override;
+  std::uint32_t Delete(const SavedGameRequest& request) override;
+  std::optional<Bytes> GetGameData() override { return gameData_; }
 
   /// Hands the event to its handler on the main thread, in the next frame's jobs.
-  void Raise(SavedGamesEvent event, SavedGamesEventData data = {});
+  void Raise(SavedGamesEvent event, SavedGamesEventData data = {}) { Post(event, std::move(data)); }
+  void QueueOutcome(SavedGamesOperation operation, SavedGamesOutcome outcome);
 
   [[nodiscard]] bool HasHandler(SavedGamesEvent event) const { return handlers_.contains(event); }
-  /// "Register Saved", "PrxSavedGamesInitialise", ... in the order asked.
+  /// "Register Saved", "PrxSavedGamesInitialise", "PrxSavedGameSave MainSave", ... in the order asked.
   [[nodiscard]] const std::vector<std::string>& Calls() const { return calls_; }
+  /// The exists, load, save and delete calls with what they carried.
+  [[nodiscard]] const std::vector<Call>& Requests() const { return requests_; }
+  /// The saved games by name.
+  [[nodiscard]] const std::map<std::string, std::shared_ptr<const Bytes>, std::less<>>& Table() const {
+    return table_;
+  }
+  void Put(std::string name, Bytes bytes) { table_[std::move(name)] = std::make_shared<Bytes>(std::move(bytes)); }
 
   bool initialises = true;
+  bool busy = false;
+  std::map<std::string, std::uint32_t, std::less<>> existsAnswers;
+  std::vector<std::uint32_t> existsSequence;
 
  protected:
   void Record(std::string call) { calls_.push_back(std::move(call)); }
 
  private:
-  std::map<SavedGamesEvent, Handler> handlers_;
+  /// The next queued outcome of the operation, if any, is raised.
+  bool RaiseQueued(SavedGamesOperation operation);
+
   std::vector<std::string> calls_;
+  std::vector<Call> requests_;
+  std::map<SavedGamesOperation, std::vector<SavedGamesOutcome>> outcomes_;
+  std::size_t existsAnswered_ = 0;
+  std::map<std::string, std::shared_ptr<const Bytes>, std::less<>> table_;
+  /// The names in the order they were last saved.
+  std::vector<std::string> saveOrder_;
+  std::optional<Bytes> gameData_;
 };
 
 }  // namespace engine
