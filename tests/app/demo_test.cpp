@@ -170,7 +170,7 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 12"});
+               "scenes loaded: 16"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -286,6 +286,19 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
                "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
+}
+
+TEST(Demo, KeepsBothConsoleSlotsAndLeavesTheMainOneOnBrokenData) {
+  ExpectInLog({"17041 error   Saved games: there is no main save", "the start-up save ended with Done",
+               "Console services: starting the game", "The main save ended with 1",
+               "Chapter save as 'Chapter347155200.5'?", "Chapter save as 'Chapter347155200.5'?",
+               "The chapter save ended with 1", "coins under 2 is 0", "The main load ended with 1",
+               "The chapter load ended with 1", "coins under 2 is 12", "chapter under 2 is \"Cellar\"",
+               "The platform holds MainSave of 6291456 bytes, 39 of them the record",
+               "Saved games: error BrokenData", "The chapter save ended with 2",
+               "The platform holds MainSave of 6291456 bytes, 39 of them the record",
+               "Loaded scene ConsoleSavesEnd"});
+  EXPECT_EQ(CountInLog("Saved games: deleted"), 0);
 }
 
 }  // namespace
