@@ -106,6 +106,43 @@ TEST_F(ConsoleSavedGamesTest, StartUpFlowsByExistsResultAndCreateSaveWhenMissing
   }
 }
 
+TEST_F(ConsoleSavedGamesTest, StartUpEndsOnAFailedFirstSaveAndRecoversFromBrokenDataOnLoad) {
+  const auto starts = [this] { return log.Count("Console services: starting the game"); };
+  const int before = starts();
+  wrapper->QueueOutcome(SavedGamesOperation::Save, SaveError(kOtherError));
+  services->LoadOrCreate();
+  Step(3);
+  EXPECT_EQ(starts(), before);
+  EXPECT_FALSE(engine::GameObject::Find("Dialog(Clone)"));
+
+  // A main save whose load fails with broken data is saved over with the record as it stands.
+  PutMain(4);
+  services->SetInt("coins", 8, 0);
+  wrapper->QueueOutcome(SavedGamesOperation::Load, {SavedGamesEvent::LoadError, {"", 0, kSavedGameBrokenData}, {}});
+  services->LoadOrCreate();
+  Step(3);
+  EXPECT_EQ(starts(), before + 1);
+  EXPECT_EQ(ReadSavedGame(*wrapper->Table().at("MainSave")).GetInt("coins"), 8);
+
+  // The dialog's button deletes the main save and saves it again, reporting as the first save does.
+  services->DeleteAndResave();
+  Step(3);
+  EXPECT_EQ(Deletes(), 1);
+  EXPECT_EQ(starts(), before + 2);
+  EXPECT_TRUE(wrapper->Table().contains("MainSave"));
+}
+
+TEST_F(ConsoleSavedGamesTest, SecondSlotExistsByItsBarePrefix) {
+  for (const auto& [answer, exists] : {std::pair{kSavedGameOk, true}, std::pair{kSavedGameNotFound, false},
+                                       std::pair{kOtherError, false}}) {
+    wrapper->existsSequence.assign(1, answer);
+    EXPECT_EQ(services->ExistsSecond(), exists) << answer;
+    EXPECT_EQ(wrapper->Requests().back().request.slotName, "Chapter");
+    wrapper = std::make_shared<engine::ScriptedSavedGames>();
+    engine::SavedGames::Use(wrapper);
+  }
+}
+
 TEST_F(ConsoleSavedGamesTest, RequestsCarryTheirSlotsFields) {
   services->SaveMain(nullptr);
   Step();
