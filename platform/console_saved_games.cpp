@@ -39,6 +39,18 @@ void FillTexts(SavedGameRequest& request, const std::array<std::string_view, 6>&
   for (std::size_t i = 0; i < texts.size(); ++i) request.texts[i] = std::string(texts[i]);
 }
 
+/// 1 once the store is replaced by the one in the data; 0, with a line that says what and where, when the
+/// data hold none, which leaves the store as it was.
+std::int32_t LoadInto(SaveStore& store, engine::ByteView data, std::string_view slot) {
+  try {
+    ReplaceFromSavedGame(store, data);
+    return 1;
+  } catch (const engine::FormatError& error) {
+    engine::Log::Error(fmt::runtime(config::kLoadDamagedLine), slot, error.what());
+    return 0;
+  }
+}
+
 void LogErrorCode(std::uint32_t code) {
   engine::Log::Error("{}{}", config::kErrorNameLine, SavedGames::ErrorName(code));
   engine::Log::Error("{}{}", config::kErrorCodeLine, code);
@@ -336,25 +348,11 @@ void ConsoleServices::OnSavedGameLoaded() {
 }
 
 void ConsoleServices::OnMainLoaded(engine::ByteView data) {
-  try {
-    ReplaceFromSavedGame(MainStore(), data);
-  } catch (const engine::FormatError& error) {
-    engine::Log::Error(fmt::runtime(config::kLoadDamagedLine), "main", error.what());
-    Finish(mainLoadCallback, 0);
-    return;
-  }
-  Finish(mainLoadCallback, 1);
+  Finish(mainLoadCallback, LoadInto(MainStore(), data, "main"));
 }
 
 void ConsoleServices::OnSecondLoaded(engine::ByteView data) {
-  try {
-    ReplaceFromSavedGame(SecondStore(), data);
-  } catch (const engine::FormatError& error) {
-    engine::Log::Error(fmt::runtime(config::kLoadDamagedLine), "chapter", error.what());
-    Finish(secondLoadCallback, 0);
-    return;
-  }
-  Finish(secondLoadCallback, 1);
+  Finish(secondLoadCallback, LoadInto(SecondStore(), data, "chapter"));
 }
 
 void ConsoleServices::OnSavedGameDeleted() {
