@@ -171,7 +171,7 @@ class ScriptedSavedGames : public NullSavedGames {
   std::vector<std::uint32_t> existsSequence;
 
  protected:
-  void Record(std::string call) { calls_.push_back(std::move(call)); }
+  void Record(std::string_view call) { calls_.emplace_back(call); }
 
  private:
   /// The next queued outcome of the operation, if any, is raised.
