@@ -21,9 +21,17 @@ using testing::ElementsAre;
 
 constexpr std::uint32_t kOtherError = 0x809F0003;
 
-SavedGamesOutcome SaveError(std::optional<std::uint32_t> code) {
-  return {SavedGamesEvent::SaveError, {"", 7, code}, std::nullopt};
+/// Built member by member: GCC 12 at -O3 takes a braced outcome for one read before it is set.
+SavedGamesOutcome Outcome(SavedGamesEvent event, std::optional<std::uint32_t> code = std::nullopt,
+                          std::optional<engine::Bytes> bytes = std::nullopt) {
+  SavedGamesOutcome outcome;
+  outcome.event = event;
+  outcome.data.value = 7;
+  outcome.data.errorCode = code;
+  outcome.bytes = std::move(bytes);
+  return outcome;
 }
+SavedGamesOutcome SaveError(std::optional<std::uint32_t> code) { return Outcome(SavedGamesEvent::SaveError, code); }
 
 class ConsoleSavedGamesTest : public WorldTest {
  protected:
@@ -118,7 +126,7 @@ TEST_F(ConsoleSavedGamesTest, StartUpEndsOnAFailedFirstSaveAndRecoversFromBroken
   // A main save whose load fails with broken data is saved over with the record as it stands.
   PutMain(4);
   services->SetInt("coins", 8, 0);
-  wrapper->QueueOutcome(SavedGamesOperation::Load, {SavedGamesEvent::LoadError, {"", 0, kSavedGameBrokenData}, {}});
+  wrapper->QueueOutcome(SavedGamesOperation::Load, Outcome(SavedGamesEvent::LoadError, kSavedGameBrokenData));
   services->LoadOrCreate();
   Step(3);
   EXPECT_EQ(starts(), before + 1);
@@ -193,7 +201,7 @@ TEST_F(ConsoleSavedGamesTest, ResultsByErrorCode) {
       wrapper->QueueOutcome(SavedGamesOperation::Save, SaveError(c.code));
       services->SaveMain(Into(results));
     } else {
-      wrapper->QueueOutcome(SavedGamesOperation::Load, {SavedGamesEvent::LoadError, {"", 0, c.code}, {}});
+      wrapper->QueueOutcome(SavedGamesOperation::Load, Outcome(SavedGamesEvent::LoadError, c.code));
       services->LoadMain(Into(results));
     }
     Step(3);
@@ -274,7 +282,7 @@ TEST_F(ConsoleSavedGamesTest, LoadedBytesReplaceTheRecordOnlyWhenTheyHoldOne) {
   for (const Case& c : {Case{std::nullopt, 1, "kept"}, Case{engine::Bytes{1, 2, 3}, 0, "kept"},
                         Case{FrameSavedGame(other, "MainSave", 1), 1, "loaded"}}) {
     std::vector<std::int32_t> results;
-    wrapper->QueueOutcome(SavedGamesOperation::Load, {SavedGamesEvent::Loaded, {}, c.bytes});
+    wrapper->QueueOutcome(SavedGamesOperation::Load, Outcome(SavedGamesEvent::Loaded, std::nullopt, c.bytes));
     services->LoadMain(Into(results));
     Step();
     EXPECT_THAT(results, ElementsAre(c.result));
@@ -344,8 +352,8 @@ TEST_F(ConsoleSavedGamesTest, CancellationTellsEveryPendingCompletionZeroInOrder
   const auto tagged = [&order](std::int32_t tag) {
     return [&order, tag](std::int32_t result) { order.push_back(tag * 10 + result); };
   };
-  wrapper->QueueOutcome(SavedGamesOperation::Save, {SavedGamesEvent::Cancelled, {}, {}});
-  wrapper->QueueOutcome(SavedGamesOperation::Load, {SavedGamesEvent::Notice, {}, {}});
+  wrapper->QueueOutcome(SavedGamesOperation::Save, Outcome(SavedGamesEvent::Cancelled));
+  wrapper->QueueOutcome(SavedGamesOperation::Load, Outcome(SavedGamesEvent::Notice));
   services->LoadSecond(tagged(4));
   services->SaveMain(tagged(1));
   Step();

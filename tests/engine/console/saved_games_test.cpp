@@ -62,9 +62,12 @@ TEST_F(SavedGamesTest, ScriptedAnswersAndOutcomesComeFirst) {
   EXPECT_EQ(wrapper.Exists(request), engine::kSavedGameOk);
   EXPECT_EQ(wrapper.Exists(request), engine::kSavedGameNotFound);
 
-  wrapper.QueueOutcome(engine::SavedGamesOperation::Save,
-                       {SavedGamesEvent::SaveError, {"", 0, engine::kSavedGameBrokenData}, std::nullopt});
-  wrapper.QueueOutcome(engine::SavedGamesOperation::Load, {SavedGamesEvent::Loaded, {}, std::nullopt});
+  engine::SavedGamesOutcome failed, empty;
+  failed.event = SavedGamesEvent::SaveError;
+  failed.data.errorCode = engine::kSavedGameBrokenData;
+  empty.event = SavedGamesEvent::Loaded;
+  wrapper.QueueOutcome(engine::SavedGamesOperation::Save, failed);
+  wrapper.QueueOutcome(engine::SavedGamesOperation::Load, empty);
   wrapper.Save(engine::Bytes{1}, request, false);
   wrapper.Save(engine::Bytes{2}, request, false);
   wrapper.Load(request, false);
