@@ -247,7 +247,7 @@ std::int32_t ConsoleServices::TrophyIdFromName(std::string_view name) {
   static const auto lookup = [] {
     std::unordered_map<std::string_view, std::int32_t> table;
     for (std::int32_t position = 0; position < static_cast<std::int32_t>(config::kTrophyNames.size()); ++position)
-      table.emplace(config::kTrophyNames[position], position);
+      table.emplace(config::kTrophyNames[static_cast<std::size_t>(position)], position);
     return table;
   }();
   const auto found = lookup.find(name);

@@ -149,8 +149,10 @@ Contacts FindContacts() {
   }
   // Two triggers can meet from both sides.
   std::ranges::sort(found, {}, &Contact::ids);
-  const auto repeated = std::ranges::unique(found, {}, &Contact::ids);
-  found.erase(repeated.begin(), repeated.end());
+  // Not `std::ranges::unique`, which clang 14 cannot compile with this standard library.
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Contact& a, const Contact& b) { return a.ids == b.ids; }),
+              found.end());
   return found;
 }
 

@@ -260,7 +260,7 @@ TEST_F(ConsoleSavedGamesTest, CompletionsGoToTheSlotOfTheRequestInFlight) {
   EXPECT_EQ(log.Count("Saved games: busy, the save is refused"), 1);
 
   // Before the saved games start, nothing is asked.
-  LoadScene("Other", [this] { Spawn<ConsoleServices>("Fresh"); });
+  LoadScene("Other", [] { Spawn<ConsoleServices>("Fresh"); });
   const Ref<ConsoleServices> fresh = engine::GameObject::Find("Fresh")->GetComponent<ConsoleServices>();
   const std::size_t asked = wrapper->Requests().size();
   fresh->SaveMain(Into(refused));
