@@ -8,7 +8,6 @@
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
-#include "engine/social/social.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
@@ -16,6 +15,9 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clocks.h"
+#include "engine/social/social.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace {
 
@@ -216,6 +218,23 @@ void ShowAnimator(const std::string& name, engine::Animator& animator) {
                     animator.speed, fmt::format("{}", fmt::join(values, ", ")));
 }
 
+std::string Escaped(std::string_view text);
+
+/// The colour of an interface graphic, with its text if it is one, and a group's alpha.
+void ShowInterface(const std::string& name, const engine::GameObject& object) {
+  if (const auto graphic = object.GetComponent<engine::ui::Graphic>()) {
+    const engine::Color c = graphic->color;
+    std::string text;
+    if (const auto label = graphic.As<engine::ui::Text>())
+      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
+                      text);
+  }
+  if (const auto group = object.GetComponent<engine::ui::CanvasGroup>()) {
+    engine::Log::Info("{}'s group has alpha {:.2f}", name, group->alpha);
+  }
+}
+
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
     const auto object = engine::FindObjectByName(name);
@@ -224,6 +243,7 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
     if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
+    ShowInterface(name, *object);
   };
 }
 

@@ -62,4 +62,24 @@ inline constexpr std::string_view kOverlayMarkerName = "OverlayMarker";
 inline constexpr std::string_view kOverlayParentName = "OverlayParent";
 inline constexpr std::int32_t kOverlayCheckFrames = 30;
 
+// Audio.
+/// The volume channels' paths, in the order master, channel 1, channel 0, channel 2.
+inline constexpr std::array<std::string_view, 4> kVcaPaths = {"vca:/Master", "vca:/Music", "vca:/Effects",
+                                                              "vca:/Voices"};
+/// The engine axis that moves menu sliders and the menu highlight sideways.
+inline constexpr std::string_view kMenuHorizontalAxis = "Horizontal";
+inline constexpr float kVolumeAxisThreshold = 0.75f;
+inline constexpr std::string_view kEventStarterPrefix = "event:/Ambience/";
+inline constexpr std::string_view kEventStarterDefaultName = "Wind";
+inline constexpr std::string_view kDefaultBusPath = "bus:/";
+inline constexpr std::string_view kTimelineListenerEventPath = "event:/Music/Timeline";
+/// The footstep parameter of each surface, by its index.
+inline constexpr std::array<std::string_view, 22> kSurfaceParameters = {
+    "Grass", "Gravel", "Sand",  "Stone", "Wood",   "Metal",  "Water",   "Mud",   "Snow",   "Ice",   "Carpet",
+    "Tiles", "Leaves", "Earth", "Moss",  "Planks", "Marble", "Asphalt", "Glass", "Puddle", "Straw", "Bones"};
+inline constexpr std::int32_t kDefaultSurface = 3;
+/// How long a new footstep's event plays before it hears its surface, in scaled seconds.
+inline constexpr float kSurfaceParameterDelay = 0.01f;
+inline constexpr float kMusicParameterDelay = 0.01f;
+
 }  // namespace config

@@ -41,7 +41,6 @@ void HoverHighlight::LookUp() {
 }
 
 void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color colour) {
-  highlighted = false;
   if (TargetRenderer && !TargetRenderer->sharedMaterials.empty())
     TargetRenderer->sharedMaterials.front() = material;
   if (OwnGraphic) OwnGraphic->color = colour;
@@ -53,11 +52,13 @@ void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color
 void HoverHighlight::Highlight() {
   if (!TargetRenderer || !OwnGraphic) LookUp();
   Paint(HighlightMaterial, HighlightColour);
+  highlighted = true;
 }
 
 void HoverHighlight::Unhighlight() {
   if (!TargetRenderer) LookUp();
   Paint(InitialMaterial, NormalColour);
+  highlighted = false;
 }
 
 void HoverHighlight::Submit() {

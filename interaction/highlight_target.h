@@ -26,6 +26,7 @@ class HighlightTargetBase : public engine::Behaviour, public engine::ui::Pointer
   std::array<engine::Ref<HighlightTargetBase>, 4> fallbackLinks;
   /// Scene bindings.
   std::vector<engine::OperationCall> submitEvent;
+  /// Set by the highlight of a subclass, cleared by its unhighlight.
   bool highlighted = false;
 
  private:

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/audio/audio.h"
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
 #include "engine/java/java_data.h"
@@ -156,6 +157,19 @@ void LoadLibrary(const fs::path& folder) {
   for (const ObjectFile& file : files) file.ReadFields(GameData::Find);
 }
 
+/// The audio banks of the whole run, named as assets.
+void LoadBanks(const DataValue& game) {
+  for (const DataValue& name : game.ElementsOf("banks")) {
+    const auto bank = dynamic_cast<audio::Bank*>(GameData::Find("asset", name.AsString()));
+    if (!bank) name.Fail("not an audio bank of the assets");
+    try {
+      audio::Runtime::LoadBank(bank);
+    } catch (const DataError& error) {
+      name.Fail(error.what());
+    }
+  }
+}
+
 void AddScenes(const DataValue& names, const fs::path& folder) {
   // Names are looked up among the files that exist, so none can lead out of the folder.
   const std::map<std::string, fs::path> files = ListFiles(folder / "scenes");
@@ -183,12 +197,13 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
   game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display",
-                  "qualityLevels", "qualityLevel", "social"});
+                  "qualityLevels", "qualityLevel", "social", "banks"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });
+  LoadBanks(game);
   AddScenes(game.Get("scenes"), folder);
 }
 

@@ -149,10 +149,9 @@ Contacts FindContacts() {
   }
   // Two triggers can meet from both sides.
   std::ranges::sort(found, {}, &Contact::ids);
-  // Not `std::ranges::unique`, which clang 14 cannot compile with this standard library.
-  found.erase(std::unique(found.begin(), found.end(),
-                          [](const Contact& a, const Contact& b) { return a.ids == b.ids; }),
-              found.end());
+  // Not std::ranges::unique: its result does not compile with clang over this standard library.
+  const auto sameIds = [](const Contact& a, const Contact& b) { return a.ids == b.ids; };
+  found.erase(std::unique(found.begin(), found.end(), sameIds), found.end());
   return found;
 }
 

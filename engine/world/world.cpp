@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/config.h"
 #include "engine/console/saved_games.h"
 #include "engine/console/toolkit.h"
@@ -79,6 +80,7 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  audio::Runtime::Advance(seconds);
   Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 

@@ -36,10 +36,26 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
   }
 }
 
-int CountInLog(std::string_view text) {
+int CountIn(const std::string& log, std::string_view text) {
   int count = 0;
-  for (auto at = Demo().out.find(text); at != std::string::npos; at = Demo().out.find(text, at + 1)) ++count;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
   return count;
+}
+
+/// The demo's log up to the end of its first section, frame 7002; later sections each have a band of
+/// frames of their own.
+const std::string& FirstSection() {
+  static const std::string log = [] {
+    std::string first;
+    std::istringstream lines(Demo().out);
+    for (std::string line; std::getline(lines, line);) {
+      int frame = 0;
+      if (std::istringstream(line) >> frame && frame > 7002) break;
+      first += line + '\n';
+    }
+    return first;
+  }();
+  return log;
 }
 
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
@@ -98,7 +114,8 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"3728 info    Showing the highlight of Gardener", "3729 info    Menu for Gardener: [verb 1, verb 3], items []",
+  ExpectInLog({"3728 info    Showing the highlight of Gardener",
+               "3729 info    Menu for Gardener: [verb 1, verb 3], items []",
                "3749 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -116,7 +133,8 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4139 info    12"});
+  ExpectInLog(
+      {"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4139 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -139,18 +157,20 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
+               "Collecting the state of Courtyard", "Loaded scene Cellar",
+               "Restoring Cellar, coming from Courtyard"});
 }
 
 TEST(Demo, PlaysTheTerraceByTouch) {
   ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
                "laid out for aspect class 4, InventoryButton at (244, 190), RevealButton at (244, 190)",
                "5802 info    The touch menu shows the verbs of Gardener: verb 1",
-               "5823 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
-               "6233 info    > choice closed", "> busy with CallHim", "6302 info    The touch menu marks Chest",
-               "6308 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
-               "6343 info    The touch menu closes", "6402 info    The hotspots are revealed",
-               "6522 info    The reveal button is up", "6677 info    The hotspot reveal ends",
+               "5823 info    The touch menu runs verb 1 of Gardener", "Gardener says",
+               "> choice [Call the dog, Let it be]", "6233 info    > choice closed", "> busy with CallHim",
+               "6302 info    The touch menu marks Chest", "6308 info    Relaying a click to Chest",
+               "The touch menu shows the verbs of Chest: verb 2", "6343 info    The touch menu closes",
+               "6402 info    The hotspots are revealed", "6522 info    The reveal button is up",
+               "6677 info    The hotspot reveal ends",
                "6822 info    The inventory button opens the inventory",
                "6902 info    The inventory button closes the inventory"});
 }
@@ -158,7 +178,7 @@ TEST(Demo, PlaysTheTerraceByTouch) {
 TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
   ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
                "Text language 1 and voice 1, as saved"});
-  EXPECT_THAT(Demo().out, Not(HasSubstr("There is no controls record")));
+  EXPECT_THAT(FirstSection(), Not(HasSubstr("There is no controls record")));
 }
 
 TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
@@ -169,18 +189,20 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 }
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
-  ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 16"});
+  ExpectInLog(
+      {"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services"});
+  EXPECT_EQ(CountIn(FirstSection(), "info    Loaded scene"), 12);
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
-  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
+  const RunResult next =
+      Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
   EXPECT_EQ(next.status, kExitSuccess) << next.errors;
   std::size_t position = 0;
   for (const std::string_view text :
        {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
-        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "3506 info    Wrote the save file",
-        "scenes loaded: 7"}) {
+        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true",
+        "3506 info    Wrote the save file", "scenes loaded: 7"}) {
     position = next.out.find(text, position);
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
   }
@@ -238,7 +260,9 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "4062 info    Playing audio event event:/Props/CrateDrop"});
   // The courtyard entered again from the cellar starts its cycler afresh.
   ExpectInLog({"5275 info    Playing audio event event:/Props/CrateDrop"});
-  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
+  // And once more on the way to the audio demonstration.
+  ExpectInLog({"7133 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountIn(FirstSection(), "Playing audio event event:/Props/CrateDrop"), 4);
   // The first car starts on the second's pylon and travels back towards its own.
   ExpectInLog({"3580 info    Car1 is at (24.00, 0.00, 10.00)", "3678 info    Car1 is at (23.31, 0.00, 10.00)",
                "3798 info    Car1 is at (21.14, 0.00, 10.00)"});
@@ -248,10 +272,11 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "4291 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
                "4291 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
   // The countdown runs the gardener's third verb once, and again when re-armed.
-  ExpectInLog({"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
+  ExpectInLog(
+      {"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
   // And once more when the courtyard is entered again.
-  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)"});
-  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
+  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)", "7138 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountIn(FirstSection(), "> busy with Whistle"), 3);
   // The setters on the gardener's animator.
   ExpectInLog(
       {"4528 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
@@ -288,6 +313,70 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
 }
 
+TEST(Demo, PlaysSceneMusicMarkersAnEffectAndTheVolumes) {
+  // The saved record reaches every volume channel at the first scene start after it is stored.
+  ExpectInLog({"3579 info    VCA vca:/Master volume 0.75", "3579 info    VCA vca:/Music volume 0.5"});
+  // Each scene's music: the courtyard's, replaced by the cellar's at the scene change, silenced in the belfry.
+  ExpectInLog({"7132 info    Playing audio event event:/Music/Courtyard",
+               "7332 info    Stopping audio event event:/Music/Courtyard over 1000 ms",
+               "7332 info    Playing audio event event:/Music/Cellar",
+               "7532 info    Stopping audio event event:/Music/Cellar over 1000 ms"});
+  // The chimes' marker switches the lantern on.
+  ExpectInLog({"7592 info    Marker \"Lantern\" of audio event event:/Props/Chimes at 1000 ms",
+               "7700 info    Lantern is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n"});
+  // The rope's chain spawns a bell, which rings and is gone 2.5 s later.
+  ExpectInLog({"7710 info    Playing audio event event:/Props/Bell", "7860 info    Released audio event event:/Props/Bell"});
+  // The slider set, then stepped twice by the held axis; the record saved after it applied at the next start.
+  ExpectInLog({"7910 info    VCA vca:/Music volume 0.8", "7922 info    VCA vca:/Music volume 0.90000004",
+               "7938 info    VCA vca:/Music volume 1\n", "8042 info    VCA vca:/Master volume 0.9",
+               "8042 info    VCA vca:/Music volume 0.4", "8042 info    VCA vca:/Voices volume 0.6",
+               "8042 info    VCA vca:/Effects volume 0.2"});
+}
+
+TEST(Demo, TheBrightnessScreenIsSetOnTheFirstRunAndPassedLater) {
+  ExpectInLog({"19000 error   Deleting the saved entry Controls.options", "Loaded scene Brightness",
+               "There is no controls record, so the defaults are used",
+               "Brightness screen: the record holds brightness 1,", "19080 info    Value's graphic",
+               "showing \"1\"", "19082 info    Value's graphic", "showing \"0.8\"",
+               "19090 info    Brightness 0.8 stored, loading MainMenuMobile",
+               "19090 info    Loaded scene MainMenuMobile", "Loaded scene Brightness",
+               "Brightness screen: the record holds brightness 0.8,",
+               "Brightness 0.8 stored, loading MainMenuMobile"});
+}
+
+TEST(Demo, TheTravelHallsInterfaceFadesAndCyclesAndItsButtonLeadsToTheCourtyard) {
+  ExpectInLog({"19640 info    Notice's graphic has colour (1.00, 1.00, 1.00, 0.63)",
+               "19640 info    Hint's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Loading..\"",
+               "19640 info    Banner's group has alpha 1.00",
+               "19640 info    KeyBadge's graphic has colour (0.50, 0.50, 1.00, 1.00)",
+               "19670 info    Notice's graphic has colour (1.00, 1.00, 1.00, 1.00)", "showing \"Loading...\"",
+               "19700 info    Hint's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Loading.\"",
+               "19720 info    Banner's group has alpha 0.25",
+               "19745 info    Notice's graphic has colour (1.00, 1.00, 1.00, 0.50)",
+               "19801 info    TravelPanel's group has alpha 0.00",
+               "19830 info    > scene Courtyard requested", "Loaded scene Courtyard"});
+}
+
+TEST(Demo, ThePlayerWalksIntoTheExitAndArrivesAtTheCellarsSpawnPointForTheCourtyard) {
+  ExpectInLog({"Leaving for Cellar", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard",
+               "Arriving from Courtyard",
+               "20600 info    Player is at (2.00, 0.00, 3.00) facing (0.00, 0.00, -1.00)"});
+}
+
+TEST(Demo, TheIdleReturnTakesTheGameBackToItsStartFiveSecondsAfterTheLastKey) {
+  const RunResult idle = Adventure({"--script", ADVENTURE_DEMO_DIR "/idle.txt"});
+  EXPECT_EQ(idle.status, kExitSuccess) << idle.errors;
+  std::size_t position = 0;
+  // The lobby loads at 3591 and the key comes at 3801: five seconds and the fader's half second later.
+  for (const std::string_view text :
+       {"3591 info    Loaded scene Lobby", "4130 error   Idle, so back to SignIn",
+        "4131 info    Loaded scene SignIn", "Signing in"}) {
+    position = idle.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << idle.out;
+  }
+  EXPECT_EQ(CountIn(idle.out, "Idle, so back to"), 1);
+}
+
 TEST(Demo, KeepsBothConsoleSlotsAndLeavesTheMainOneOnBrokenData) {
   ExpectInLog({"17041 error   Saved games: there is no main save", "the start-up save ended with Done",
                "Console services: starting the game", "The main save ended with 1",
@@ -298,7 +387,7 @@ TEST(Demo, KeepsBothConsoleSlotsAndLeavesTheMainOneOnBrokenData) {
                "Saved games: error BrokenData", "The chapter save ended with 2",
                "The platform holds MainSave of 6291456 bytes, 39 of them the record",
                "Loaded scene ConsoleSavesEnd"});
-  EXPECT_EQ(CountInLog("Saved games: deleted"), 0);
+  EXPECT_EQ(CountIn(Demo().out, "Saved games: deleted"), 0);
 }
 
 }  // namespace
