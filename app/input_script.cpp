@@ -104,6 +104,23 @@ std::function<void()> KeyAction(const Words& words, const std::string& motion, e
   Unknown(words, "motion", motion);
 }
 
+std::function<void()> ParsePadAction(Words& words) {
+  const int pad = words.NextNumber(1, engine::kPads);
+  const std::string motion = words.Next("connect, disconnect, axis, down or up");
+  if (motion == "connect") return [pad] { InputDevice::ConnectPad(pad); };
+  if (motion == "disconnect") return [pad] { InputDevice::DisconnectPad(pad); };
+  if (motion == "axis") {
+    const int axis = words.NextNumber(0, engine::kPadAxes - 1);
+    return [pad, axis, value = words.NextNumber(-1.0f, 1.0f)] { InputDevice::SetPadAxis(pad, axis, value); };
+  }
+  if (motion == "down" || motion == "up") {
+    const int button = words.NextNumber(0, engine::kPadButtons - 1);
+    if (motion == "down") return [pad, button] { InputDevice::PressPadButton(pad, button); };
+    return [pad, button] { InputDevice::ReleasePadButton(pad, button); };
+  }
+  Unknown(words, "pad motion", motion);
+}
+
 std::function<void()> ParseDeviceAction(const std::string& action, Words& words) {
   if (action == "key") {
     const std::string motion = words.Next("down or up");
@@ -149,6 +166,15 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
   }
+  if (action == "platform") {
+    const std::string name = words.Next("a platform");
+    const auto found = std::ranges::find(engine::kPlatformNames, name);
+    if (found == std::end(engine::kPlatformNames)) Unknown(words, "platform", name);
+    return [platform = static_cast<engine::Platform>(found - std::begin(engine::kPlatformNames))] {
+      engine::Application::platform = platform;
+    };
+  }
+  if (action == "pad") return ParsePadAction(words);
   if (action == "wait") return [] {};
   Unknown(words, "action", action);
 }

@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "core/find_instance.h"
+#include "core/gamepad_input.h"
 #include "core/screen_message_log.h"
 #include "engine/input/input.h"
 #include "engine/rendering/cursor.h"
@@ -62,6 +63,14 @@ void ConsoleTrophies::UnlockTrophy(std::int32_t trophyId) {
     return engine::Toolkit::Current().UnlockTrophy(ForPrimaryUser(request),
                                                    std::make_shared<engine::EmptyResponse>());
   });
+}
+
+void ConsoleUserSlots::Fill(const std::vector<engine::Ref<GamepadInput>>& gamepads) {
+  // The slot is the pad's joystick index: -1, a pad for any joystick, has none.
+  for (const engine::Ref<GamepadInput>& gamepad : gamepads) {
+    const std::int32_t index = gamepad->joystickIndex;
+    if (index >= 0 && index < static_cast<std::int32_t>(kSlotCount)) slots[static_cast<std::size_t>(index)] = gamepad;
+  }
 }
 
 engine::Ref<GamepadInput> ConsoleUserSlots::Slot(std::size_t index) {
@@ -266,5 +275,5 @@ void ConsoleServices::UnlockTrophyById(std::int32_t trophyId) {
 }
 
 void ConsoleServices::FillUserSlots() {
-  // The gamepads are not part of the game yet; their slots stay empty until they are.
+  ConsoleUserSlots::Fill(GetComponents<GamepadInput>());
 }

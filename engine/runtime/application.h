@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/run_static.h"
 
 namespace engine {
 
 enum class Platform { Ios, Android, Windows, MacOs, Linux, Console };
+/// As game data and input scripts spell them, in the order of `Platform`.
+inline constexpr std::string_view kPlatformNames[] = {"Ios", "Android", "Windows", "MacOs", "Linux", "Console"};
 
 enum class SystemLanguage {
   English,
