@@ -275,5 +275,5 @@ void ConsoleServices::UnlockTrophyById(std::int32_t trophyId) {
 }
 
 void ConsoleServices::FillUserSlots() {
-  ConsoleUserSlots::Fill(GetComponents<GamepadInput>());
+  ConsoleUserSlots::Fill(gameObject().GetComponents<GamepadInput>());
 }
