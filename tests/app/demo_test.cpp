@@ -170,7 +170,7 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 12"});
+               "scenes loaded: 16"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -288,4 +288,22 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
 }
 
+TEST(Demo, ReportsAchievementsAndDrivesTheConsoleLayerOverItsScriptedToolkit) {
+  ExpectInLog({"15031 info    Loaded scene Achievements", "The achievement trigger's condition holds",
+               "The platform records the achievement achievements_room",
+               "15101 info    The platform is asked to sign the local user in", "The sign-in succeeded",
+               "15110 info    The platform shows its achievements",
+               "15231 info    > presence Exploring the manor", "error   Console services: starting the game",
+               "15232 info    Loaded scene Boot", "GUI \"Toolkit error: the toolkit is not initialised\\n\"",
+               "15400 error   Console services: toolkit version 4.50",
+               "15401 info    Trophy unlock requested, request 1",
+               "Console services: event of service Trophies, function UnlockTrophy, request 1, user 0",
+               "15403 info    Rankings probe: the score reached rank 3", "15404 info    Rankings probe: 1. Ada with 1500",
+               "Rankings probe: 2. Bo with 1200", "15531 info    > presence Exploring the manor",
+               "15600 info    MarkerOverlay(Clone) is at (0.00, 0.50, 0.00)", "16831 info    > presence Exploring the manor"});
+  EXPECT_EQ(CountInLog("never_reported"), 0);
+  EXPECT_EQ(CountInLog("Trophy pack registered"), 0);
+}
+
 }  // namespace
+

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/console/console_data.h"
 #include "engine/console/saved_games.h"
 #include "engine/console/scripted_toolkit.h"
 #include "tests/support/world_test.h"
@@ -182,4 +183,32 @@ TEST_F(ConsoleToolkit, TheScriptedWrapperKeepsItsHandlersAndRaisesOnTheMainThrea
   EXPECT_THAT(wrapper->Calls(), ElementsAre("Register Message", "PrxSavedGamesInitialise"));
 }
 
+TEST_F(ConsoleToolkit, GameDataPutsTheScriptedModulesInPlace) {
+  engine::LoadConsoleModules(engine::DataValue::Parse(R"({
+    "toolkit": {"delivery": "free", "initialises": false, "sdkVersion": "3.1", "failures": {"PrxSetScore": "busy"},
+                "answers": {"PrxGetRangeOfRanks": "absent"}, "ranks": [{"rank": 2, "onlineId": "Ada", "score": 9}],
+                "friendCount": -1, "localUsers": [{"userId": 4, "accountId": 8}]},
+    "savedGames": {"initialises": false}})",
+                                                      "console.json"));
+  auto* toolkit = dynamic_cast<ScriptedToolkit*>(&Toolkit::Current());
+  ASSERT_NE(toolkit, nullptr);
+  EXPECT_EQ(toolkit->delivery, ScriptedToolkit::Delivery::Free);
+  EXPECT_FALSE(toolkit->initResult.initialized);
+  EXPECT_EQ(toolkit->initResult.sdkVersion, "3.1");
+  EXPECT_EQ(toolkit->failures.at("PrxSetScore"), "busy");
+  EXPECT_EQ(toolkit->answers.at("PrxGetRangeOfRanks"), ScriptedToolkit::Answer::Absent);
+  EXPECT_EQ(toolkit->ranks.at(0).onlineId, "Ada");
+  EXPECT_EQ(toolkit->friendCount, -1);
+  EXPECT_EQ(toolkit->localUsers.at(0).accountId, 8u);
+  auto* wrapper = dynamic_cast<engine::ScriptedSavedGames*>(&engine::SavedGames::Current());
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_FALSE(wrapper->initialises);
+
+  for (const char* bad : {R"({"toolkit": {"delivery": "later"}})", R"({"toolkit": {"speed": 1}})",
+                          R"({"toolkit": {"localUsers": [{"userId": 0, "accountId": -2}]}})", R"({"network": {}})"}) {
+    EXPECT_THROW(engine::LoadConsoleModules(engine::DataValue::Parse(bad, "console.json")), engine::DataError) << bad;
+  }
+}
+
 }  // namespace
+
