@@ -102,9 +102,7 @@ void ConsoleServices::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<ConsoleServices> ConsoleServices::Instance() {
-  const auto found = FindInstance(instance, config::kConsoleServicesObjectName);
-  if (!found) engine::Log::Error("{}", config::kNoConsoleServices);
-  return found;
+  return FindInstanceOrReport(instance, config::kConsoleServicesObjectName, config::kNoConsoleServices);
 }
 
 void ConsoleServices::Awake() {

@@ -38,9 +38,7 @@ void PresenceStatusUpdater::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<PresenceStatusUpdater> PresenceStatusUpdater::Instance() {
-  const auto found = FindInstance(instance, config::kPresenceUpdaterObjectName);
-  if (!found) engine::Log::Error("{}", config::kNoPresenceUpdater);
-  return found;
+  return FindInstanceOrReport(instance, config::kPresenceUpdaterObjectName, config::kNoPresenceUpdater);
 }
 
 void PresenceStatusUpdater::Awake() {
