@@ -178,7 +178,9 @@ TEST_F(ConsoleRankings, RequestsRacingTheToolkitThreadCallEachCallbackOnce) {
   toolkit->WaitForEvents();
   for (int i = 0; i < kRequests; ++i) EXPECT_EQ(calls[static_cast<std::size_t>(i)], 1) << i;
   EXPECT_EQ(Pending(), 0u);
-  Step();
+  // The main thread's step of the frame, without a frame: the services' start would make a request of its
+  // own, whose answer would race the end of the test.
+  engine::MainThread::RunPosted();
   EXPECT_EQ(onMainThread, kRequests);
 }
 
