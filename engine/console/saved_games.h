@@ -121,7 +121,8 @@ class ScriptedSavedGames : public NullSavedGames {
   bool initialises = true;
 
  protected:
-  void Record(std::string call) { calls_.push_back(std::move(call)); }
+  // From a view: GCC 12 at -O3 warns falsely (-Warray-bounds) about moving a short string in.
+  void Record(std::string_view call) { calls_.emplace_back(call); }
 
  private:
   std::map<SavedGamesEvent, Handler> handlers_;
