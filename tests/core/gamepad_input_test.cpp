@@ -37,7 +37,8 @@ class PadOne : public GamepadInputTest {
 TEST_F(GamepadInputTest, NamesCarryTheJoystickIndexPlusOne) {
   for (const auto& [index, stick, key] : {std::tuple{-1, "Stick0LeftX", "Joystick0Button0"},
                                           std::tuple{1, "Stick2LeftX", "Joystick2Button0"}}) {
-    const Ref<GamepadInput> pad = Spawn<GamepadInput>("Pad", [index](GamepadInput& input) { input.joystickIndex = index; });
+    const int joystick = index;
+    const Ref<GamepadInput> pad = Spawn<GamepadInput>("Pad", [joystick](GamepadInput& input) { input.joystickIndex = joystick; });
     pad->Setup();
     EXPECT_EQ(pad->leftStickX, stick);
     EXPECT_EQ(pad->faceKeys[0], key);

@@ -51,9 +51,10 @@ class ControllerRumbleTest : public Vibration {
 
 TEST_F(ControllerRumbleTest, IntensityIsClampedAndStopsAtTheEnd) {
   for (const auto& [given, sent] : {std::pair{1.7f, 1.0f}, {-0.2f, 0.0f}}) {
-    const Ref<ControllerVibration> rumble = Rumble([given](ControllerVibration& v) {
+    const float asked = given;
+    const Ref<ControllerVibration> rumble = Rumble([asked](ControllerVibration& v) {
       v.duration = 0.25f;
-      v.intensity = given;
+      v.intensity = asked;
     });
     Step();
     EXPECT_EQ(ControllerRumble::levels().intensity, sent);
