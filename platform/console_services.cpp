@@ -252,8 +252,8 @@ void ConsoleServices::LogResponse(const engine::ToolkitEvent& event) {
 std::int32_t ConsoleServices::TrophyIdFromName(std::string_view name) {
   static const auto lookup = [] {
     std::unordered_map<std::string_view, std::int32_t> table;
-    for (std::int32_t position = 0; position < static_cast<std::int32_t>(config::kTrophyNames.size()); ++position)
-      table.emplace(config::kTrophyNames[position], position);
+    for (std::size_t position = 0; position < config::kTrophyNames.size(); ++position)
+      table.emplace(config::kTrophyNames[position], static_cast<std::int32_t>(position));
     return table;
   }();
   const auto found = lookup.find(name);
