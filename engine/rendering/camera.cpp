@@ -58,8 +58,12 @@ Vector2 Camera::PixelSize() const {
 }
 
 Vector3 Camera::ViewVector(Vector2 screenPoint) const {
+  return ViewVectorAt((screenPoint - PixelOrigin()) / PixelSize());
+}
+
+Vector3 Camera::ViewVectorAt(Vector2 viewportPoint) const {
   const Vector2 size = PixelSize();
-  const Vector2 fromCentre = (screenPoint - PixelOrigin()) / size * 2.f - 1.f;
+  const Vector2 fromCentre = viewportPoint * 2.f - 1.f;
   const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
   return {fromCentre.x * halfHeight * size.x / size.y, fromCentre.y * halfHeight, 1};
 }
@@ -74,6 +78,11 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
   const Transform& pose = transform();
   return pose.position() + pose.rotation() * (ViewVector(Vector2(screenPoint)) * screenPoint.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+  const Transform& pose = transform();
+  return pose.position() + pose.rotation() * (ViewVectorAt(Vector2(viewportPoint)) * viewportPoint.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -36,6 +36,8 @@ class Camera : public Behaviour {
   [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
   /// The point under the screen point, z in front of the camera along its forward axis.
   [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+  /// As `ScreenToWorldPoint`, with x and y as fractions of the viewport from its bottom left.
+  [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
 
   /// The vertical angle, in degrees.
   float fieldOfView = 60;
@@ -49,6 +51,8 @@ class Camera : public Behaviour {
   [[nodiscard]] Vector2 PixelSize() const;
   /// In the camera's own axes, from its position through a screen point, reaching 1 along its forward axis.
   [[nodiscard]] Vector3 ViewVector(Vector2 screenPoint) const;
+  /// The same, from fractions of the viewport.
+  [[nodiscard]] Vector3 ViewVectorAt(Vector2 viewportPoint) const;
 };
 
 }  // namespace engine
