@@ -1,15 +1,9 @@
 #pragma once
 
-#include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
-
 #include "engine/maths/maths.h"
 
 // 4 by 4 matrices act on column vectors: `a * b` applies b first. `m[column][row]`, as glm stores them.
 namespace engine {
-
-using Vector4 = glm::vec4;
-using Matrix4x4 = glm::mat4;
 
 /// How a graphics device wants a projection that renders into a texture.
 enum class ProjectionConvention {

@@ -35,6 +35,14 @@ void Camera::Describe(TypeInfo& type) {
   type.Field("nearClipPlane", &Camera::nearClipPlane);
   type.Field("farClipPlane", &Camera::farClipPlane);
   type.Field("rect", &Camera::rect);
+  type.Field("depth", &Camera::depth);
+  type.Field("clearFlags", &Camera::clearFlags);
+  type.Field("backgroundColor", &Camera::backgroundColor);
+  type.Field("cullingMask", &Camera::cullingMask);
+  type.Field("renderingPath", &Camera::renderingPath);
+  type.Field("depthTextureMode", &Camera::depthTextureMode);
+  type.Field("allowHDR", &Camera::allowHDR);
+  type.Field("allowMSAA", &Camera::allowMSAA);
 }
 
 Ref<Camera> Camera::main() {
@@ -44,6 +52,50 @@ Ref<Camera> Camera::main() {
     mainCamera = found != cameras.end() ? *found : nullptr;
   }
   return mainCamera;
+}
+
+namespace {
+
+std::int32_t ToPixels(float fraction, std::int32_t screen) {
+  return std::max(static_cast<std::int32_t>(std::floor(fraction * static_cast<float>(screen) + 0.5f)), 1);
+}
+
+}  // namespace
+
+std::int32_t Camera::pixelWidth() const {
+  return ToPixels(rect.width, Screen::resolution().width);
+}
+
+std::int32_t Camera::pixelHeight() const {
+  return ToPixels(rect.height, Screen::resolution().height);
+}
+
+RenderingPath Camera::actualRenderingPath() const {
+  return renderingPath == RenderingPath::UsePlayerSettings ? playerRenderingPath : renderingPath;
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer) {
+  if (buffer) attachments_.push_back({event, buffer});
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer) {
+  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event && a.buffer == buffer; });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event; });
+}
+
+std::vector<Ref<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+  std::vector<Ref<CommandBuffer>> found;
+  for (const Attachment& attachment : attachments_) {
+    if (attachment.event == event && attachment.buffer) found.push_back(attachment.buffer);
+  }
+  return found;
+}
+
+std::int32_t Camera::commandBufferCount() const {
+  return static_cast<std::int32_t>(std::ranges::count_if(attachments_, [](const Attachment& a) { return bool(a.buffer); }));
 }
 
 Vector2 Camera::PixelOrigin() const {

@@ -1,9 +1,13 @@
 #include "engine/rendering/renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 const Register<Renderer> registerRenderer;
+const Register<MeshRenderer> registerMeshRenderer;
+const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer;
 
 std::unique_ptr<Material> CopyOf(Ref<Material> original) {
   if (!original) return nullptr;
@@ -18,6 +22,8 @@ std::unique_ptr<Material> CopyOf(Ref<Material> original) {
 
 void Renderer::Describe(TypeInfo& type) {
   type.Field("materials", &Renderer::sharedMaterials);
+  type.Field("shadowCastingMode", &Renderer::shadowCastingMode);
+  type.Field("receiveShadows", &Renderer::receiveShadows);
 }
 
 Ref<Material> Renderer::material() {
@@ -25,13 +31,33 @@ Ref<Material> Renderer::material() {
   return own.empty() ? nullptr : own.front();
 }
 
+Ref<Material> Renderer::sharedMaterial() const {
+  return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+}
+
 std::vector<Ref<Material>> Renderer::materials() {
   if (ownMaterials_.empty()) {
     for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(CopyOf(shared));
   }
   std::vector<Ref<Material>> own;
+  own.reserve(ownMaterials_.size());
   for (const auto& material : ownMaterials_) own.emplace_back(material.get());
   return own;
+}
+
+void SkinnedMeshRenderer::Describe(TypeInfo& type) {
+  Renderer::Describe(type);
+  type.Field("mesh", &SkinnedMeshRenderer::sharedMesh);
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(std::int32_t index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < weights_.size() ? weights_[static_cast<std::size_t>(index)] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(std::int32_t index, float weight) {
+  if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount()) return;
+  if (weights_.size() <= static_cast<std::size_t>(index)) weights_.resize(static_cast<std::size_t>(index) + 1);
+  weights_[static_cast<std::size_t>(index)] = weight;
 }
 
 }  // namespace engine

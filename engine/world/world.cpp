@@ -15,6 +15,7 @@
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/graphics.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
@@ -74,6 +75,7 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  Graphics::Render();
   Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 
