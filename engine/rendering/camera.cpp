@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/data/fields.h"
+#include "engine/maths/matrix.h"
 #include "engine/data/type_registry.h"
 #include "engine/objects/game_object.h"
 #include "engine/rendering/screen.h"
@@ -130,6 +131,17 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
   const Transform& pose = transform();
   return pose.position() + pose.rotation() * (ViewVector(Vector2(screenPoint)) * screenPoint.z);
+}
+
+float Camera::aspect() const {
+  return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  const Transform& pose = transform();
+  Matrix4x4 flip(1.0f);
+  flip[2][2] = -1;
+  return flip * Inverse(TRS(pose.position(), pose.rotation(), {1, 1, 1}));
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {

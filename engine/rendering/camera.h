@@ -48,6 +48,10 @@ class Camera : public Behaviour {
   /// the nearest pixel (halves up), and at least 1.
   [[nodiscard]] std::int32_t pixelWidth() const;
   [[nodiscard]] std::int32_t pixelHeight() const;
+  /// Pixel width over pixel height.
+  [[nodiscard]] float aspect() const;
+  /// From world space to the camera's own, looking down its -Z as projections expect.
+  [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
   /// The path it renders with: its own, or the player's where it uses the player's settings.
   [[nodiscard]] RenderingPath actualRenderingPath() const;
 
