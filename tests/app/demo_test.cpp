@@ -170,7 +170,7 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 12"});
+               "scenes loaded: 13"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
@@ -275,6 +275,28 @@ TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
   ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
                "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
                "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
+}
+
+TEST(Demo, TheLamplitRoomSwapsFlashesSwaysAndSmiles) {
+  // The highlight swaps the lantern's material for as long as it lasts.
+  ExpectInLog({"13060 info    Lantern, material Brass", "13072 info    Lantern, material Glow",
+               "13082 info    Lantern, material Brass"});
+  // The statue flashes and comes back to its base colour; its pedestal is swapped until the restore.
+  ExpectInLog({"13110 info    Statue, material Stone colour (0.99, 0.21, 0.21)",
+               "13110 info    Pedestal, material Brass", "13140 info    Statue, material Stone colour (1.00, 1.00, 1.00)",
+               "13152 info    Pedestal, material Stone"});
+  // The mirror's chain ends by waking the fade, which makes the player's body smile and then sleeps.
+  ExpectInLog({"13160 info    > busy with Smile (InteractionActivator)", "13190 info    Body, material none colour "
+               "(0.00, 0.00, 0.00), Blink 0.00, Smile 48.33", "13240 info    Body, material none colour (0.00, 0.00, "
+               "0.00), Blink 0.00, Smile 100.00", "13240 info    SmileFade (inactive)"});
+  // The lamp flickers between whole levels; the fern sways from frame to frame.
+  ExpectInLog({"13060 info    Lamp, intensity 2.75", "13061 info    Lamp(Clone) is at (-3.00, 2.00, 3.00)",
+               "13072 info    Lamp, intensity 4.31"});
+  ExpectInLog({"13060 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.185, 0.929, 0.300)",
+               "13072 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.173, 0.940, 0.300)"});
+  // The volumetric beam has its shader, but its camera's renderer is off: nothing volumetric is drawn.
+  EXPECT_THAT(Demo().out, Not(HasSubstr("Volume light")));
+  EXPECT_THAT(Demo().out, Not(HasSubstr("volumetric light shader is missing")));
 }
 
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
