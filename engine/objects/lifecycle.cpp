@@ -20,15 +20,19 @@ struct PendingDestroy {
 /// when no broadcast is under way. The orders lie apart from the behaviours, so that a broadcast
 /// reads nothing but the pointers it calls through.
 struct Receivers {
+  struct Arrival {
+    Behaviour* behaviour;
+    std::uint64_t order;
+  };
+
   std::vector<Behaviour*> behaviours;
   std::vector<std::uint64_t> orders;
   bool hasGaps = false;
-  /// Of the broadcast under way, if any: the entry it is at and the end of its run, and whether a
-  /// receiver was put in since it last looked.
+  /// While a broadcast is under way, receivers put in wait here until the message that put them in
+  /// has returned; `arrived` tells the broadcast to take them in.
   bool broadcasting = false;
-  bool shifted = false;
-  std::size_t cursor = 0;
-  std::size_t end = 0;
+  bool arrived = false;
+  std::vector<Arrival> arrivals;
 };
 
 struct Store {
@@ -51,24 +55,37 @@ void Send(Behaviour& behaviour, void (Behaviour::*message)()) {
   Guard(&behaviour, [&] { (behaviour.*message)(); });
 }
 
+/// Puts the waiting receivers in their places and returns where the broadcast at `cursor` goes on:
+/// those put in behind it wait for the next broadcast, those ahead get this one.
+std::size_t TakeInArrivals(Receivers& list, std::size_t cursor) {
+  for (const Receivers::Arrival& arrival : std::exchange(list.arrivals, {})) {
+    const auto place = std::ranges::lower_bound(list.orders, arrival.order);
+    const auto index = place - list.orders.begin();
+    list.orders.insert(place, arrival.order);
+    list.behaviours.insert(list.behaviours.begin() + index, arrival.behaviour);
+    if (static_cast<std::size_t>(index) <= cursor) ++cursor;
+  }
+  list.arrived = false;
+  return cursor;
+}
+
 template <void (Behaviour::*Message)()>
 void BroadcastTo(Receivers& list) {
-  // A message may add or take out receivers; those it adds behind the cursor wait for the next one.
-  // The run is kept in registers: the list's copy is only read back when a message has moved it.
+  // The run is kept in registers: a message that puts receivers in only raises a flag, and the list
+  // is read back once that message has returned. Nothing but the flag is touched per receiver.
   list.broadcasting = true;
-  Behaviour* const* entries = list.behaviours.data();
-  std::size_t end = list.end = list.behaviours.size();
-  for (std::size_t i = 0; i < end; ++i) {
-    Behaviour* const behaviour = entries[i];
-    if (!behaviour) continue;
-    list.cursor = i;
-    Guard(behaviour, [&] { (behaviour->*Message)(); });
-    if (list.shifted) {
-      list.shifted = false;
-      entries = list.behaviours.data();
-      i = list.cursor;
-      end = list.end;
+  std::size_t i = 0;
+  while (i < list.behaviours.size()) {
+    Behaviour* const* const entries = list.behaviours.data();
+    const std::size_t end = list.behaviours.size();
+    for (; i < end; ++i) {
+      Behaviour* const behaviour = entries[i];
+      if (!behaviour) continue;
+      Guard(behaviour, [&] { (behaviour->*Message)(); });
+      if (list.arrived) break;
     }
+    if (i == end) break;
+    i = TakeInArrivals(list, i) + 1;
   }
   list.broadcasting = false;
 }
@@ -125,18 +142,17 @@ void Lifecycle::UpdateReceiving(Behaviour& behaviour) {
     const bool listed = place != list.orders.end() && *place == behaviour.order_;
     if (!receiving) {
       if (listed) list.behaviours[index] = nullptr;
+      std::erase_if(list.arrivals, [&](const Receivers::Arrival& arrival) { return arrival.behaviour == &behaviour; });
       list.hasGaps = true;
     } else if (listed) {
       list.behaviours[index] = &behaviour;
-    } else {
+    } else if (list.broadcasting) {
       // A broadcast under way still reaches every entry it was to reach, and this one if it lies ahead.
+      list.arrivals.push_back({&behaviour, behaviour.order_});
+      list.arrived = true;
+    } else {
       list.orders.insert(place, behaviour.order_);
       list.behaviours.insert(list.behaviours.begin() + static_cast<std::ptrdiff_t>(index), &behaviour);
-      if (list.broadcasting) {
-        list.shifted = true;
-        ++list.end;
-        if (index <= list.cursor) ++list.cursor;
-      }
     }
   }
 }

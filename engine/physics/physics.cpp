@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,8 +14,21 @@
 namespace engine {
 namespace {
 
-/// By the instance ids of the two colliders, the lower first, which fixes the order of the messages.
-using Contacts = std::map<std::pair<std::int32_t, std::int32_t>, std::pair<Ref<Collider>, Ref<Collider>>>;
+/// Two colliders that touch, the one with the lower instance id first.
+struct Contact {
+  std::pair<std::int32_t, std::int32_t> ids;
+  Ref<Collider> low;
+  Ref<Collider> high;
+};
+/// By the ids of the two colliders, which fixes the order of the messages; each pair once.
+using Contacts = std::vector<Contact>;
+
+bool Holds(const Contacts& contacts, std::pair<std::int32_t, std::int32_t> ids, const Contact** found = nullptr) {
+  const auto place = std::ranges::lower_bound(contacts, ids, {}, &Contact::ids);
+  if (place == contacts.end() || place->ids != ids) return false;
+  if (found) *found = &*place;
+  return true;
+}
 
 /// The active and enabled ones.
 auto& colliders = RunStatic<std::vector<Collider*>>();
@@ -111,7 +123,7 @@ Contacts FindContacts() {
       return;
     }
     const auto [low, high] = std::ranges::minmax(colliders[trigger], colliders[other], {}, &Collider::instanceId);
-    found[{low->instanceId(), high->instanceId()}] = {low, high};
+    found.push_back({{low->instanceId(), high->instanceId()}, low, high});
   };
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   work.metBy.assign(count, kNone);
@@ -135,6 +147,10 @@ Contacts FindContacts() {
       }
     }
   }
+  // Two triggers can meet from both sides.
+  std::ranges::sort(found, {}, &Contact::ids);
+  const auto repeated = std::ranges::unique(found, {}, &Contact::ids);
+  found.erase(repeated.begin(), repeated.end());
   return found;
 }
 
@@ -177,14 +193,14 @@ void Physics::Remove(const Collider& collider) {
 
 void Physics::SendTriggerMessages() {
   const Contacts before = std::exchange(contacts, FindContacts());
-  for (const auto& [ids, pair] : before) {
-    if (!contacts.contains(ids)) SendToBoth(&Behaviour::OnTriggerExit, pair.first, pair.second);
+  for (const Contact& contact : before) {
+    if (!Holds(contacts, contact.ids)) SendToBoth(&Behaviour::OnTriggerExit, contact.low, contact.high);
   }
-  for (const auto& [ids, pair] : contacts) {
+  for (const Contact& contact : contacts) {
     // A reloaded scene brings new colliders with the old ids.
-    const auto earlier = before.find(ids);
-    const bool stayed = earlier != before.end() && earlier->second == pair;
-    SendToBoth(stayed ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter, pair.first, pair.second);
+    const Contact* earlier = nullptr;
+    const bool stayed = Holds(before, contact.ids, &earlier) && earlier->low == contact.low && earlier->high == contact.high;
+    SendToBoth(stayed ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter, contact.low, contact.high);
   }
 }
 

@@ -49,6 +49,34 @@ TEST_F(ObjectLifecycle, UpdatesKeepTheOrderOfCreationThroughSwitchingOffAndOn) {
   EXPECT_THAT(Probe::Take(), ElementsAre("B.OnEnable", "A.Update", "B.Update", "C.Update"));
 }
 
+TEST_F(ObjectLifecycle, OneSwitchedOnBehindTheUpdatesWaitsAndOneSwitchedOnAndOffGetsNone) {
+  const auto a = Spawn<Probe>("A");
+  const auto b = Spawn<Probe>("B");
+  const auto c = Spawn<Probe>("C");
+  const auto d = Spawn<Probe>("D");
+  Step();
+  a->SetEnabled(false);
+  d->SetEnabled(false);
+  Step();
+  Probe::Take();
+
+  // During B's update A comes back behind it and D comes and goes ahead of it; C is taken out and
+  // put back, keeping its place.
+  b->on["Update"] = [=] {
+    a->SetEnabled(true);
+    d->SetEnabled(true);
+    d->SetEnabled(false);
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+  };
+  Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("B.Update", "A.OnEnable", "D.OnEnable", "D.OnDisable", "C.OnDisable",
+                                         "C.OnEnable", "C.Update"));
+  b->on.clear();
+  Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("A.Update", "B.Update", "C.Update"));
+}
+
 TEST_F(ObjectLifecycle, DelayedDestroyWaitsOnScaledTime) {
   const auto probe = Spawn<Probe>();
   Destroy(probe, 0.5f);
