@@ -13,6 +13,7 @@
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/rendering/graphics.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 
@@ -242,6 +243,11 @@ void LogGuiLabels() {
   }
 }
 
+/// Logs the record of the frame's rendering step.
+void LogRenderRecord() {
+  for (const std::string& line : engine::Graphics::lastFrame().Lines()) engine::Log::Info("{}", line);
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
@@ -261,6 +267,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
       } else if (action == "gui") {
         script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
+      } else if (action == "render") {
+        script.actions_.emplace(frame, Action{false, LogRenderRecord, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }

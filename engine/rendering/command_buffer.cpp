@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RenderTarget::RenderTarget(Ref<RenderTexture> texture) : kind(Kind::Texture), texture(texture) {}
+RenderTarget::RenderTarget(Ref<Texture> texture) : kind(Kind::Texture), texture(texture) {}
 
 Ref<CommandBuffer> CommandBuffer::Create(std::string name) {
   return CreateAsset<CommandBuffer>(std::move(name));

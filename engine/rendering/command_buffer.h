@@ -14,6 +14,7 @@ class Material;
 class Mesh;
 class Renderer;
 class RenderTexture;
+class Texture;
 class TypeInfo;
 
 /// Where a camera runs a command buffer, numbered as the platform numbers them.
@@ -65,12 +66,12 @@ struct RenderTarget {
 
   RenderTarget() = default;
   RenderTarget(Kind kind) : kind(kind) {}
-  RenderTarget(Ref<RenderTexture> texture);
+  RenderTarget(Ref<Texture> texture);
 
   bool operator==(const RenderTarget&) const = default;
 
   Kind kind = Kind::None;
-  Ref<RenderTexture> texture;
+  Ref<Texture> texture;
 };
 
 /// Clears the flagged buffers of the current target.

@@ -68,6 +68,19 @@ void Text::Describe(TypeInfo& type) {
 void StyledText::Describe(TypeInfo& type) {
   Graphic::Describe(type);
   type.Field("text", &StyledText::text);
+  type.Field("fontMaterial", &StyledText::fontSharedMaterial);
+}
+
+Ref<Material> StyledText::fontMaterial() {
+  if (!ownMaterial_) {
+    ownMaterial_ = std::make_unique<Material>();
+    if (fontSharedMaterial) {
+      ownMaterial_->SetName(fontSharedMaterial->name());
+      TypeInfo::Find(typeid(Material))->Copy(*fontSharedMaterial, *ownMaterial_, {});
+      ownMaterial_->CopyPropertiesFrom(*fontSharedMaterial);
+    }
+  }
+  return ownMaterial_.get();
 }
 
 }  // namespace engine::ui

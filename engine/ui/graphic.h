@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -73,7 +74,15 @@ class StyledText : public Graphic {
  public:
   static void Describe(TypeInfo& type);
 
+  /// The text's own copy of `fontSharedMaterial`, made at the first call and kept with the text; a
+  /// plain material when it has none.
+  [[nodiscard]] Ref<Material> fontMaterial();
+
   std::string text;
+  Ref<Material> fontSharedMaterial;
+
+ private:
+  std::unique_ptr<Material> ownMaterial_;
 };
 
 }  // namespace engine::ui
