@@ -13,6 +13,12 @@ float FadeFactor(float elapsed, float duration) {
   return duration > 0 ? elapsed / duration : 1;
 }
 
+/// Both fades end a frame alike: off once past their length, and one frame further on.
+void EndFadeFrame(engine::GameObject& object, float duration, float& elapsed) {
+  if (duration < elapsed) object.SetActive(false);
+  elapsed += engine::Time::deltaTime();
+}
+
 }  // namespace
 
 engine::Ref<engine::SkinnedMeshRenderer> FindFadedRenderer(engine::Ref<engine::GameObject> source) {
@@ -41,8 +47,7 @@ void BlendShapeFader::Update() {
   for (std::size_t i = 0; i < startWeights_.size(); ++i) {
     renderer_->SetBlendShapeWeight(static_cast<std::int32_t>(i), engine::Lerp(startWeights_[i], 0, factor));
   }
-  if (duration < elapsed_) gameObject().SetActive(false);
-  elapsed_ += engine::Time::deltaTime();
+  EndFadeFrame(gameObject(), duration, elapsed_);
 }
 
 void BlendShapeFadeByName::Describe(engine::TypeInfo& type) {
@@ -72,8 +77,7 @@ void BlendShapeFadeByName::Start() {
 void BlendShapeFadeByName::Update() {
   const float weight = engine::Lerp(startWeight_, targetWeight, FadeFactor(elapsed_, duration));
   if (renderer_ && shapeIndex_ >= 0) renderer_->SetBlendShapeWeight(shapeIndex_, weight);
-  if (duration < elapsed_) gameObject().SetActive(false);
-  elapsed_ += engine::Time::deltaTime();
+  EndFadeFrame(gameObject(), duration, elapsed_);
 }
 
 void CustomBlendSystem::Describe(engine::TypeInfo& /*type*/) {}

@@ -258,7 +258,7 @@ void VolumetricLight::RecordDraw(Ref<VolumetricLightRenderer> renderer, bool sha
   const Ref<engine::CommandBuffer> buffer = shadowed ? lightBuffer_ : renderer->SharedBuffer();
   if (shadowed) {
     buffer->SetGlobalTexture(Id(names::kShadowMap), engine::RenderTarget::Kind::CurrentActive);
-    buffer->SetRenderTarget(renderer->CurrentLightBuffer());
+    buffer->SetRenderTarget(engine::RenderTarget(renderer->CurrentLightBuffer()));
   }
   buffer->DrawMesh(mesh, world, material_, 0, pass);
   lightRecorded_.Raise(renderer, this, buffer, viewProjection);
@@ -266,6 +266,6 @@ void VolumetricLight::RecordDraw(Ref<VolumetricLightRenderer> renderer, bool sha
 
 void VolumetricLight::RecordBlit(Ref<VolumetricLightRenderer> renderer, bool shadowed, const Matrix4x4& viewProjection) {
   const Ref<engine::CommandBuffer> buffer = shadowed ? lightBuffer_ : renderer->SharedBuffer();
-  buffer->Blit({}, renderer->CurrentLightBuffer(), material_, kDirectionalPass);
+  buffer->Blit({}, engine::RenderTarget(renderer->CurrentLightBuffer()), material_, kDirectionalPass);
   lightRecorded_.Raise(renderer, this, buffer, viewProjection);
 }

@@ -121,14 +121,14 @@ void VolumetricLightRenderer::PrepareFrame() {
   const bool lowEnd = engine::SystemInfo::graphicsShaderLevel <= kLowEndShaderLevel;
   Ref<RenderTexture> target = fullLight;
   if (bufferResolution == VolumetricResolution::Quarter || bufferResolution == VolumetricResolution::Half) {
-    sharedBuffer->Blit({}, halfDepth, blurMaterial, lowEnd ? kLowEndHalfDepthPass : kHalfDepthPass);
+    sharedBuffer->Blit({}, engine::RenderTarget(halfDepth), blurMaterial, lowEnd ? kLowEndHalfDepthPass : kHalfDepthPass);
     target = halfLight;
   }
   if (bufferResolution == VolumetricResolution::Quarter) {
-    sharedBuffer->Blit({}, quarterDepth, blurMaterial, lowEnd ? kLowEndQuarterDepthPass : kQuarterDepthPass);
+    sharedBuffer->Blit({}, engine::RenderTarget(quarterDepth), blurMaterial, lowEnd ? kLowEndQuarterDepthPass : kQuarterDepthPass);
     target = quarterLight;
   }
-  sharedBuffer->SetRenderTarget(target);
+  sharedBuffer->SetRenderTarget(engine::RenderTarget(target));
   sharedBuffer->ClearRenderTarget(false, true, {0, 0, 0, 1});
 
   BindBlurTextures();

@@ -393,7 +393,8 @@ TEST_F(VolumetricTest, ComposeBlursWithOneTemporaryAndAddsTheFullTexture) {
     for (const RenderEvent* blit : frame.Of(RenderEvent::Kind::Blit)) {
       const auto name = [&](const RenderTarget& t) {
         if (t == effect->destination) return std::string("image");
-        return t.texture->temporary ? std::string("temp") : t.texture->name();
+        const auto* texture = dynamic_cast<const RenderTexture*>(t.texture.Get());
+        return texture && texture->temporary ? std::string("temp") : t.texture->name();
       };
       seen.push_back(fmt::format("{}>{} {}", name(blit->source), name(blit->destination), blit->pass));
     }
