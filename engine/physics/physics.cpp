@@ -149,8 +149,9 @@ Contacts FindContacts() {
   }
   // Two triggers can meet from both sides.
   std::ranges::sort(found, {}, &Contact::ids);
-  const auto repeated = std::ranges::unique(found, {}, &Contact::ids);
-  found.erase(repeated.begin(), repeated.end());
+  // Not std::ranges::unique: its result does not compile with clang over this standard library.
+  const auto sameIds = [](const Contact& a, const Contact& b) { return a.ids == b.ids; };
+  found.erase(std::unique(found.begin(), found.end(), sameIds), found.end());
   return found;
 }
 
