@@ -27,7 +27,8 @@ constexpr std::array<std::uint8_t, 256> kPermutation = {
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
 int Hash(int x, int y) {
-  return kPermutation[(kPermutation[x & 255] + y) & 255];
+  const int inner = kPermutation[static_cast<std::size_t>(x & 255)];
+  return kPermutation[static_cast<std::size_t>((inner + y) & 255)];
 }
 
 /// The dot product of the offset with one of the four diagonal gradients (±1, ±1).

@@ -70,22 +70,22 @@ TEST_F(BlendShapeFadesTest, FadeByNameDrivesTheLastShapeOfItsNameOnTheOwnRendere
       {"navigator's body, faded in", true, "Blink", 100, {30, 50, 100}},
       {"no such shape: nothing written", false, "Frown", 100, {30, 50, 60}},
   };
-  for (const auto& [what, navigatorOnly, name, target, expected] : cases) {
+  for (const Case& c : cases) {
     const auto body = Face("Body", {"Blink", "Smile", "Blink"}, {30, 50, 60});
-    const auto source = navigatorOnly ? GameObject::Create("Player") : Ref<GameObject>(&body->gameObject());
+    const auto source = c.navigatorOnly ? GameObject::Create("Player") : Ref<GameObject>(&body->gameObject());
     const auto decoy = Face("Decoy", {"Blink", "Smile", "Blink"}, {30, 50, 60});
     source->AddComponent<CharacterNavigator>(
-        [&](CharacterNavigator& n) { n.bodyRenderer = navigatorOnly ? body : decoy; });
+        [&](CharacterNavigator& n) { n.bodyRenderer = c.navigatorOnly ? body : decoy; });
     const auto fade = Spawn<BlendShapeFadeByName>("Fade", [&](BlendShapeFadeByName& f) {
       f.sourceObject = source;
-      f.blendShapeName = name;
-      f.targetWeight = target;
+      f.blendShapeName = c.name;
+      f.targetWeight = c.target;
       f.duration = 0.25f;
     });
     StepSeconds(0.5f);
-    EXPECT_EQ(Weights(*body), expected) << what;
-    EXPECT_EQ(Weights(*decoy), (std::vector<float>{30, 50, 60})) << what;
-    EXPECT_FALSE(fade->gameObject().activeSelf()) << what;
+    EXPECT_EQ(Weights(*body), c.expected) << c.what;
+    EXPECT_EQ(Weights(*decoy), (std::vector<float>{30, 50, 60})) << c.what;
+    EXPECT_FALSE(fade->gameObject().activeSelf()) << c.what;
     TakeUnhandledErrors();
   }
   EXPECT_EQ(log.Count("has no blend shape \"Frown\""), 1);
