@@ -57,6 +57,19 @@ void TraceSelection(Ref<HighlightTargetBase> item) {
   Log::Info("> selected {}", item ? item->name() : "nothing");
 }
 
+void TraceReveal(const bool& held) {
+  Log::Info("> reveal {}", held ? "held" : "released");
+}
+
+/// The item panel raises its hint every frame; only a change is news.
+auto& lastHint = engine::RunStatic<Ref<engine::GameObject>>();
+
+void TraceAnimatorTarget(const AnimatorTargetEvent& event) {
+  if (event.target == lastHint) return;
+  lastHint = event.target;
+  Log::Info("> hint on {}", event.target ? event.target->name() : "nothing");
+}
+
 }  // namespace
 
 void StartEventTrace() {
@@ -67,4 +80,6 @@ void StartEventTrace() {
   EventBus<OnRevealableAdded>::AddListener(TraceNearby);
   EventBus<OnSceneChangeRequest>::AddListener(TraceSceneRequest);
   EventBus<OnSelectUiObject>::AddListener(TraceSelection);
+  EventBus<OnRevealHeld>::AddListener(TraceReveal);
+  EventBus<OnAnimatorTarget>::AddListener(TraceAnimatorTarget);
 }

@@ -8,14 +8,17 @@
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
-#include "engine/social/social.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/rendering/graphics.h"
+#include "engine/rendering/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/social/social.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace {
 
@@ -105,6 +108,23 @@ std::function<void()> KeyAction(const Words& words, const std::string& motion, e
   Unknown(words, "motion", motion);
 }
 
+std::function<void()> ParsePadAction(Words& words) {
+  const int pad = words.NextNumber(1, engine::kPads);
+  const std::string motion = words.Next("connect, disconnect, axis, down or up");
+  if (motion == "connect") return [pad] { InputDevice::ConnectPad(pad); };
+  if (motion == "disconnect") return [pad] { InputDevice::DisconnectPad(pad); };
+  if (motion == "axis") {
+    const int axis = words.NextNumber(0, engine::kPadAxes - 1);
+    return [pad, axis, value = words.NextNumber(-1.0f, 1.0f)] { InputDevice::SetPadAxis(pad, axis, value); };
+  }
+  if (motion == "down" || motion == "up") {
+    const int button = words.NextNumber(0, engine::kPadButtons - 1);
+    if (motion == "down") return [pad, button] { InputDevice::PressPadButton(pad, button); };
+    return [pad, button] { InputDevice::ReleasePadButton(pad, button); };
+  }
+  Unknown(words, "pad motion", motion);
+}
+
 std::function<void()> ParseDeviceAction(const std::string& action, Words& words) {
   if (action == "key") {
     const std::string motion = words.Next("down or up");
@@ -150,6 +170,19 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
   }
+  if (action == "screen") {
+    const int width = words.NextNumber(1, 16384);
+    return [width, height = words.NextNumber(1, 16384)] { engine::Screen::SetResolution({width, height}); };
+  }
+  if (action == "platform") {
+    const std::string name = words.Next("a platform");
+    const auto found = std::ranges::find(engine::kPlatformNames, name);
+    if (found == std::end(engine::kPlatformNames)) Unknown(words, "platform", name);
+    return [platform = static_cast<engine::Platform>(found - std::begin(engine::kPlatformNames))] {
+      engine::Application::platform = platform;
+    };
+  }
+  if (action == "pad") return ParsePadAction(words);
   if (action == "wait") return [] {};
   Unknown(words, "action", action);
 }
@@ -211,6 +244,23 @@ void ShowAnimator(const std::string& name, engine::Animator& animator) {
                     animator.speed, fmt::format("{}", fmt::join(values, ", ")));
 }
 
+std::string Escaped(std::string_view text);
+
+/// The colour of an interface graphic, with its text if it is one, and a group's alpha.
+void ShowInterface(const std::string& name, const engine::GameObject& object) {
+  if (const auto graphic = object.GetComponent<engine::ui::Graphic>()) {
+    const engine::Color c = graphic->color;
+    std::string text;
+    if (const auto label = graphic.As<engine::ui::Text>())
+      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
+                      text);
+  }
+  if (const auto group = object.GetComponent<engine::ui::CanvasGroup>()) {
+    engine::Log::Info("{}'s group has alpha {:.2f}", name, group->alpha);
+  }
+}
+
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
     const auto object = engine::FindObjectByName(name);
@@ -219,6 +269,7 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
     if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
+    ShowInterface(name, *object);
   };
 }
 

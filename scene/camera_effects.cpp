@@ -122,12 +122,17 @@ void CameraCommandBufferEffect::RecordSilhouettes() {
 void CameraCommandBufferEffect::RecordObject(engine::GameObject& object) {
   engine::Ref<engine::Renderer> renderer;
   engine::Ref<engine::Mesh> mesh;
-  if (const auto meshRenderer = object.GetComponent<engine::MeshRenderer>()) {
+  // One search finds the renderer; only a skinned one first needs a second, for a mesh renderer after it.
+  const auto first = object.GetComponent<engine::Renderer>();
+  if (!first) return;
+  const auto meshRenderer = first.As<engine::MeshRenderer>() ? first.As<engine::MeshRenderer>()
+                                                             : object.GetComponent<engine::MeshRenderer>();
+  if (meshRenderer) {
     const auto filter = object.GetComponent<engine::MeshFilter>();
     if (!filter) return;
     renderer = meshRenderer;
     mesh = filter->sharedMesh;
-  } else if (const auto skinned = object.GetComponent<engine::SkinnedMeshRenderer>()) {
+  } else if (const auto skinned = first.As<engine::SkinnedMeshRenderer>()) {
     renderer = skinned;
     mesh = skinned->sharedMesh;
   } else {

@@ -209,3 +209,20 @@ inline constexpr std::string_view kBakeDoneLine = "Bake done at frame ";
 inline constexpr std::string_view kBakersMissingLine = "has no texture baker on its target or no mesh baker below it";
 
 }  // namespace config
+
+// Interface helpers.
+namespace config {
+
+/// The alpha above which a pixel of an image with `UiHighlightHelper` takes the pointer.
+inline constexpr float kHitAreaAlphaThreshold = 0.005f;
+inline constexpr std::string_view kNoOwnImageLine = "leaves the hit area as it is: its object has no image";
+/// `TimedCanvasFade` holds its delay within this many seconds.
+inline constexpr float kLongestFadeDelay = 1e7f;
+/// `TextPhaseCycler`'s rhythm, in seconds of game time, the starts of its second and third phases, and
+/// their texts.
+inline constexpr float kTextPhaseCycle = 1.5f;
+inline constexpr float kSecondTextPhaseAt = 0.5f;
+inline constexpr float kThirdTextPhaseAt = 1.0f;
+inline constexpr std::array<std::string_view, 3> kTextPhases = {"Loading.", "Loading..", "Loading..."};
+
+}  // namespace config

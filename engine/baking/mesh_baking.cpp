@@ -6,6 +6,7 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/objects/game_object.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ bool MeshBaker::AddDeleteGameObjects(const std::vector<Ref<GameObject>>& add,
 
 void MeshBaker::Apply() {
   calls.emplace_back("Apply");
+  Log::Info("{} combined {} objects", name(), combined.size());
 }
 
 }  // namespace engine

@@ -46,6 +46,14 @@ void Camera::Describe(TypeInfo& type) {
   type.Field("allowMSAA", &Camera::allowMSAA);
 }
 
+void Camera::OnEnable() {
+  enabled_.push_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase(enabled_, Ref<Camera>(this));
+}
+
 Ref<Camera> Camera::main() {
   if (!CanBeMain(mainCamera)) {
     const std::vector<Ref<Camera>> cameras = FindObjectsOfType<Camera>();
@@ -57,8 +65,10 @@ Ref<Camera> Camera::main() {
 
 namespace {
 
+/// Clamped before the conversion, so that no viewport of the scene data overflows; NaN gives 1.
 std::int32_t ToPixels(float fraction, std::int32_t screen) {
-  return std::max(static_cast<std::int32_t>(std::floor(fraction * static_cast<float>(screen) + 0.5f)), 1);
+  constexpr float kLargest = 1 << 24;
+  return static_cast<std::int32_t>(Clamp(std::floor(fraction * static_cast<float>(screen) + 0.5f), 1, kLargest));
 }
 
 }  // namespace

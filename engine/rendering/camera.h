@@ -41,6 +41,8 @@ class Camera : public Behaviour {
   [[nodiscard]] static Ref<Camera> main();
   /// The camera being rendered, while it is; none outside the rendering step.
   [[nodiscard]] static Ref<Camera> current() { return current_; }
+  /// The enabled cameras on active objects, in the order they were enabled.
+  [[nodiscard]] static const std::vector<Ref<Camera>>& enabledCameras() { return enabled_; }
   /// The rendering path of "use the player's settings".
   static inline RenderingPath& playerRenderingPath = RunStatic(RenderingPath::Forward);
 
@@ -109,7 +111,11 @@ class Camera : public Behaviour {
   /// The same, from fractions of the viewport.
   [[nodiscard]] Vector3 ViewVectorAt(Vector2 viewportPoint) const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   static inline auto& current_ = RunStatic<Ref<Camera>>();
+  static inline auto& enabled_ = RunStatic<std::vector<Ref<Camera>>>();
   std::vector<Attachment> attachments_;
 };
 

@@ -130,7 +130,10 @@ std::string ShowEvent(std::int32_t event, bool light) {
 std::string Describe(const RenderTarget& target) {
   switch (target.kind) {
     case RenderTarget::Kind::None: return "none";
-    case RenderTarget::Kind::Texture: return NameOf(target.texture.Get());
+    case RenderTarget::Kind::Texture: {
+      const Texture* texture = target.texture.Get();
+      return texture ? fmt::format("{} {}x{}", texture->name(), texture->width, texture->height) : NameOf(texture);
+    }
     case RenderTarget::Kind::CurrentActive: return "the current target";
     case RenderTarget::Kind::CameraTarget: return "the camera target";
     case RenderTarget::Kind::CameraDepth: return "the camera depth";
@@ -226,10 +229,7 @@ void Graphics::Blit(Ref<RenderTexture> source, Ref<RenderTexture> destination, R
 }
 
 void Graphics::Render() {
-  std::vector<Ref<Camera>> cameras;
-  for (const Ref<Camera>& camera : FindObjectsOfType<Camera>()) {
-    if (camera->enabled()) cameras.push_back(camera);
-  }
+  std::vector<Ref<Camera>> cameras = Camera::enabledCameras();
   std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
   for (const Ref<Camera>& camera : cameras) {
     if (Camera* live = camera.Get(); live && live->isActiveAndEnabled()) RenderCamera(*live);
@@ -238,7 +238,9 @@ void Graphics::Render() {
   all.pending.frame = Time::frameCount();
   all.pending.liveRenderTextures = RenderTexture::liveCount();
   all.pending.temporaries = RenderTexture::temporariesInUse();
-  all.last = std::exchange(all.pending, {});
+  // The pending record keeps its room for the next frame.
+  std::swap(all.last, all.pending);
+  all.pending.events.clear();
 }
 
 void Graphics::RenderCamera(Camera& camera) {
@@ -265,8 +267,9 @@ void Graphics::RenderCamera(Camera& camera) {
 }
 
 void Graphics::RunLightBuffers(Camera& camera) {
-  for (const Ref<Light>& light : FindObjectsOfType<Light>()) {
-    if (!light->isActiveAndEnabled() || light->shadows == LightShadows::None) continue;
+  const std::vector<Ref<Light>> lights = Light::enabledLights();
+  for (const Ref<Light>& light : lights) {
+    if (!light || !light->isActiveAndEnabled() || light->shadows == LightShadows::None) continue;
     for (const LightEvent event : {LightEvent::AfterShadowMap, LightEvent::BeforeScreenspaceMask}) {
       for (const Ref<CommandBuffer>& buffer : light->GetCommandBuffers(event)) {
         state().current = RenderTarget(light->shadowMap());

@@ -31,6 +31,18 @@ void Light::Describe(TypeInfo& type) {
   type.Field("cookie", &Light::cookie);
 }
 
+void Light::OnEnable() {
+  enabled_.push_back(this);
+}
+
+void Light::OnDisable() {
+  std::erase(enabled_, Ref<Light>(this));
+}
+
+void Light::OnDestroy() {
+  DestroyImmediate(shadowMap_);
+}
+
 void Light::AddCommandBuffer(LightEvent event, Ref<CommandBuffer> buffer) {
   if (buffer) attachments_.push_back({event, buffer});
 }

@@ -5,6 +5,7 @@
 
 #include "engine/objects/behaviour.h"
 #include "engine/rendering/command_buffer.h"
+#include "engine/runtime/run_static.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ class Light : public Behaviour {
   [[nodiscard]] std::int32_t commandBufferCount() const;
   /// What its shadows are drawn into, made when it is first asked for and kept with the light.
   [[nodiscard]] Ref<RenderTexture> shadowMap();
+  /// The enabled lights on active objects, in the order they were enabled.
+  [[nodiscard]] static const std::vector<Ref<Light>>& enabledLights() { return enabled_; }
 
   LightType type = LightType::Point;
   Color color;
@@ -42,6 +45,12 @@ class Light : public Behaviour {
   Ref<Texture> cookie;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  static inline auto& enabled_ = RunStatic<std::vector<Ref<Light>>>();
+
   struct Attachment {
     LightEvent event;
     Ref<CommandBuffer> buffer;

@@ -39,10 +39,15 @@ Ref<Material> Material::Create(Ref<Shader> shader) {
 }
 
 Ref<Material> Material::CreateCopy(const Material& other) {
-  const Ref<Material> material = CreateAsset<Material>(other.name());
-  TypeInfo::Find(typeid(Material))->Copy(other, *material, {});
-  material->CopyPropertiesFrom(other);
-  return material;
+  return &static_cast<Material&>(detail::AdoptAsset(CopyOf(other)));
+}
+
+std::unique_ptr<Material> CopyOf(const Material& original) {
+  auto copy = std::make_unique<Material>();
+  copy->SetName(original.name());
+  TypeInfo::Find(typeid(Material))->Copy(original, *copy, {});
+  copy->CopyPropertiesFrom(original);
+  return copy;
 }
 
 Color Material::GetColor(std::int32_t property) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,5 +107,8 @@ class Material : public Object {
   PropertyBag properties_;
   std::int32_t currentPass_ = 0;
 };
+
+/// A copy of the material that belongs to its caller, named as it is: shader, fields, properties, keywords.
+[[nodiscard]] std::unique_ptr<Material> CopyOf(const Material& original);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Material;
 class TypeInfo;
 
 /// The colour-grading settings that the post-processing stack builds its grading from.
@@ -51,12 +52,20 @@ class PostProcessingProfile : public Object {
   ColorGradingModel colorGrading;
 };
 
-/// The post-processing stack on a camera: it draws its profile's effects.
+/// The post-processing stack on a camera: a final image effect that draws its profile's grading over the
+/// image, with a material of its own that carries the grading's contrast; without a profile, a copy.
 class PostProcessingBehaviour : public Behaviour {
  public:
   static void Describe(TypeInfo& type);
 
   Ref<PostProcessingProfile> profile;
+
+ private:
+  ImageEffect imageEffect() const override { return ImageEffect::Final; }
+  void OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
+  void OnDestroy() override;
+
+  Ref<Material> material_;
 };
 
 }  // namespace engine

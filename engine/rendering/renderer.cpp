@@ -12,14 +12,6 @@ const Register<MeshRenderer> registerMeshRenderer;
 const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer;
 const Register<ParticleSystemRenderer> registerParticleSystemRenderer;
 
-std::unique_ptr<Material> CopyOf(Ref<Material> original) {
-  if (!original) return nullptr;
-  auto copy = std::make_unique<Material>();
-  copy->SetName(original->name());
-  TypeInfo::Find(typeid(Material))->Copy(*original, *copy, {});
-  copy->CopyPropertiesFrom(*original);
-  return copy;
-}
 
 }  // namespace
 
@@ -42,7 +34,7 @@ std::vector<Ref<Material>> Renderer::materials() {
   if (!madeOwn_) {
     madeOwn_ = true;
     for (const Ref<Material>& shared : sharedMaterials) {
-      ownMaterials_.push_back(CopyOf(shared));
+      ownMaterials_.push_back(shared ? CopyOf(*shared) : nullptr);
       own_.emplace_back(ownMaterials_.back().get());
     }
   }

@@ -52,8 +52,7 @@ std::int32_t Shader::PropertyToId(std::string_view name) {
 
 const std::string& Shader::PropertyName(std::int32_t id) {
   static const std::string none;
-  const auto index = static_cast<std::size_t>(id);
-  return id >= 0 && index < propertyNames.size() ? propertyNames[index] : none;
+  return id >= 0 && static_cast<std::size_t>(id) < propertyNames.size() ? propertyNames[static_cast<std::size_t>(id)] : none;
 }
 
 void Shader::SetGlobalFloat(std::int32_t property, float value) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/config.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
@@ -75,6 +76,7 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  audio::Runtime::Advance(seconds);
   Graphics::Render();
   Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);

@@ -1,5 +1,7 @@
 #include "engine/rendering/graphics.h"
 
+#include <limits>
+
 #include "engine/rendering/camera.h"
 #include "engine/rendering/light.h"
 #include "engine/rendering/mesh.h"
@@ -68,6 +70,7 @@ TEST_F(RenderResourcesTest, CameraPixelSizeRoundsTheViewportOfTheScreen) {
       {{2436, 1125}, {0.0895f, 0, 0.821f, 1}, 2000, 1125},
       {{101, 51}, {0, 0, 0.5f, 0.5f}, 51, 26},
       {{100, 100}, {0, 0, 0, 0}, 1, 1},
+      {{100, 100}, {0, 0, 1e30f, std::numeric_limits<float>::quiet_NaN()}, 1 << 24, 1},
   };
   const auto camera = Spawn<engine::Camera>();
   for (const Case& c : cases) {
