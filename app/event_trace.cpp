@@ -62,6 +62,19 @@ void TracePresence(std::string status) {
   Log::Info("> presence {}", status);
 }
 
+void TraceReveal(const bool& held) {
+  Log::Info("> reveal {}", held ? "held" : "released");
+}
+
+/// The item panel raises its hint every frame; only a change is news.
+auto& lastHint = engine::RunStatic<Ref<engine::GameObject>>();
+
+void TraceAnimatorTarget(const AnimatorTargetEvent& event) {
+  if (event.target == lastHint) return;
+  lastHint = event.target;
+  Log::Info("> hint on {}", event.target ? event.target->name() : "nothing");
+}
+
 }  // namespace
 
 void StartEventTrace() {
@@ -73,4 +86,6 @@ void StartEventTrace() {
   EventBus<OnSceneChangeRequest>::AddListener(TraceSceneRequest);
   EventBus<OnSelectUiObject>::AddListener(TraceSelection);
   PrefsFacade::presenceStatusSet.Add(&TracePresence);
+  EventBus<OnRevealHeld>::AddListener(TraceReveal);
+  EventBus<OnAnimatorTarget>::AddListener(TraceAnimatorTarget);
 }

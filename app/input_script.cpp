@@ -8,13 +8,17 @@
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
-#include "engine/social/social.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/rendering/graphics.h"
+#include "engine/rendering/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/social/social.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace {
 
@@ -166,6 +170,10 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
   }
+  if (action == "screen") {
+    const int width = words.NextNumber(1, 16384);
+    return [width, height = words.NextNumber(1, 16384)] { engine::Screen::SetResolution({width, height}); };
+  }
   if (action == "platform") {
     const std::string name = words.Next("a platform");
     const auto found = std::ranges::find(engine::kPlatformNames, name);
@@ -236,6 +244,23 @@ void ShowAnimator(const std::string& name, engine::Animator& animator) {
                     animator.speed, fmt::format("{}", fmt::join(values, ", ")));
 }
 
+std::string Escaped(std::string_view text);
+
+/// The colour of an interface graphic, with its text if it is one, and a group's alpha.
+void ShowInterface(const std::string& name, const engine::GameObject& object) {
+  if (const auto graphic = object.GetComponent<engine::ui::Graphic>()) {
+    const engine::Color c = graphic->color;
+    std::string text;
+    if (const auto label = graphic.As<engine::ui::Text>())
+      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
+                      text);
+  }
+  if (const auto group = object.GetComponent<engine::ui::CanvasGroup>()) {
+    engine::Log::Info("{}'s group has alpha {:.2f}", name, group->alpha);
+  }
+}
+
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
     const auto object = engine::FindObjectByName(name);
@@ -244,6 +269,7 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
     if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
+    ShowInterface(name, *object);
   };
 }
 
@@ -268,6 +294,11 @@ void LogGuiLabels() {
   }
 }
 
+/// Logs the record of the frame's rendering step.
+void LogRenderRecord() {
+  for (const std::string& line : engine::Graphics::lastFrame().Lines()) engine::Log::Info("{}", line);
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
@@ -287,6 +318,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
       } else if (action == "gui") {
         script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
+      } else if (action == "render") {
+        script.actions_.emplace(frame, Action{false, LogRenderRecord, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }

@@ -1,5 +1,11 @@
 #include "frontend/startup_screens.h"
 
+#include <fmt/format.h>
+
+#include "core/global_game_state.h"
+#include "core/persistence/controls_options_settings.h"
+#include "core/persistence/save_game_writer.h"
+#include "core/platform_input.h"
 #include "frontend/config.h"
 #include "frontend/scene_transitions.h"
 
@@ -7,6 +13,7 @@ namespace {
 
 const engine::Register<ShaderWarmupLoader> registerShaderWarmupLoader;
 const engine::Register<DelayedSceneLoad> registerDelayedSceneLoad;
+const engine::Register<BrightnessCalibrationScreen> registerBrightnessCalibrationScreen;
 
 void StartDelayedLoad(engine::Behaviour& host) {
   host.StartCoroutine(LoadSceneRoutine(
@@ -48,4 +55,50 @@ void DelayedSceneLoad::Update() {
   if (++frameCounter != config::kDelayedLoadFrame) return;
   engine::Log::Error("Start-up screen waiting");
   StartDelayedLoad(*this);
+}
+
+void BrightnessCalibrationScreen::Describe(engine::TypeInfo& type) {
+  type.Field("valueText", &BrightnessCalibrationScreen::valueText);
+  type.Field("confirmInput", &BrightnessCalibrationScreen::confirmInput);
+  type.Field("adjustInput", &BrightnessCalibrationScreen::adjustInput);
+  type.Field("slider", &BrightnessCalibrationScreen::slider);
+  type.Field("adjustSpeed", &BrightnessCalibrationScreen::adjustSpeed);
+  type.Operation("Confirm", &BrightnessCalibrationScreen::Confirm);
+}
+
+void BrightnessCalibrationScreen::Start() {
+  targetScene = config::kMainMenuSceneName;
+  ControlsOptionsSettings::LoadAndApply();
+  record = ControlsOptionsSettings::Current;
+  engine::Log::Info("Brightness screen: the record holds brightness {}, the slider {} in {} to {}",
+                    record->brightness, slider->value(), slider->minValue, slider->maxValue);
+  slider->SetValue(ControlsOptionsSettings::Brightness);
+  if (!ControlsOptionsSettings::FirstRun) Confirm();
+}
+
+void BrightnessCalibrationScreen::Update() {
+  // Inputs the scene leaves out read as on a platform without them: not pressed and 0.
+  if (confirmInput && confirmInput->GetButtonDown()) Confirm();
+  const float step = engine::Time::deltaTime() * adjustSpeed;
+  if (adjustInput && adjustInput->GetAxis() > config::kBrightnessAxisDeadZone)
+    slider->SetValue(slider->value() + step);
+  if (adjustInput && adjustInput->GetAxis() < -config::kBrightnessAxisDeadZone)
+    slider->SetValue(slider->value() - step);
+  ControlsOptionsSettings::Brightness = slider->value();
+  // The same digits whatever the player's language: fmt ignores the locale.
+  if (valueText) valueText->text = fmt::format("{}", slider->value());
+}
+
+void BrightnessCalibrationScreen::Confirm() {
+  record = ControlsOptionsSettings::Current;
+  if (!record) {
+    // Only before any scene start has loaded the options.
+    engine::Log::Error("{} has no controls options to store the brightness in", gameObject().name());
+    return;
+  }
+  ControlsOptionsSettings::Brightness = slider->value();
+  record->brightness = slider->value();
+  SaveGameWriter::SaveControlsOptions(GlobalGameState::controlsRecordKey, *record);
+  engine::Log::Info("Brightness {} stored, loading {}", record->brightness, targetScene);
+  engine::SceneManager::LoadScene(targetScene);
 }

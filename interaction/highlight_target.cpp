@@ -40,8 +40,9 @@ void HoverHighlight::LookUp() {
   }
 }
 
-void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color colour) {
-  highlighted = false;
+void HoverHighlight::Paint(bool highlight, engine::Ref<engine::Material> material, engine::Color colour) {
+  highlighted = highlight;
+  HoverFlag = false;
   if (TargetRenderer && !TargetRenderer->sharedMaterials.empty())
     TargetRenderer->sharedMaterials.front() = material;
   if (OwnGraphic) OwnGraphic->color = colour;
@@ -52,12 +53,12 @@ void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color
 
 void HoverHighlight::Highlight() {
   if (!TargetRenderer || !OwnGraphic) LookUp();
-  Paint(HighlightMaterial, HighlightColour);
+  Paint(true, HighlightMaterial, HighlightColour);
 }
 
 void HoverHighlight::Unhighlight() {
   if (!TargetRenderer) LookUp();
-  Paint(InitialMaterial, NormalColour);
+  Paint(false, InitialMaterial, NormalColour);
 }
 
 void HoverHighlight::Submit() {

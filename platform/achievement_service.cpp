@@ -3,6 +3,7 @@
 #include "core/find_instance.h"
 #include "core/global_game_state.h"
 #include "engine/social/social.h"
+#include "frontend/main_menu.h"
 #include "interaction/scene_helpers.h"
 #include "platform/config.h"
 #include "platform/startup_sign_in_screen.h"
@@ -22,6 +23,12 @@ void TellSignInScreen(bool success) {
   const auto screens = engine::FindObjectsOfType<StartupSignInScreen>();
   if (!screens.empty()) screens.front()->OnSignInResult(success);
 }
+
+void AnswerSignedIn(bool& signedIn) {
+  const auto service = AchievementService::Instance();
+  signedIn = service && service->IsAuthenticated();
+}
+const engine::Hook<bool&>::Entry answerSignedIn(MainMenu::askingSignedIn, &AnswerSignedIn);
 
 }  // namespace
 
@@ -49,7 +56,8 @@ void AchievementService::OnAuthenticated(bool success) {
   engine::Log::Info("The sign-in {}", success ? "succeeded" : "failed");
   if (success) signedIn = true;
   TellSignInScreen(success);
-  // The main menu, once the game has one, loads the signed-in player's progress here.
+  const auto menus = engine::FindObjectsOfType<MainMenu>();
+  if (!menus.empty()) menus.front()->LoadProgressIfSignedIn();
 }
 
 void AchievementService::ReportProgress(const std::string& achievement) {

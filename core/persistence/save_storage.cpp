@@ -28,6 +28,8 @@ engine::Bytes FromHexadecimal(std::string_view text) {
 void SaveStorage::Describe(engine::TypeInfo& type) {
   type.Operation("SaveAudioSettings", &SaveAudioSettings);
   type.Operation("Flush", &SaveStorage::Flush);
+  type.Operation(
+      "Delete", +[](std::string key) { Delete(key); });
 }
 
 bool SaveStorage::Exists(std::string_view key) {

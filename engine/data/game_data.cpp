@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/audio/audio.h"
 #include "engine/console/console_data.h"
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
@@ -109,6 +110,7 @@ void ApplySettings(const DataValue& game) {
   if (const auto language = game.Find("systemLanguage")) {
     Application::systemLanguage = static_cast<SystemLanguage>(language->AsOneOf(kLanguageNames));
   }
+  if (const auto version = game.Find("version")) Application::version = version->AsString();
   if (const auto display = game.Find("display")) {
     const auto [width, height] = Read<std::array<std::int32_t, 2>>(*display);
     Display::systemSize = {width, height};
@@ -163,6 +165,19 @@ void LoadLibrary(const fs::path& folder) {
   for (const ObjectFile& file : files) file.ReadFields(GameData::Find);
 }
 
+/// The audio banks of the whole run, named as assets.
+void LoadBanks(const DataValue& game) {
+  for (const DataValue& name : game.ElementsOf("banks")) {
+    const auto bank = dynamic_cast<audio::Bank*>(GameData::Find("asset", name.AsString()));
+    if (!bank) name.Fail("not an audio bank of the assets");
+    try {
+      audio::Runtime::LoadBank(bank);
+    } catch (const DataError& error) {
+      name.Fail(error.what());
+    }
+  }
+}
+
 void AddScenes(const DataValue& names, const fs::path& folder) {
   // Names are looked up among the files that exist, so none can lead out of the folder.
   const std::map<std::string, fs::path> files = ListFiles(folder / "scenes");
@@ -190,13 +205,14 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
   game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display",
-                  "qualityLevels", "qualityLevel", "social"});
+                  "qualityLevels", "qualityLevel", "social", "version", "banks"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   if (fs::exists(folder / "console.json")) LoadConsoleModules(ParseFile(folder / "console.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });
+  LoadBanks(game);
   AddScenes(game.Get("scenes"), folder);
 }
 

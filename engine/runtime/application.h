@@ -40,6 +40,8 @@ class Application {
   static inline std::string& persistentDataPath = RunStatic<std::string>(".");
   static inline std::string& streamingAssetsPath = RunStatic<std::string>(".");
   static inline bool& quitRequested = RunStatic(false);
+  /// The version the game data gives, shown to the player.
+  static inline std::string& version = RunStatic<std::string>("1.0");
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/config.h"
 #include "engine/console/saved_games.h"
 #include "engine/console/toolkit.h"
@@ -17,6 +18,7 @@
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/graphics.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
@@ -79,6 +81,8 @@ void World::Step(float seconds) {
   NavMeshAgent::AdvanceAll();
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
+  audio::Runtime::Advance(seconds);
+  Graphics::Render();
   Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 

@@ -1,8 +1,14 @@
 #include "frontend/audio/audio_volume_settings.h"
 
+#include <set>
+#include <string>
+
 #include "core/global_game_state.h"
 #include "core/persistence/save_game_writer.h"
 #include "core/persistence/saver_hooks.h"
+#include "engine/audio/audio.h"
+#include "engine/runtime/log.h"
+#include "frontend/config.h"
 
 namespace {
 
@@ -14,6 +20,18 @@ void ReadVolumes(AudioSettingsRecord& record) {
 }
 
 const engine::Hook<AudioSettingsRecord&>::Entry readVolumes(SaverHooks::readVolumes, &ReadVolumes);
+
+/// Paths already reported missing, so that a slider applying every frame logs its fault once.
+auto& reportedPaths = engine::RunStatic<std::set<std::string, std::less<>>>();
+
+void SetVca(std::string_view path, float volume) {
+  engine::audio::Mixer vca;
+  if (const engine::audio::Result found = engine::audio::Runtime::GetVca(path, vca); !found.ok()) {
+    if (reportedPaths.emplace(path).second) engine::Log::Error("Audio volumes: {}", found.message());
+    return;
+  }
+  (void)vca.SetVolume(volume);
+}
 
 }  // namespace
 
@@ -28,6 +46,82 @@ float AudioVolumeSettings::GetVolume(std::int32_t channel) {
     default:
       return masterVolume;
   }
+}
+
+float* AudioVolumeSettings::Current(std::int32_t channel) {
+  switch (channel) {
+    case 0:
+      return &channel0Volume;
+    case 1:
+      return &channel1Volume;
+    case 2:
+      return &channel2Volume;
+    case 3:
+      return &masterVolume;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<float> AudioVolumeSettings::Default(std::int32_t channel) {
+  switch (channel) {
+    case 0:
+      return kDefaults.channel0Volume;
+    case 1:
+      return kDefaults.channel1Volume;
+    case 2:
+      return kDefaults.channel2Volume;
+    case 3:
+      return kDefaults.masterVolume;
+    default:
+      return std::nullopt;
+  }
+}
+
+void AudioVolumeSettings::SetAllToOne() {
+  channel1Volume = channel2Volume = channel0Volume = masterVolume = 1;
+}
+
+void AudioVolumeSettings::ApplyAll() {
+  ApplyMaster();
+  ApplyChannel1();
+  ApplyChannel2();
+  ApplyChannel0();
+}
+
+void AudioVolumeSettings::ApplyMaster() {
+  SetVca(config::kVcaPaths[0], masterVolume);
+}
+
+void AudioVolumeSettings::ApplyChannel1() {
+  SetVca(config::kVcaPaths[1], RemapGain(channel1Volume));
+}
+
+void AudioVolumeSettings::ApplyChannel0() {
+  SetVca(config::kVcaPaths[2], RemapGain(channel0Volume));
+}
+
+void AudioVolumeSettings::ApplyChannel2() {
+  SetVca(config::kVcaPaths[3], RemapGain(channel2Volume));
+}
+
+void AudioVolumeSettings::Apply(std::int32_t channel) {
+  switch (channel) {
+    case 0:
+      return ApplyChannel0();
+    case 1:
+      return ApplyChannel1();
+    case 2:
+      return ApplyChannel2();
+    case 3:
+      return ApplyMaster();
+    default:
+      return;
+  }
+}
+
+float AudioVolumeSettings::RemapGain(float x) {
+  return x > 1.0f ? (x - 1.0f) * 10.0f + 1.0f : x;
 }
 
 void AudioVolumeSettings::LoadFromSave() {

@@ -36,10 +36,26 @@ void ExpectInLog(std::initializer_list<std::string_view> texts) {
   }
 }
 
-int CountInLog(std::string_view text) {
+int CountIn(const std::string& log, std::string_view text) {
   int count = 0;
-  for (auto at = Demo().out.find(text); at != std::string::npos; at = Demo().out.find(text, at + 1)) ++count;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
   return count;
+}
+
+/// The demo's log up to the end of its first section, frame 7002; later sections each have a band of
+/// frames of their own.
+const std::string& FirstSection() {
+  static const std::string log = [] {
+    std::string first;
+    std::istringstream lines(Demo().out);
+    for (std::string line; std::getline(lines, line);) {
+      int frame = 0;
+      if (std::istringstream(line) >> frame && frame > 7002) break;
+      first += line + '\n';
+    }
+    return first;
+  }();
+  return log;
 }
 
 TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
@@ -98,7 +114,8 @@ TEST(Demo, BranchesToAChoiceThatHandsOverTheKey) {
 }
 
 TEST(Demo, ClickingTheGardenerOpensHisMenuAndHisVerbSpeaksLocalisedLines) {
-  ExpectInLog({"3728 info    Showing the highlight of Gardener", "3729 info    Menu for Gardener: [verb 1, verb 3], items []",
+  ExpectInLog({"3728 info    Showing the highlight of Gardener",
+               "3729 info    Menu for Gardener: [verb 1, verb 3], items []",
                "3749 info    > busy with Hello (SpeechStep)",
                "Gardener says \"Good morning! Lovely roses, aren't they?\"",
                "Playing audio event event:/Voices/Gardener/Hello",
@@ -116,7 +133,8 @@ TEST(Demo, TheHatchTakesTheRopeFromAClickedSlot) {
 }
 
 TEST(Demo, OpensTheChestWithTheKeyAndCarriesItsLanternOn) {
-  ExpectInLog({"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4139 info    12"});
+  ExpectInLog(
+      {"Menu for Chest: [verb 2], items [Brass key]", "Relaying a click to Chest", "4139 info    12"});
   ExpectInLog({"> busy with RattleLid", "chestUnlocked to true", "> inventory [Brass key, Lantern]",
                "Loaded scene Cellar", "> inventory [Brass key, Lantern]"});
 }
@@ -139,18 +157,20 @@ TEST(Demo, ChainWalksToTheRopeTurnsAndPicksItUp) {
 
 TEST(Demo, SpendsTheRopeAndSwitchesToTheCellar) {
   ExpectInLog({"ClimbDown (ConsumeItemStep)", "> inventory [Brass key, Lantern]", "> scene Cellar requested",
-               "Collecting the state of Courtyard", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard"});
+               "Collecting the state of Courtyard", "Loaded scene Cellar",
+               "Restoring Cellar, coming from Courtyard"});
 }
 
 TEST(Demo, PlaysTheTerraceByTouch) {
   ExpectInLog({"Loaded scene Terrace", "Built the touch menu for aspect class 4",
                "laid out for aspect class 4, InventoryButton at (244, 190), RevealButton at (244, 190)",
                "5802 info    The touch menu shows the verbs of Gardener: verb 1",
-               "5823 info    The touch menu runs verb 1 of Gardener", "Gardener says", "> choice [Call the dog, Let it be]",
-               "6233 info    > choice closed", "> busy with CallHim", "6302 info    The touch menu marks Chest",
-               "6308 info    Relaying a click to Chest", "The touch menu shows the verbs of Chest: verb 2",
-               "6343 info    The touch menu closes", "6402 info    The hotspots are revealed",
-               "6522 info    The reveal button is up", "6677 info    The hotspot reveal ends",
+               "5823 info    The touch menu runs verb 1 of Gardener", "Gardener says",
+               "> choice [Call the dog, Let it be]", "6233 info    > choice closed", "> busy with CallHim",
+               "6302 info    The touch menu marks Chest", "6308 info    Relaying a click to Chest",
+               "The touch menu shows the verbs of Chest: verb 2", "6343 info    The touch menu closes",
+               "6402 info    The hotspots are revealed", "6522 info    The reveal button is up",
+               "6677 info    The hotspot reveal ends",
                "6822 info    The inventory button opens the inventory",
                "6902 info    The inventory button closes the inventory"});
 }
@@ -158,7 +178,7 @@ TEST(Demo, PlaysTheTerraceByTouch) {
 TEST(Demo, LoadsTheSavedSettingsAtEverySceneStart) {
   ExpectInLog({"Loaded scene Courtyard", "Text language 1 and voice 1, as saved", "Loaded scene Cellar",
                "Text language 1 and voice 1, as saved"});
-  EXPECT_THAT(Demo().out, Not(HasSubstr("There is no controls record")));
+  EXPECT_THAT(FirstSection(), Not(HasSubstr("There is no controls record")));
 }
 
 TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
@@ -169,18 +189,23 @@ TEST(Demo, ComesBackToTheCourtyardAsItWasLeft) {
 }
 
 TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
-  ExpectInLog({"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services",
-               "scenes loaded: 16"});
+  ExpectInLog(
+      {"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services"});
+  EXPECT_EQ(CountIn(FirstSection(), "info    Loaded scene"), 12);
+
 
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
-  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
+  const RunResult next =
+      Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
   EXPECT_EQ(next.status, kExitSuccess) << next.errors;
   std::size_t position = 0;
   for (const std::string_view text :
-       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
-        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true", "3506 info    Wrote the save file",
-        "scenes loaded: 7"}) {
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar",
+        // The pause room's language panel saved the next language.
+        "Text language 0 and voice 1", "> inventory [Brass key, Lantern]", "Lamp is restored as active: true",
+        "3506 info    Wrote the save file", "scenes loaded: 7"}) {
+
     position = next.out.find(text, position);
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
   }
@@ -238,7 +263,9 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "4062 info    Playing audio event event:/Props/CrateDrop"});
   // The courtyard entered again from the cellar starts its cycler afresh.
   ExpectInLog({"5275 info    Playing audio event event:/Props/CrateDrop"});
-  EXPECT_EQ(CountInLog("Playing audio event event:/Props/CrateDrop"), 4);
+  // And once more on the way to the audio demonstration.
+  ExpectInLog({"7133 info    Playing audio event event:/Props/CrateDrop"});
+  EXPECT_EQ(CountIn(FirstSection(), "Playing audio event event:/Props/CrateDrop"), 4);
   // The first car starts on the second's pylon and travels back towards its own.
   ExpectInLog({"3580 info    Car1 is at (24.00, 0.00, 10.00)", "3678 info    Car1 is at (23.31, 0.00, 10.00)",
                "3798 info    Car1 is at (21.14, 0.00, 10.00)"});
@@ -248,10 +275,11 @@ TEST(Demo, TheCourtyardsSceneComponentsSwitchSpawnAndAnimate) {
                "4291 info    Exhibit(Clone) is at (-20.00, 3.00, 10.00) facing (1.00, 0.00, 0.00)",
                "4291 info    Spotlight is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive"});
   // The countdown runs the gardener's third verb once, and again when re-armed.
-  ExpectInLog({"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
+  ExpectInLog(
+      {"3585 info    > busy with Whistle (EmptyStep)", "4873 info    > busy with Whistle (EmptyStep)"});
   // And once more when the courtyard is entered again.
-  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)"});
-  EXPECT_EQ(CountInLog("> busy with Whistle"), 3);
+  ExpectInLog({"5280 info    > busy with Whistle (EmptyStep)", "7138 info    > busy with Whistle (EmptyStep)"});
+  EXPECT_EQ(CountIn(FirstSection(), "> busy with Whistle"), 3);
   // The setters on the gardener's animator.
   ExpectInLog(
       {"4528 info    Gardener's animator plays Stand at speed 1.00: Idle true, Talking false, Walk false, "
@@ -275,6 +303,48 @@ TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
   ExpectInLog({"Flock centre is (-5.87, 2.59, -5.27)", "Gate switches to GateOpen",
                "Rail is at (-0.06, 3.00, -6.00)", "Gate is at (4.00, 0.00, 1.00)",
                "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
+}
+
+TEST(Demo, TheLamplitRoomSwapsFlashesSwaysAndSmiles) {
+  // The highlight swaps the lantern's material for as long as it lasts.
+  ExpectInLog({"13060 info    Lantern, material Brass", "13072 info    Lantern, material Glow",
+               "13082 info    Lantern, material Brass"});
+  // The statue flashes and comes back to its base colour; its pedestal is swapped until the restore.
+  ExpectInLog({"13110 info    Statue, material Stone colour (0.99, 0.21, 0.21)",
+               "13110 info    Pedestal, material Brass", "13140 info    Statue, material Stone colour (1.00, 1.00, 1.00)",
+               "13152 info    Pedestal, material Stone"});
+  // The mirror's chain ends by waking the fade, which makes the player's body smile and then sleeps.
+  ExpectInLog({"13160 info    > busy with Smile (InteractionActivator)", "13190 info    Body, material none colour "
+               "(0.00, 0.00, 0.00), Blink 0.00, Smile 48.33", "13240 info    Body, material none colour (0.00, 0.00, "
+               "0.00), Blink 0.00, Smile 100.00", "13240 info    SmileFade (inactive)"});
+  // The lamp flickers between whole levels; the fern sways from frame to frame.
+  ExpectInLog({"13060 info    Lamp, intensity 5.28", "13061 info    Lamp(Clone) is at (-3.00, 2.00, 3.00)",
+               "13072 info    Lamp, intensity 4.33"});
+  ExpectInLog({"13060 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.185, 0.929, 0.300)",
+               "13072 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.173, 0.940, 0.300)"});
+  // The volumetric beam has its shader, but its camera's renderer is off: nothing volumetric is drawn.
+  EXPECT_THAT(Demo().out, Not(HasSubstr("Volume light")));
+  EXPECT_THAT(Demo().out, Not(HasSubstr("volumetric light shader is missing")));
+}
+
+TEST(Demo, PlaysTheGamepadRoomOnTheDesktopOnly) {
+  // On the phone the pushed stick does nothing; on the desktop it wakes the cursor, which the magnet
+  // pulls onto the lamp.
+  ExpectInLog({"Loaded scene Gamepad", " 9101 info    Pad (PointerController) enters state 1",
+               "Showing the highlight of Lamp",
+               // Verb 2 waits, verb 1 spawns a rumble that ramps the motors in and stops them.
+               "> busy with LampLook (InteractionWait)", "> busy with LampRumble (SpawnOnUseInteraction)",
+               "Rumble: intensity 0.00, motor A 0.04 (80), motor B 0.02 (170)",
+               "Rumble: intensity 0.00, motor A 0.00 (0), motor B 0.00 (0)", "> reveal held", "> reveal released",
+               // The shelf gives three items; the crate's item panel jumps over the rope's partner to the oil.
+               "Showing the highlight of Shelf", "> inventory [Brass key, Lantern, Coil of rope, Iron hook, Lamp oil]",
+               "Showing the highlight of Crate", "Pad (PointerController) enters state 8", "> hint on CombineHint1",
+               "> busy with OilCrate (InteractionWait)", "Player is at (0.87, 0.00, -5.99)",
+               "Options (OptionWidgetNavigator) steps its slider to 0.60",
+               "Options (OptionWidgetNavigator) steps its slider to 0.70", "Player is at (1.11, 0.00, -5.99)"});
+  const auto phone = Demo().out.find("Loaded scene Gamepad");
+  const auto desktop = Demo().out.find(" 9101 ");
+  EXPECT_EQ(Demo().out.substr(phone, desktop - phone).find("PointerController"), std::string::npos);
 }
 
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
@@ -301,8 +371,128 @@ TEST(Demo, ReportsAchievementsAndDrivesTheConsoleLayerOverItsScriptedToolkit) {
                "15403 info    Rankings probe: the score reached rank 3", "15404 info    Rankings probe: 1. Ada with 1500",
                "Rankings probe: 2. Bo with 1200", "15531 info    > presence Exploring the manor",
                "15600 info    MarkerOverlay(Clone) is at (0.00, 0.50, 0.00)", "16831 info    > presence Exploring the manor"});
-  EXPECT_EQ(CountInLog("never_reported"), 0);
-  EXPECT_EQ(CountInLog("Trophy pack registered"), 0);
+  EXPECT_EQ(CountIn(Demo().out, "never_reported"), 0);
+  EXPECT_EQ(CountIn(Demo().out, "Trophy pack registered"), 0);
+}
+
+TEST(Demo, TheGalleryLogsItsRecordedRendering) {
+  // The letterbox of a 4:3 screen behind its black backdrop, and the anti-aliasing's screen-sized texels.
+  ExpectInLog({"11100 info    Camera Letterbox Backdrop at depth -200, 2048 x 1536, viewport (0, 0, 1, 1)",
+               "11100 info    Camera Main Camera at depth 0, 2048 x 1152, viewport (0, 0.125, 1, 0.75)",
+               "with Hidden/FXAA _TexelSize=(0.000488281, 0.000651042, 0, 0) "
+               "_ScaledTexelSize=(0.000976562, 0.00130208, 0.000244141, 0.000325521)"});
+  // The glow fades in and out, with the blit chain of two extra rounds.
+  ExpectInLog({"11111 info      Highlighted at camera event 12: global _HighlightLevel = 0.1",
+               "11111 info        blit Highlight silhouettes 2048x1152 to Temporary 2048x1152 pass 0 with "
+               "Hidden/HighlightBlur _BlurOffsets=(1, -1, 0, 0)",
+               "Hidden/HighlightBlur _BlurOffsets=(4, -4, 0, 0)",
+               "pass 3 with Hidden/HighlightComposite",
+               "11140 info      Highlighted at camera event 12: global _HighlightLevel = 1",
+               "11155 info      Highlighted at camera event 12: global _HighlightLevel = 0.7"});
+  // Effects off: no anti-aliasing in that frame; the preview's contrast follows its slider.
+  const std::size_t off = Demo().out.find("11201 info    Frame 11201 rendered");
+  const std::size_t after = Demo().out.find("11251 info    Frame 11251 rendered");
+  ASSERT_NE(off, std::string::npos);
+  EXPECT_EQ(Demo().out.substr(off, after - off).find("FXAA"), std::string::npos);
+  ExpectInLog({"11251 info        blit Temporary 512x384 to Temporary 512x384 pass -1 with Post-processing _Contrast=0.6"});
+  // The bake screen, pressed twice.
+  ExpectInLog({"11301 info    Atlas Mesh combined 2 objects", "GUI \"Atlas bake took 0\" at (10, 10)",
+               "11311 info    Bake started at frame 11311", "11315 info    Atlases built",
+               "Atlas Mesh combined 2 objects", "11315 info    Bake done at frame 11315"});
+}
+
+TEST(Demo, PlaysSceneMusicMarkersAnEffectAndTheVolumes) {
+  // The saved record reaches every volume channel at the first scene start after it is stored.
+  ExpectInLog({"3579 info    VCA vca:/Master volume 0.75", "3579 info    VCA vca:/Music volume 0.5"});
+  // Each scene's music: the courtyard's, replaced by the cellar's at the scene change, silenced in the belfry.
+  ExpectInLog({"7132 info    Playing audio event event:/Music/Courtyard",
+               "7332 info    Stopping audio event event:/Music/Courtyard over 1000 ms",
+               "7332 info    Playing audio event event:/Music/Cellar",
+               "7532 info    Stopping audio event event:/Music/Cellar over 1000 ms"});
+  // The chimes' marker switches the lantern on.
+  ExpectInLog({"7592 info    Marker \"Lantern\" of audio event event:/Props/Chimes at 1000 ms",
+               "7700 info    Lantern is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00)\n"});
+  // The rope's chain spawns a bell, which rings and is gone 2.5 s later.
+  ExpectInLog({"7710 info    Playing audio event event:/Props/Bell", "7860 info    Released audio event event:/Props/Bell"});
+  // The slider set, then stepped twice by the held axis; the record saved after it applied at the next start.
+  ExpectInLog({"7910 info    VCA vca:/Music volume 0.8", "7922 info    VCA vca:/Music volume 0.90000004",
+               "7938 info    VCA vca:/Music volume 1\n", "8042 info    VCA vca:/Master volume 0.9",
+               "8042 info    VCA vca:/Music volume 0.4", "8042 info    VCA vca:/Voices volume 0.6",
+               "8042 info    VCA vca:/Effects volume 0.2"});
+}
+
+TEST(Demo, TheBrightnessScreenIsSetOnTheFirstRunAndPassedLater) {
+  ExpectInLog({"19000 error   Deleting the saved entry Controls.options", "Loaded scene Brightness",
+               "There is no controls record, so the defaults are used",
+               "Brightness screen: the record holds brightness 1,", "19080 info    Value's graphic",
+               "showing \"1\"", "19082 info    Value's graphic", "showing \"0.8\"",
+               "19090 info    Brightness 0.8 stored, loading MainMenuMobile",
+               "19090 info    Loaded scene MainMenuMobile", "Loaded scene Brightness",
+               "Brightness screen: the record holds brightness 0.8,",
+               "Brightness 0.8 stored, loading MainMenuMobile"});
+}
+
+TEST(Demo, TheTravelHallsInterfaceFadesAndCyclesAndItsButtonLeadsToTheCourtyard) {
+  ExpectInLog({"19640 info    Notice's graphic has colour (1.00, 1.00, 1.00, 0.63)",
+               "19640 info    Hint's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Loading..\"",
+               "19640 info    Banner's group has alpha 1.00",
+               "19640 info    KeyBadge's graphic has colour (0.50, 0.50, 1.00, 1.00)",
+               "19670 info    Notice's graphic has colour (1.00, 1.00, 1.00, 1.00)", "showing \"Loading...\"",
+               "19700 info    Hint's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Loading.\"",
+               "19720 info    Banner's group has alpha 0.25",
+               "19745 info    Notice's graphic has colour (1.00, 1.00, 1.00, 0.50)",
+               "19801 info    TravelPanel's group has alpha 0.00",
+               "19830 info    > scene Courtyard requested", "Loaded scene Courtyard"});
+}
+
+TEST(Demo, ThePlayerWalksIntoTheExitAndArrivesAtTheCellarsSpawnPointForTheCourtyard) {
+  ExpectInLog({"Leaving for Cellar", "Loaded scene Cellar", "Restoring Cellar, coming from Courtyard",
+               "Arriving from Courtyard",
+               "20600 info    Player is at (2.00, 0.00, 3.00) facing (0.00, 0.00, -1.00)"});
+}
+
+TEST(Demo, TheIdleReturnTakesTheGameBackToItsStartFiveSecondsAfterTheLastKey) {
+  const RunResult idle = Adventure({"--script", ADVENTURE_DEMO_DIR "/idle.txt"});
+  EXPECT_EQ(idle.status, kExitSuccess) << idle.errors;
+  std::size_t position = 0;
+  // The lobby loads at 3591 and the key comes at 3801: five seconds and the fader's half second later.
+  for (const std::string_view text :
+       {"3591 info    Loaded scene Lobby", "4130 error   Idle, so back to SignIn",
+        "4131 info    Loaded scene SignIn", "Signing in"}) {
+    position = idle.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << idle.out;
+  }
+  EXPECT_EQ(CountIn(idle.out, "Idle, so back to"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Demo, TheGardenersChoiceShowsItsTimeLimitOnACountdownBar) {
+  ExpectInLog({"3969 info    > choice [Buy the key, Goodbye]", "3969 info    Countdown started",
+               "Its parent is active: true", "3988 info    > choice closed"});
+}
+
+TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
+  ExpectInLog({"21031 info    Loaded scene PauseRoom", "21102 info    > selected ResumeButton",
+               "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "21131 info    VCA vca:/Music volume 0.5",
+               "21142 info    Saving the volumes", "21312 info    > scene PauseRoom requested",
+               "21312 info    Loaded scene MainMenuMobile"});
+
+  const TemporaryFolder folder;
+  ASSERT_EQ(Adventure({"--save-dir", folder.path()}).status, kExitSuccess);
+  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/menus.txt"});
+  EXPECT_EQ(next.status, kExitSuccess) << next.errors;
+  std::size_t position = 0;
+  for (const std::string_view text :
+       {"Main menu loads PauseRoom", "Loaded scene PauseRoom", "VCA vca:/Music volume 0.5",
+        "Text language 0 and voice 1, as saved", "Showing the audio panel",
+        "The volume sliders show master 0.9, channel 0 -1, channel 1 0.5"}) {
+    position = next.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
+  }
+  EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class SpeechTest : public ChainTest {
  protected:
   SpeechTest() {
     const auto bank = CreateAsset<audio::Bank>();
-    bank->events = {{"event:/Hello", 2500}};
+    bank->events = {{.path = "event:/Hello", .lengthMs = 2500}};
     audio::Runtime::LoadBank(bank);
     InventoryUiController::SubtitleText = Spawn<ui::StyledText>("Subtitle");
     line->voice1 = VoicePrefab("event:/Hello");

@@ -1,8 +1,13 @@
 #include "frontend/startup_screens.h"
 
+#include "core/persistence/controls_options_settings.h"
+#include "core/persistence/save_file_backend.h"
+#include "core/persistence/save_game_writer.h"
+#include "core/platform_input.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/rendering/cursor.h"
+#include "engine/runtime/application.h"
 #include "frontend/intro.h"
 #include "frontend/scene_transitions.h"
 #include "tests/support/world_test.h"
@@ -184,7 +189,7 @@ TEST_F(Movie, TheLengthGoesByTheSceneAndTheCountRestartsWhenPrepared) {
 TEST_F(Movie, OtherScenesNeverEndAndAPauseHoldsTheCountAndTheMusic) {
   engine::audio::Runtime::LoadBank([] {
     const auto bank = engine::CreateAsset<engine::audio::Bank>();
-    bank->events = {{"event:/Music", 600000}};
+    bank->events = {{.path = "event:/Music", .lengthMs = 600000}};
     return bank;
   }());
   const auto player = MakePlayer("Elsewhere");
@@ -212,6 +217,101 @@ TEST_F(Movie, OtherScenesNeverEndAndAPauseHoldsTheCountAndTheMusic) {
   player->PauseMovie();
   player->ResumeMovie();
   EXPECT_EQ(log.Count("Paused the video"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Brightness : public StartupScreens {
+ protected:
+  Brightness() {
+    engine::InputDevice::DefineAxis({"Submit", {engine::Key::Return}, {}});
+    engine::InputDevice::DefineAxis({"Adjust", {}, {}});
+    engine::Application::platform = engine::Platform::Windows;
+    confirm->windowsName = "Submit";
+    adjust->windowsName = "Adjust";
+    LoadScene("Brightness");
+    backend->Load(false);
+  }
+
+  Ref<BrightnessCalibrationScreen> MakeScreen() {
+    const auto slider = Spawn<engine::ui::Slider>("Slider", [](engine::ui::Slider& it) {
+      it.minValue = 0.5f;
+      it.maxValue = 1.5f;
+    });
+    const auto text = Spawn<engine::ui::Text>("Value");
+    return Spawn<BrightnessCalibrationScreen>("Screen", [&](BrightnessCalibrationScreen& it) {
+      it.slider = slider;
+      it.valueText = text;
+      it.confirmInput = confirm;
+      it.adjustInput = adjust;
+      it.adjustSpeed = 0.5f;
+    });
+  }
+
+  [[nodiscard]] static float StoredBrightness() {
+    const auto stored = SaveGameWriter::LoadControlsOptions("Controls");
+    return stored ? stored->brightness : -1;
+  }
+
+  Ref<SaveFileBackend> backend = Spawn<SaveFileBackend>("SaveFileBackend");
+  Ref<PlatformInput> confirm = engine::CreateAsset<PlatformInput>();
+  Ref<PlatformInput> adjust = engine::CreateAsset<PlatformInput>();
+};
+
+TEST_F(Brightness, WithASavedRecordTheScreenLeadsOnInItsFirstFrame) {
+  SaveGameWriter::SaveControlsOptions("Controls", {.brightness = 1.25f, .textSize = 2});
+  MakeScreen();
+  Step();
+  EXPECT_EQ(ControlsOptionsSettings::Brightness, 1.25f);
+  EXPECT_EQ(log.Count("Brightness 1.25 stored, loading MainMenuMobile"), 1);
+  Step();
+  EXPECT_EQ(SceneManager::activeScene().name, "MainMenuMobile");
+  EXPECT_EQ(StoredBrightness(), 1.25f);
+  EXPECT_EQ(SaveGameWriter::LoadControlsOptions("Controls")->textSize, 2) << "the rest of the record kept";
+}
+
+TEST_F(Brightness, OnTheFirstRunTheAxisMovesTheSliderBeyondItsDeadZoneOnScaledTime) {
+  const auto screen = MakeScreen();
+  Step();
+  EXPECT_TRUE(ControlsOptionsSettings::FirstRun);
+  EXPECT_EQ(screen->slider->value(), 1) << "a fresh record's brightness";
+  EXPECT_EQ(screen->valueText->text, "1");
+  struct Case {
+    float axis;
+    float timeScale;
+    float change;  // in one frame of kFrameTime, at an adjust speed of 0.5
+  };
+  for (const auto& [axis, timeScale, change] :
+       {Case{0.2f, 1, 0}, Case{-0.2f, 1, 0}, Case{0.21f, 1, 0.5f * kFrameTime},
+        Case{-1, 1, -0.5f * kFrameTime}, Case{1, 0, 0}}) {
+    engine::InputDevice::SetAxis("Adjust", axis);
+    engine::Time::SetTimeScale(timeScale);
+    const float before = screen->slider->value();
+    Step();
+    EXPECT_FLOAT_EQ(screen->slider->value() - before, change) << axis << " at time scale " << timeScale;
+    EXPECT_EQ(ControlsOptionsSettings::Brightness, screen->slider->value()) << "it follows each frame";
+  }
+  engine::Time::SetTimeScale(1);
+  engine::InputDevice::SetAxis("Adjust", -1);
+  StepSeconds(2);
+  EXPECT_EQ(screen->slider->value(), 0.5f) << "held within the slider's range";
+  EXPECT_EQ(screen->valueText->text, "0.5");
+  EXPECT_EQ(SceneManager::activeScene().name, "Brightness") << "the screen waits for the player";
+  EXPECT_EQ(StoredBrightness(), -1) << "nothing is stored before the confirmation";
+}
+
+TEST_F(Brightness, ConfirmingStoresTheSliderAndLoadsTheMainMenuAtOnce) {
+  const auto screen = MakeScreen();
+  Step();
+  screen->slider->SetValue(0.75f);
+  engine::InputDevice::Press(engine::Key::Return);
+  Step();
+  EXPECT_EQ(StoredBrightness(), 0.75f);
+  EXPECT_EQ(ControlsOptionsSettings::Brightness, 0.75f);
+  Step();
+  EXPECT_EQ(SceneManager::activeScene().name, "MainMenuMobile");
 }
 
 }  // namespace

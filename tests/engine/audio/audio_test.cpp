@@ -11,7 +11,7 @@ using Audio = WorldTest;
 
 TEST_F(Audio, AnEmitterPlaysItsEventFromStartUntilItsObjectGoes) {
   const auto bank = CreateAsset<audio::Bank>();
-  bank->events = {{"event:/Voice/Hello", 500}};
+  bank->events = {{.path = "event:/Voice/Hello", .lengthMs = 500}};
   audio::Runtime::LoadBank(bank);
   EXPECT_EQ(audio::Runtime::GetEventDescription("event:/Voice/Hello")->lengthMs, 500);
   EXPECT_FALSE(audio::Runtime::GetEventDescription("event:/Voice/Nobody"));

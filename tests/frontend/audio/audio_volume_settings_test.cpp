@@ -1,6 +1,7 @@
 #include "frontend/audio/audio_volume_settings.h"
 
 #include "core/global_game_state.h"
+#include "engine/audio/audio.h"
 #include "core/persistence/save_file_backend.h"
 #include "core/persistence/save_game_writer.h"
 #include "engine/serialisation/files.h"
@@ -10,7 +11,22 @@
 
 namespace {
 
-using AudioVolumeSettingsTest = WorldTest;
+class AudioVolumeSettingsTest : public WorldTest {
+ protected:
+  AudioVolumeSettingsTest() {
+    const auto bank = engine::CreateAsset<engine::audio::Bank>();
+    bank->vcas = {"vca:/Master", "vca:/Music", "vca:/Effects", "vca:/Voices"};
+    engine::audio::Runtime::LoadBank(bank);
+  }
+
+  static float Vca(std::string_view path) {
+    engine::audio::Mixer vca;
+    float volume = -1;
+    EXPECT_TRUE(engine::audio::Runtime::GetVca(path, vca).ok());
+    EXPECT_TRUE(vca.GetVolume(volume).ok());
+    return volume;
+  }
+};
 
 TEST_F(AudioVolumeSettingsTest, EachChannelKeepsItsVolumeThroughSaveLoadAndThePeer) {
   auto backend = Spawn<SaveFileBackend>("SaveFileBackend");
@@ -34,12 +50,48 @@ TEST_F(AudioVolumeSettingsTest, EachChannelKeepsItsVolumeThroughSaveLoadAndThePe
   EXPECT_FLOAT_EQ(AudioVolumeSettings::GetVolume(1), 0.1f);
   EXPECT_FLOAT_EQ(AudioVolumeSettings::GetVolume(2), 0.2f);
   for (const int master : {3, -1, 4}) EXPECT_FLOAT_EQ(AudioVolumeSettings::GetVolume(master), 0.5f);
+  // Each channel's own volume channel.
+  EXPECT_FLOAT_EQ(Vca("vca:/Master"), 0.5f);
+  EXPECT_FLOAT_EQ(Vca("vca:/Effects"), 0.1f);
+  EXPECT_FLOAT_EQ(Vca("vca:/Music"), 0.2f);
+  EXPECT_FLOAT_EQ(Vca("vca:/Voices"), 0.4f);
 
   // Without a record, the defaults.
   backend->DeleteBytes(key);
   AudioVolumeSettings::LoadFromSave();
   EXPECT_FLOAT_EQ(AudioVolumeSettings::GetVolume(0), 0.5f);
   EXPECT_FLOAT_EQ(AudioVolumeSettings::GetVolume(3), 1);
+  for (const char* path : {"vca:/Effects", "vca:/Music", "vca:/Voices"}) EXPECT_FLOAT_EQ(Vca(path), 0.5f);
+  EXPECT_FLOAT_EQ(Vca("vca:/Master"), 1);
+}
+
+TEST_F(AudioVolumeSettingsTest, ChannelsAboveOneGrowTenTimesAsSteepButTheMasterGoesAsItIs) {
+  for (const auto& [x, gain] : {std::pair{1.0f, 1.0f}, {1.05f, 1.5f}, {0.3f, 0.3f}, {1.6f, 7.0f}, {2.0f, 11.0f}})
+    EXPECT_FLOAT_EQ(AudioVolumeSettings::RemapGain(x), gain) << x;
+  AudioVolumeSettings::masterVolume = 1.6f;
+  AudioVolumeSettings::channel2Volume = 1.6f;
+  AudioVolumeSettings::ApplyAll();
+  EXPECT_FLOAT_EQ(Vca("vca:/Master"), 1.6f);
+  EXPECT_FLOAT_EQ(Vca("vca:/Voices"), 7.0f);
+  // Volumes that do not change are not traced again.
+  AudioVolumeSettings::ApplyAll();
+  EXPECT_EQ(log.Count("VCA vca:/Voices volume 7"), 1);
+}
+
+TEST(AudioVolumeSettingsWithoutBanks, AMissingVolumeChannelIsReportedOnceAndTheOthersAreStillSet) {
+  const engine::World world;
+  const LogCapture log;
+  const auto bank = engine::CreateAsset<engine::audio::Bank>();
+  bank->vcas = {"vca:/Effects", "vca:/Voices"};
+  engine::audio::Runtime::LoadBank(bank);
+  AudioVolumeSettings::channel0Volume = 0.25f;
+  AudioVolumeSettings::channel2Volume = 0.75f;
+  AudioVolumeSettings::ApplyAll();
+  AudioVolumeSettings::ApplyAll();
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("\"vca:/Master\""),
+                                               testing::HasSubstr("\"vca:/Music\"")));
+  EXPECT_EQ(log.Count("VCA vca:/Effects volume 0.25"), 1);
+  EXPECT_EQ(log.Count("VCA vca:/Voices volume 0.75"), 1);
 }
 
 }  // namespace
