@@ -12,6 +12,8 @@
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/rendering/graphics.h"
+#include "engine/rendering/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clocks.h"
@@ -107,6 +109,23 @@ std::function<void()> KeyAction(const Words& words, const std::string& motion, e
   Unknown(words, "motion", motion);
 }
 
+std::function<void()> ParsePadAction(Words& words) {
+  const int pad = words.NextNumber(1, engine::kPads);
+  const std::string motion = words.Next("connect, disconnect, axis, down or up");
+  if (motion == "connect") return [pad] { InputDevice::ConnectPad(pad); };
+  if (motion == "disconnect") return [pad] { InputDevice::DisconnectPad(pad); };
+  if (motion == "axis") {
+    const int axis = words.NextNumber(0, engine::kPadAxes - 1);
+    return [pad, axis, value = words.NextNumber(-1.0f, 1.0f)] { InputDevice::SetPadAxis(pad, axis, value); };
+  }
+  if (motion == "down" || motion == "up") {
+    const int button = words.NextNumber(0, engine::kPadButtons - 1);
+    if (motion == "down") return [pad, button] { InputDevice::PressPadButton(pad, button); };
+    return [pad, button] { InputDevice::ReleasePadButton(pad, button); };
+  }
+  Unknown(words, "pad motion", motion);
+}
+
 std::function<void()> ParseDeviceAction(const std::string& action, Words& words) {
   if (action == "key") {
     const std::string motion = words.Next("down or up");
@@ -157,6 +176,19 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (clock != "utc") Unknown(words, "clock", clock);
     return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
   }
+  if (action == "screen") {
+    const int width = words.NextNumber(1, 16384);
+    return [width, height = words.NextNumber(1, 16384)] { engine::Screen::SetResolution({width, height}); };
+  }
+  if (action == "platform") {
+    const std::string name = words.Next("a platform");
+    const auto found = std::ranges::find(engine::kPlatformNames, name);
+    if (found == std::end(engine::kPlatformNames)) Unknown(words, "platform", name);
+    return [platform = static_cast<engine::Platform>(found - std::begin(engine::kPlatformNames))] {
+      engine::Application::platform = platform;
+    };
+  }
+  if (action == "pad") return ParsePadAction(words);
   if (action == "wait") return [] {};
   Unknown(words, "action", action);
 }
@@ -268,6 +300,11 @@ void LogGuiLabels() {
   }
 }
 
+/// Logs the record of the frame's rendering step.
+void LogRenderRecord() {
+  for (const std::string& line : engine::Graphics::lastFrame().Lines()) engine::Log::Info("{}", line);
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
@@ -287,6 +324,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
         script.actions_.emplace(frame, Action{true, ParseShow(words, where)});
       } else if (action == "gui") {
         script.actions_.emplace(frame, Action{false, LogGuiLabels, true});
+      } else if (action == "render") {
+        script.actions_.emplace(frame, Action{false, LogRenderRecord, true});
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }

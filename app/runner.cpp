@@ -17,6 +17,7 @@
 #include "app/type_reference.h"
 #include "engine/data/game_data.h"
 #include "engine/engine.h"
+#include "engine/input/rumble.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/guard.h"
 #include "engine/world/world.h"
@@ -49,6 +50,27 @@ void NoteSceneLoaded(const engine::Scene& scene) {
   engine::Log::Info("Loaded scene {}", scene.name);
 }
 
+/// The controller's rumble and the device's vibrations, logged when they change.
+class RumbleWatch {
+ public:
+  void Check() {
+    const auto& levels = engine::ControllerRumble::levels();
+    if (levels != levels_) {
+      levels_ = levels;
+      engine::Log::Info("Rumble: intensity {:.2f}, motor A {:.2f} ({:g}), motor B {:.2f} ({:g})", levels.intensity,
+                        levels.motorA, levels.motorAParameter, levels.motorB, levels.motorBParameter);
+    }
+    if (engine::Handheld::vibrations != vibrations_) {
+      vibrations_ = engine::Handheld::vibrations;
+      engine::Log::Info("The device vibrates ({} so far)", vibrations_);
+    }
+  }
+
+ private:
+  engine::ControllerRumble::Levels levels_;
+  std::int32_t vibrations_ = 0;
+};
+
 struct Summary {
   int frames = 0;
   int scenes = 0;
@@ -73,8 +95,10 @@ Summary Play(const Options& options) {
 
   const int lastFrame = options.frames.value_or(std::max(kDefaultFrames, script.lastFrame()));
   int frame = 0;
+  RumbleWatch rumble;
   while (frame < lastFrame && !engine::Application::quitRequested) {
     script.PlayFrame(world, ++frame, options.frameTime);
+    rumble.Check();
   }
   return {frame, scenesLoaded, engine::CountedFaults()};
 }

@@ -36,4 +36,42 @@ inline constexpr char kSignalTriggerA[] = "SignalA";
 inline constexpr char kSignalTriggerB[] = "SignalB";
 inline constexpr char kSignalTriggerC[] = "SignalC";
 
+// The gamepad pointer.
+/// Scenes in which the run axis hands nothing over to the navigator.
+inline constexpr std::array<std::string_view, 3> kNoRunHandOffScenes = {"Prologue", "Epilogue", "Dream"};
+/// The cursor animator's bool that shows the cursor.
+inline constexpr char kCursorShownParameter[] = "Shown";
+/// The items indicator's triggers as the item-use state starts, for one, two and three items.
+inline constexpr std::array<const char*, 3> kItemUseTriggers = {"OneItem", "TwoItems", "ThreeItems"};
+/// The hint triggers of the selected button: two items (first, second), three items (first to third).
+inline constexpr std::array<const char*, 2> kTwoItemHintTriggers = {"TwoItemsFirst", "TwoItemsSecond"};
+inline constexpr std::array<const char*, 3> kThreeItemHintTriggers = {"ThreeItemsFirst", "ThreeItemsSecond",
+                                                                      "ThreeItemsThird"};
+/// Stick deflections beyond this move or steer.
+inline constexpr float kStickThreshold = 0.1f;
+/// Directional pad and item axes beyond this count as pushed.
+inline constexpr float kPadThreshold = 0.5f;
+/// How far ahead of the character, per unit of stick, steering aims.
+inline constexpr float kSteerLead = 0.5f;
+/// The cursor's ray.
+inline constexpr float kCursorRayLength = 100;
+/// A pending exit or relay verb waits out the double-press window; a window below this is as good as over.
+inline constexpr float kExitWindowRest = 0.01f;
+/// Scaled seconds before the item panel takes input after the item-use state starts.
+inline constexpr float kItemPanelDelay = 0.5f;
+
+// The stand-alone gamepad cursor.
+inline constexpr std::string_view kGamepadCursorAxisX = "Cursor X";
+inline constexpr std::string_view kGamepadCursorAxisY = "Cursor Y";
+inline constexpr std::string_view kGamepadWalkAxis1 = "Walk Forward";
+inline constexpr std::string_view kGamepadWalkAxis2 = "Walk Sideways";
+inline constexpr std::string_view kGamepadVerb1Button = "Verb 1";
+inline constexpr std::string_view kGamepadVerb2Button = "Verb 2";
+inline constexpr std::string_view kGamepadVerb3Button = "Verb 3";
+inline constexpr float kGamepadCursorRayLength = 200;
+
+// The option widgets' pad: a deflection beyond these steps a slider and a drop-down's list.
+inline constexpr float kOptionSliderThreshold = 0.75f;
+inline constexpr float kOptionListThreshold = 0.2f;
+
 }  // namespace config

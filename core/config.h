@@ -18,6 +18,31 @@ inline constexpr std::string_view kReplacementSceneName = "MainMenuMobile";
 
 inline constexpr std::string_view kWaitIndicatorObjectName = "WaitIndicator";
 
+// A pad's names are a prefix, the pad's number (0 for any pad) and a suffix: "Joystick1Button0" is a key of
+// the engine, "Stick1LeftX" an axis that the game data defines.
+inline constexpr std::string_view kPadButtonPrefix = "Joystick";
+inline constexpr std::string_view kPadStickPrefix = "Stick";
+inline constexpr std::string_view kPadTriggerPrefix = "Trigger";
+inline constexpr std::string_view kPadDirectionPrefix = "Dpad";
+inline constexpr std::string_view kPadLeftXSuffix = "LeftX";
+inline constexpr std::string_view kPadLeftYSuffix = "LeftY";
+inline constexpr std::string_view kPadRightXSuffix = "RightX";
+inline constexpr std::string_view kPadRightYSuffix = "RightY";
+inline constexpr std::string_view kPadTriggerSuffix = "Axis";
+inline constexpr std::string_view kPadHorizontalSuffix = "X";
+inline constexpr std::string_view kPadVerticalSuffix = "Y";
+/// Face 1 to face 4.
+inline constexpr std::array<std::string_view, 4> kPadFaceSuffixes = {"Button0", "Button1", "Button2", "Button3"};
+inline constexpr std::string_view kPadButton5Suffix = "Button4";
+inline constexpr std::string_view kPadButton6Suffix = "Button5";
+inline constexpr std::string_view kPadButton7Suffix = "Button6";
+inline constexpr std::string_view kPadButton8Suffix = "Button7";
+inline constexpr std::string_view kPadStartSuffix = "Button9";
+
+/// The two values that go with the motors' levels unless the game data says otherwise.
+inline constexpr float kMotorAParameter = 80.0f;
+inline constexpr float kMotorBParameter = 170.0f;
+
 /// Scaled seconds that the loading indicator shows before a load starts.
 inline constexpr float kSceneSwitchDelay = 0.5f;
 
@@ -132,5 +157,19 @@ inline constexpr std::string_view kMessageLogWindowsBreak = "\r\n";
 inline constexpr std::string_view kMessageLogSpace = " ";
 inline constexpr std::string_view kMessageLogStyle = "messageLog";
 inline constexpr int kMessageLogFontSize = 18;
+
+// The platform strings: a prefix and a suffix by type around one shared middle text.
+inline constexpr std::string_view kPlatformStringMiddle = "Adventure";
+struct PlatformStringParts {
+  std::string_view prefix;
+  std::string_view suffix;
+};
+/// Types 0 to 6; type 1 and 4, like every type past 6, take the common parts.
+inline constexpr PlatformStringParts kPlatformStringCommon = {"", " for every platform"};
+inline constexpr PlatformStringParts kPlatformStringParts[] = {
+    {"Windows: ", " for the desktop"}, kPlatformStringCommon,        {"Mac: ", " for the Mac"},
+    {"Console: ", " for the console"}, kPlatformStringCommon,        {"Mobile: ", " for phones"},
+    {"Console: ", " for the handheld"},
+};
 
 }  // namespace config

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/maths/maths.h"
+
 namespace config {
 
 inline constexpr std::string_view kLoadingIndicatorObjectName = "LoadingIndicator";
@@ -81,5 +83,52 @@ inline constexpr std::int32_t kDefaultSurface = 3;
 /// How long a new footstep's event plays before it hears its surface, in scaled seconds.
 inline constexpr float kSurfaceParameterDelay = 0.01f;
 inline constexpr float kMusicParameterDelay = 0.01f;
+
+// Menu navigation.
+inline constexpr std::string_view kMenuVerticalAxis = "Vertical";
+/// How far the gamepad's vertical axis must move to wake a navigator.
+inline constexpr float kNavigatorActivation = 0.1f;
+/// Unscaled seconds that must pass between two accepted submits.
+inline constexpr float kNavigatorSubmitGap = 0.3f;
+inline constexpr float kHoverRayLength = 100;
+
+// Pause menu.
+/// The scenes in which the pause menu is the main menu's options screen: the menu marker, a second
+/// menu scene and the main menu.
+inline constexpr std::array<std::string_view, 3> kMenuSceneNames = {"MainMenu", "Menu", "MainMenuMobile"};
+inline constexpr std::int32_t kPauseMenuSortingOrder = 4;
+/// The child of the pause main panel hidden each time the menu opens.
+inline constexpr std::string_view kPauseHiddenChildName = "QuitConfirm";
+/// Found among the menu's items at awake.
+inline constexpr std::string_view kDisplayFirstItemName = "BrightnessItem";
+/// Menu items, then buttons, that this build hides at awake.
+inline constexpr std::array<std::string_view, 2> kHiddenMenuItemNames = {"QuitToDesktopItem", "CreditsItem"};
+inline constexpr std::array<std::string_view, 2> kHiddenButtonNames = {"QuitToDesktop", "Credits"};
+/// A path from the menu, whose last object this build removes.
+inline constexpr std::array<std::string_view, 3> kRemovedMenuPath = {"Options", "Display", "Resolution"};
+inline constexpr std::string_view kLanguageListName = "LanguageList";
+inline constexpr std::array<std::string_view, 12> kLanguageNames = {
+    "English", "Deutsch", "Español", "Русский", "Čeština", "Français", "Українська", "繁體中文", "简体中文", "한국어", "日本語", "Polski"};
+inline constexpr float kLanguageReshowSeconds = 0.1f;
+inline constexpr std::string_view kBrightnessFormat = "{:.2f}";
+inline constexpr engine::Color kChosenButtonColour{0.549f, 0.22f, 0.251f, 1.0f};
+inline constexpr engine::Color kSizeButtonColour{0.9843f, 0.949f, 0.8471f, 1.0f};
+inline constexpr engine::Color kScaleButtonColour{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Main menu.
+inline constexpr std::array<std::string_view, 6> kChapterSceneNames = {"Courtyard", "Cellar",   "Terrace",
+                                                                       "Chapter4",  "Chapter5", "Chapter6"};
+inline constexpr std::string_view kConfiguredSceneName = "Services";
+/// Seconds of scaled time between the fader and a menu's scene load.
+inline constexpr float kMainMenuLoadWait = 0.2f;
+inline constexpr std::string_view kMainMenuLoadLogPrefix = "Main menu loads ";
+
+// Small interface components.
+/// Wider than this, a canvas matches the screen's height; otherwise its width.
+inline constexpr float kWideScreenAspect = 1.777778f;
+/// A list entry of this name stays active wherever it is.
+inline constexpr std::string_view kContainmentExemptName = "Header";
+inline constexpr std::string_view kVersionSeparator = " v";
+inline constexpr std::string_view kVersionPrefix = "Version";
 
 }  // namespace config

@@ -94,10 +94,8 @@ void MarkerOverlaySpawner::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<MarkerOverlaySpawner> MarkerOverlaySpawner::Instance() {
-  const engine::Ref<MarkerOverlaySpawner> found =
-      FindInstance(spawnerInstance, config::kMarkerOverlaySpawnerObjectName);
-  if (!found) engine::Log::Error("There is no marker overlay spawner");
-  return found;
+  return FindInstanceOrReport(spawnerInstance, config::kMarkerOverlaySpawnerObjectName,
+                              "There is no marker overlay spawner");
 }
 
 void MarkerOverlaySpawner::Awake() {

@@ -36,6 +36,8 @@ inline constexpr std::string_view kKoreanReplacement = "\n";
 
 /// An interaction menu offers at most this many item buttons.
 inline constexpr std::size_t kMenuItemButtons = 3;
+/// How far above its hotspot the gamepad's menu sits, in screen heights.
+inline constexpr float kGamepadMenuRise = 0.12f;
 /// Where a menu may sit, in fractions of the screen's size.
 inline constexpr float kMenuLeft = 0.05f;
 inline constexpr float kMenuRight = 0.95f;

@@ -40,7 +40,9 @@ void HoverHighlight::LookUp() {
   }
 }
 
-void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color colour) {
+void HoverHighlight::Paint(bool highlight, engine::Ref<engine::Material> material, engine::Color colour) {
+  highlighted = highlight;
+  HoverFlag = false;
   if (TargetRenderer && !TargetRenderer->sharedMaterials.empty())
     TargetRenderer->sharedMaterials.front() = material;
   if (OwnGraphic) OwnGraphic->color = colour;
@@ -51,14 +53,12 @@ void HoverHighlight::Paint(engine::Ref<engine::Material> material, engine::Color
 
 void HoverHighlight::Highlight() {
   if (!TargetRenderer || !OwnGraphic) LookUp();
-  Paint(HighlightMaterial, HighlightColour);
-  highlighted = true;
+  Paint(true, HighlightMaterial, HighlightColour);
 }
 
 void HoverHighlight::Unhighlight() {
   if (!TargetRenderer) LookUp();
-  Paint(InitialMaterial, NormalColour);
-  highlighted = false;
+  Paint(false, InitialMaterial, NormalColour);
 }
 
 void HoverHighlight::Submit() {

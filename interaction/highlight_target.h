@@ -24,9 +24,9 @@ class HighlightTargetBase : public engine::Behaviour, public engine::ui::Pointer
   std::array<engine::Ref<HighlightTargetBase>, 4> links;
   /// Taken where a link is empty, in the same order.
   std::array<engine::Ref<HighlightTargetBase>, 4> fallbackLinks;
-  /// Scene bindings.
+  /// Scene bindings, run by `Submit`.
   std::vector<engine::OperationCall> submitEvent;
-  /// Set by the highlight of a subclass, cleared by its unhighlight.
+  /// Set by a subclass's `Highlight`, cleared by its `Unhighlight`.
   bool highlighted = false;
 
  private:
@@ -50,9 +50,11 @@ class HoverHighlight : public HighlightTargetBase {
   engine::Ref<engine::ui::Graphic> OwnGraphic;
   engine::Color NormalColour;
   engine::Color HighlightColour;
+  /// Cleared by every change of highlight.
+  bool HoverFlag = false;
 
  private:
   void Start() override;
   void LookUp();
-  void Paint(engine::Ref<engine::Material> material, engine::Color colour);
+  void Paint(bool highlight, engine::Ref<engine::Material> material, engine::Color colour);
 };

@@ -27,7 +27,6 @@ struct engine::FieldCodec<UseEventPayload> {
 namespace {
 
 const engine::Register<InteractionMenu> registerInteractionMenu;
-const engine::Register<MenuItemButton> registerMenuItemButton;
 
 void SetActive(Ref<engine::GameObject> object, bool active) {
   if (object) object->SetActive(active);
@@ -51,11 +50,6 @@ void SetLayout(Ref<engine::Animator> layout, std::size_t positions, std::optiona
 }
 
 }  // namespace
-
-void MenuItemButton::Describe(engine::TypeInfo& type) {
-  type.Field("item", &MenuItemButton::item);
-  type.Field("image", &MenuItemButton::image);
-}
 
 void InteractionMenu::Describe(engine::TypeInfo& type) {
   type.Field("menuTransform", &InteractionMenu::menuTransform);
@@ -149,6 +143,10 @@ void InteractionMenu::ShowVerbButtons() {
 
 void InteractionMenu::Build() {
   if (isOpen || !HasHotspot("Build")) return;
+  FillAndShow();
+}
+
+void InteractionMenu::FillAndShow() {
   SetActive(layoutOne, false);
   SetActive(layoutTwo, false);
   SetActive(layoutThree, false);
@@ -225,6 +223,10 @@ void InteractionMenu::Build() {
 void InteractionMenu::ShowEntries() {
   if (isOpen || !HasHotspot("ShowEntries")) return;
   isOpen = true;
+  ShowEntryButtons();
+}
+
+void InteractionMenu::ShowEntryButtons() {
   ShowVerbButtons();
   for (const Ref<MenuItemButton>& button : itemButtons) SetActive(button, false);
   SetActive(itemEntry, menu_rules::ShowsItemEntry(*hotspot));
@@ -261,14 +263,22 @@ void InteractionMenu::ChooseVerb3() {
 }
 
 void InteractionMenu::ShowItemPanel() {
-  if (!HasHotspot("ShowItemPanel")) return;
+  (void)OpenItemPanel(engine::LogLevel::Info);
+}
+
+bool InteractionMenu::OpenItemPanel(engine::LogLevel firstCountLevel) {
+  if (!HasHotspot("ShowItemPanel")) return false;
   const Ref<engine::GameObject> firstObject = hotspot->itemPairs[0].requiredItem;
   const Ref<InventoryItem> first = firstObject ? firstObject->GetComponent<InventoryItem>() : nullptr;
   if (!first) {
     Log::Warning("{}: the item panel needs pair 1 to require an inventory item", ToString());
-    return;
+    return false;
   }
-  Log::Info("{}", itemButtonCount);
+  if (firstCountLevel == engine::LogLevel::Error) {
+    Log::Error("{}", itemButtonCount);
+  } else {
+    Log::Info("{}", itemButtonCount);
+  }
   if (itemButtonCount == 3) {
     SetActive(itemPanelThree, true);
   } else {
@@ -286,6 +296,7 @@ void InteractionMenu::ShowItemPanel() {
       ShowMarker(pairMarker, pairMarkerParts, {first->PartA, first->PartB});
     }
   }
+  return true;
 }
 
 void InteractionMenu::ShowMarker(Ref<engine::ui::RectTransform> marker,

@@ -25,23 +25,23 @@ class InteractionMenu : public engine::Behaviour {
   /// Takes the payload's hotspot, if it has one.
   void SetHotspotFromEvent(UseEventPayload payload);
   void Open(engine::Vector3 point);
-  void ClampMenuToScreen(engine::Vector3 screenPoint);
+  virtual void ClampMenuToScreen(engine::Vector3 screenPoint);
   void PlaceAtWorldPoint(engine::Vector3 point);
   /// Does nothing while open.
-  void Build();
+  virtual void Build();
   /// Verbs and item entry only, without showing the menu.
-  void ShowEntries();
+  virtual void ShowEntries();
   void Close();
   void Cancel() { Close(); }
   void ChooseVerb1();
   void ChooseVerb2();
   void ChooseVerb3();
-  void ShowItemPanel();
+  virtual void ShowItemPanel();
   void UseItemFromButton(engine::Ref<InventoryItem> item);
   /// For an item button's binding: uses the item the button stands for now.
   void UseItemOfButton(engine::Ref<MenuItemButton> button);
   void HighlightItemButton(engine::Ref<MenuItemButton> button);
-  void ShowCombineHints(engine::Ref<MenuItemButton> button);
+  virtual void ShowCombineHints(engine::Ref<MenuItemButton> button);
   void ResetItemHighlights();
   void HideCombineHints();
 
@@ -74,14 +74,22 @@ class InteractionMenu : public engine::Behaviour {
   engine::Ref<engine::ui::CanvasGroup> canvasGroup;
   std::int32_t itemButtonCount = 0;
 
- private:
+ protected:
   /// Logs when there is no hotspot.
   [[nodiscard]] bool HasHotspot(std::string_view operation) const;
+  /// What a build does once it knows the menu is closed and has a hotspot.
+  void FillAndShow();
+  /// What `ShowEntries` does once it knows the same, after setting `isOpen`.
+  void ShowEntryButtons();
+  /// The item panel, its layout and the combination marker; false when pair 1 has no item to show.
+  bool OpenItemPanel(engine::LogLevel firstCountLevel);
+  [[nodiscard]] engine::Ref<InventoryItem> ItemAt(std::size_t position) const;
+
+ private:
   void Choose(engine::Ref<InteractionStep> slot);
   void ShowVerbButtons();
   void PlaceMenu();
   void ShowMarker(engine::Ref<engine::ui::RectTransform> marker,
                   const std::vector<engine::Ref<engine::ui::Image>>& parts,
                   const std::vector<engine::Ref<engine::GameObject>>& itemParts);
-  [[nodiscard]] engine::Ref<InventoryItem> ItemAt(std::size_t position) const;
 };

@@ -9,6 +9,7 @@
 namespace config {
 
 inline constexpr std::string_view kAchievementServiceObjectName = "AchievementService";
+inline constexpr std::string_view kAchievementTriggerLine = "The achievement trigger's condition holds";
 
 // The start-up sign-in screen.
 /// Seconds of game time after the screen starts, and after the request without an answer.

@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "core/find_instance.h"
+#include "core/gamepad_input.h"
 #include "core/screen_message_log.h"
 #include "engine/input/input.h"
 #include "engine/rendering/cursor.h"
@@ -64,6 +65,14 @@ void ConsoleTrophies::UnlockTrophy(std::int32_t trophyId) {
   });
 }
 
+void ConsoleUserSlots::Fill(const std::vector<engine::Ref<GamepadInput>>& gamepads) {
+  // The slot is the pad's joystick index: -1, a pad for any joystick, has none.
+  for (const engine::Ref<GamepadInput>& gamepad : gamepads) {
+    const std::int32_t index = gamepad->joystickIndex;
+    if (index >= 0 && index < static_cast<std::int32_t>(kSlotCount)) slots[static_cast<std::size_t>(index)] = gamepad;
+  }
+}
+
 engine::Ref<GamepadInput> ConsoleUserSlots::Slot(std::size_t index) {
   return index < kSlotCount ? slots[index] : nullptr;
 }
@@ -94,9 +103,7 @@ void ConsoleServices::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<ConsoleServices> ConsoleServices::Instance() {
-  const auto found = FindInstance(instance, config::kConsoleServicesObjectName);
-  if (!found) engine::Log::Error("{}", config::kNoConsoleServices);
-  return found;
+  return FindInstanceOrReport(instance, config::kConsoleServicesObjectName, config::kNoConsoleServices);
 }
 
 void ConsoleServices::Awake() {
@@ -246,8 +253,8 @@ void ConsoleServices::LogResponse(const engine::ToolkitEvent& event) {
 std::int32_t ConsoleServices::TrophyIdFromName(std::string_view name) {
   static const auto lookup = [] {
     std::unordered_map<std::string_view, std::int32_t> table;
-    for (std::int32_t position = 0; position < static_cast<std::int32_t>(config::kTrophyNames.size()); ++position)
-      table.emplace(config::kTrophyNames[static_cast<std::size_t>(position)], position);
+    for (std::size_t position = 0; position < config::kTrophyNames.size(); ++position)
+      table.emplace(config::kTrophyNames[position], static_cast<std::int32_t>(position));
     return table;
   }();
   const auto found = lookup.find(name);
@@ -267,5 +274,5 @@ void ConsoleServices::UnlockTrophyById(std::int32_t trophyId) {
 }
 
 void ConsoleServices::FillUserSlots() {
-  // The gamepads are not part of the game yet; their slots stay empty until they are.
+  ConsoleUserSlots::Fill(gameObject().GetComponents<GamepadInput>());
 }

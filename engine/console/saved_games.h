@@ -171,6 +171,7 @@ class ScriptedSavedGames : public NullSavedGames {
   std::vector<std::uint32_t> existsSequence;
 
  protected:
+  // From a view: GCC 12 at -O3 warns falsely (-Warray-bounds) about moving a short string in.
   void Record(std::string_view call) { calls_.emplace_back(call); }
 
  private:

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/audio/audio.h"
+#include "engine/console/console_data.h"
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
 #include "engine/java/java_data.h"
@@ -23,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // In the order of their enumerations.
-constexpr std::string_view kPlatformNames[] = {"Ios", "Android", "Windows", "MacOs", "Linux", "Console"};
 constexpr std::string_view kLanguageNames[] = {"English",
                                                "German",
                                                "Spanish",
@@ -61,8 +61,11 @@ std::map<std::string, fs::path> ListFiles(const fs::path& folder) try {
 
 std::vector<Key> ReadKeys(const DataValue& axis, std::string_view member) {
   std::vector<Key> keys;
-  for (const DataValue& name : axis.ElementsOf(member))
-    keys.push_back(static_cast<Key>(name.AsOneOf(kKeyNames)));
+  for (const DataValue& name : axis.ElementsOf(member)) {
+    const std::optional<Key> key = FindKey(name.AsString());
+    if (!key) name.Fail(fmt::format("\"{}\" is no key (engine/input/key.h)", name.AsString()));
+    keys.push_back(*key);
+  }
   return keys;
 }
 
@@ -107,6 +110,7 @@ void ApplySettings(const DataValue& game) {
   if (const auto language = game.Find("systemLanguage")) {
     Application::systemLanguage = static_cast<SystemLanguage>(language->AsOneOf(kLanguageNames));
   }
+  if (const auto version = game.Find("version")) Application::version = version->AsString();
   if (const auto display = game.Find("display")) {
     const auto [width, height] = Read<std::array<std::int32_t, 2>>(*display);
     Display::systemSize = {width, height};
@@ -129,7 +133,7 @@ void ApplySettings(const DataValue& game) {
   for (const DataValue& tag : game.ElementsOf("tags")) definedTags.push_back(tag.AsString());
 
   for (const DataValue& axis : game.ElementsOf("axes")) {
-    axis.AllowOnly({"name", "positive", "negative", "pointer", "sensitivity"});
+    axis.AllowOnly({"name", "positive", "negative", "pointer", "sensitivity", "padAxis", "joystick", "deadZone"});
     const std::string name = axis.Get("name").AsString();
     if (InputDevice::HasAxis(name)) axis.Fail(fmt::format("the axis \"{}\" is defined twice", name));
     InputAxis definition{name, ReadKeys(axis, "positive"), ReadKeys(axis, "negative")};
@@ -138,6 +142,10 @@ void ApplySettings(const DataValue& game) {
       definition.pointer = static_cast<InputAxis::Pointer>(pointer->AsOneOf(kDirections) + 1);
     }
     ReadMember(axis, "sensitivity", definition.sensitivity);
+    if (axis.Find("padAxis")) definition.padAxis = ReadWithin(axis, "padAxis", 0, kPadAxes - 1, 0);
+    definition.joystick = ReadWithin(axis, "joystick", 0, kPads, 0);
+    ReadMember(axis, "deadZone", definition.deadZone);
+    if (!(definition.deadZone >= 0 && definition.deadZone < 1)) axis.Get("deadZone").Fail("a dead zone is from 0 to below 1");
     InputDevice::DefineAxis(std::move(definition));
   }
 }
@@ -197,9 +205,10 @@ void AddScenes(const DataValue& names, const fs::path& folder) {
 void GameData::Load(const fs::path& folder) {
   const DataValue game = ParseFile(folder / "game.json");
   game.AllowOnly({"scenes", "layers", "ignoreRaycastLayer", "tags", "axes", "platform", "systemLanguage", "display",
-                  "qualityLevels", "qualityLevel", "social", "banks"});
+                  "qualityLevels", "qualityLevel", "social", "version", "banks"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
+  if (fs::exists(folder / "console.json")) LoadConsoleModules(ParseFile(folder / "console.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/input/input.h"
+#include "engine/rendering/screen.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +29,16 @@ GuiStyle& Gui::Style(std::string_view name) {
 
 void Gui::Label(const Rect& rect, std::string text, const GuiStyle& style) {
   recorded.push_back({rect, std::move(text), style, Tint(color, style.textColor)});
+}
+
+bool Gui::Button(const Rect& rect, std::string text) {
+  Label(rect, std::move(text), Style("button"));
+  if (!Input::GetMouseButtonUp(0)) return false;
+  // The mouse counts from the bottom left, the GUI from the top left.
+  const Vector2 mouse = Input::mousePosition();
+  const float x = mouse.x;
+  const float y = static_cast<float>(Screen::resolution().height) - mouse.y;
+  return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
 }
 
 const std::vector<GuiLabel>& Gui::labels() {

@@ -65,6 +65,10 @@ class Gui {
   static void Label(const Rect& rect, std::string text) { Label(rect, std::move(text), label()); }
   static void Label(const Rect& rect, std::string text, const GuiStyle& style);
 
+  /// Draws a button, recorded as a label in the skin's "button" style, and is true in the frame in which
+  /// mouse button 0 comes up over it (the pointer, or a touch, as the input device reports it).
+  [[nodiscard]] static bool Button(const Rect& rect, std::string text);
+
   /// What this frame's `OnGui` pass has drawn so far; after the frame, all it drew.
   [[nodiscard]] static const std::vector<GuiLabel>& labels();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -32,7 +33,15 @@ struct Axis {
   Button button{};
 };
 
+struct Pad {
+  bool connected = false;
+  std::string name;
+  std::array<float, kPadAxes> axes{};
+  std::array<bool, kPadButtons> buttons{};
+};
+
 struct State {
+  std::array<Pad, kPads> pads;
   std::array<Button, std::size(kKeyNames)> keys;
   std::vector<Axis> axes;
   std::vector<Touch> touches;
@@ -65,12 +74,44 @@ Axis& GetDefinedAxis(std::string_view name) {
   throw std::invalid_argument(fmt::format("the input axis \"{}\" is not defined", name));
 }
 
+Pad* FindPad(int pad) {
+  return pad >= 1 && pad <= kPads ? &state.pads[static_cast<std::size_t>(pad - 1)] : nullptr;
+}
+
+float PadValue(const InputAxis& definition) {
+  const auto axis = static_cast<std::size_t>(*definition.padAxis);
+  float value = 0;
+  if (definition.joystick != 0) {
+    const Pad* pad = FindPad(definition.joystick);
+    if (pad && pad->connected) value = pad->axes[axis];
+  } else {
+    for (const Pad& pad : state.pads) {
+      if (pad.connected && std::abs(pad.axes[axis]) > std::abs(value)) value = pad.axes[axis];
+    }
+  }
+  return std::abs(value) < definition.deadZone ? 0 : value;
+}
+
+/// A pad's button key and the any-pad key of the same button.
+void SetPadButton(int pad, int button, bool pressed) {
+  state.pads[static_cast<std::size_t>(pad - 1)].buttons[static_cast<std::size_t>(button)] = pressed;
+  KeyState(*PadButtonKey(pad, button)).Set(pressed);
+  const bool any = std::ranges::any_of(
+      state.pads, [button](const Pad& each) { return each.buttons[static_cast<std::size_t>(button)]; });
+  KeyState(*PadButtonKey(0, button)).Set(any);
+}
+
+void CheckPad(int pad, std::string_view what) {
+  if (!FindPad(pad)) throw std::invalid_argument(fmt::format("{}: there is no pad {}", what, pad));
+}
+
 float Value(const Axis& axis) {
   const auto push = [](const std::vector<Key>& keys) {
     return std::ranges::any_of(keys, Input::GetKey) ? 1.f : 0.f;
   };
+  const float pad = axis.definition.padAxis ? PadValue(axis.definition) : 0;
   const float keys =
-      Clamp(axis.analogue + push(axis.definition.positive) - push(axis.definition.negative), -1, 1);
+      Clamp(axis.analogue + pad + push(axis.definition.positive) - push(axis.definition.negative), -1, 1);
   switch (axis.definition.pointer) {
     case InputAxis::Pointer::X:
       return keys + state.mouseMove.x * axis.definition.sensitivity;
@@ -167,6 +208,59 @@ bool Input::GetButtonDown(std::string_view name) {
 
 bool Input::GetButtonUp(std::string_view name) {
   return GetDefinedAxis(name).button.up;
+}
+
+bool Input::IsPadConnected(int pad) {
+  const Pad* found = FindPad(pad);
+  return found && found->connected;
+}
+
+std::vector<std::string> Input::GetJoystickNames() {
+  std::vector<std::string> names;
+  for (const Pad& pad : state.pads) names.push_back(pad.connected ? pad.name : "");
+  return names;
+}
+
+void InputDevice::ConnectPad(int pad, std::string name) {
+  CheckPad(pad, "ConnectPad");
+  state.queuedChanges.push_back([pad, name = std::move(name)] {
+    Pad& slot = *FindPad(pad);
+    slot.connected = true;
+    slot.name = name;
+  });
+}
+
+void InputDevice::DisconnectPad(int pad) {
+  CheckPad(pad, "DisconnectPad");
+  state.queuedChanges.push_back([pad] {
+    Pad& slot = *FindPad(pad);
+    slot.connected = false;
+    slot.axes = {};
+    for (int button = 0; button < kPadButtons; ++button) SetPadButton(pad, button, false);
+  });
+}
+
+void InputDevice::SetPadAxis(int pad, int axis, float value) {
+  CheckPad(pad, "SetPadAxis");
+  if (axis < 0 || axis >= kPadAxes) throw std::invalid_argument(fmt::format("a pad has no axis {}", axis));
+  state.queuedChanges.push_back([pad, axis, value = Clamp(value, -1, 1)] {
+    Pad& slot = *FindPad(pad);
+    if (slot.connected) slot.axes[static_cast<std::size_t>(axis)] = value;
+  });
+}
+
+void InputDevice::PressPadButton(int pad, int button) {
+  CheckPad(pad, "PressPadButton");
+  if (!PadButtonKey(pad, button)) throw std::invalid_argument(fmt::format("a pad has no button {}", button));
+  state.queuedChanges.push_back([pad, button] {
+    if (FindPad(pad)->connected) SetPadButton(pad, button, true);
+  });
+}
+
+void InputDevice::ReleasePadButton(int pad, int button) {
+  CheckPad(pad, "ReleasePadButton");
+  if (!PadButtonKey(pad, button)) throw std::invalid_argument(fmt::format("a pad has no button {}", button));
+  state.queuedChanges.push_back([pad, button] { SetPadButton(pad, button, false); });
 }
 
 void InputDevice::DefineAxis(InputAxis axis) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ struct InputAxis {
   /// up are positive. Not clamped.
   Pointer pointer = Pointer::None;
   float sensitivity = 1;
+  /// A pad's axis by number (0 to kPadAxes - 1) that moves this one, of pad `joystick` (1 to 8), or of
+  /// any pad (0: the one pushed furthest, the lower number on a tie).
+  std::optional<int> padAxis = std::nullopt;
+  int joystick = 0;
+  /// A pad axis inside it reads exactly 0; outside it reads as it stands.
+  float deadZone = 0.19f;
 };
 
 struct Touch {
@@ -57,6 +64,11 @@ class Input {
   static bool GetButtonDown(std::string_view name);
   static bool GetButtonUp(std::string_view name);
 
+  /// Pads 1 to 8.
+  static bool IsPadConnected(int pad);
+  /// One name for each pad slot, empty for one that is not connected.
+  static std::vector<std::string> GetJoystickNames();
+
   /// Whether the first finger down is also the mouse and its button 0.
   static inline bool& simulateMouseWithTouches = RunStatic(true);
 };
@@ -77,6 +89,15 @@ class InputDevice {
   /// `Input::simulateMouseWithTouches` is set.
   static void TouchAt(int finger, Vector2 position);
   static void Lift(int finger);
+
+  /// Pads 1 to 8. A pad that is not connected ignores what it is given; one that is disconnected reads at
+  /// rest from the next frame on (its buttons come up then).
+  static void ConnectPad(int pad, std::string name = "Gamepad");
+  static void DisconnectPad(int pad);
+  /// Holds a pad's axis (0 to kPadAxes - 1) at a value from -1 to 1.
+  static void SetPadAxis(int pad, int axis, float value);
+  static void PressPadButton(int pad, int button);
+  static void ReleasePadButton(int pad, int button);
 
  private:
   friend class World;

@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <glm/mat4x4.hpp>
 
 #include <cstdint>
 #include <numbers>
@@ -15,6 +17,9 @@ namespace engine {
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Quaternion = glm::quat;
+using Vector4 = glm::vec4;
+/// Column-major, as glm keeps it; `Matrix4x4(1)` is the identity.
+using Matrix4x4 = glm::mat4;
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class RenderTexture;
 
 /// A component that can be switched off and that receives the engine's messages. Only the engine
 /// calls the messages; an error in one ends that message and is logged.
@@ -57,6 +58,17 @@ class Behaviour : public Component {
 
   /// To the object of a particle system whose particles hit `other`, in a fixed step.
   virtual void OnParticleCollision(Ref<GameObject> /*other*/) {}
+
+  /// Before and after each render of a camera on the same object.
+  virtual void OnPreRender() {}
+  virtual void OnPostRender() {}
+  /// The image step of a camera on the same object, for a behaviour whose `imageEffect` is not `None`:
+  /// draws `source` into `destination`, both made by the engine for this call.
+  virtual void OnRenderImage(Ref<RenderTexture> /*source*/, Ref<RenderTexture> /*destination*/) {}
+  /// Opaque effects run right after the opaque geometry, before the camera's transparent queue; final
+  /// ones at the end.
+  enum class ImageEffect { None, Opaque, Final };
+  [[nodiscard]] virtual ImageEffect imageEffect() const { return ImageEffect::None; }
 
  private:
   friend class Lifecycle;

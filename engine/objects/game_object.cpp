@@ -44,6 +44,14 @@ std::vector<Ref<GameObject>> GameObject::All(Inactive inactive) {
   return found;
 }
 
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<Ref<GameObject>> found;
+  for (const auto& object : Lifecycle::gameObjects()) {
+    if (object->tag == tag && Lifecycle::IsLoaded(*object, Inactive::Skip)) found.push_back(object.get());
+  }
+  return found;
+}
+
 void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   Lifecycle::RefreshActivity(*this);

@@ -30,6 +30,8 @@ class GameObject final : public Object {
   [[nodiscard]] static Ref<GameObject> Find(std::string_view name, Inactive inactive = Inactive::Skip);
   /// The objects of the active scene and the kept ones, in creation order. Never a prefab.
   [[nodiscard]] static std::vector<Ref<GameObject>> All(Inactive inactive = Inactive::Skip);
+  /// The active objects that carry the tag, in creation order.
+  [[nodiscard]] static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
 
   explicit GameObject(CreateKey) {}
 
@@ -47,8 +49,11 @@ class GameObject final : public Object {
   void KeepAcrossSceneLoads();
 
   /// Adds a component; `configure` sets its fields before it gets `Awake`.
+  /// A type that needs another on its object declares `static void AddRequired(GameObject&)`, which
+  /// runs first and adds what is missing (see `RequireComponent`).
   template <std::derived_from<Component> T, std::invocable<T&> Configure>
   Ref<T> AddComponent(Configure&& configure) {
+    if constexpr (requires(GameObject& owner) { T::AddRequired(owner); }) T::AddRequired(*this);
     auto& component = static_cast<T&>(Attach(std::make_unique<T>(), FrameMessagesOf<T>()));
     configure(component);
     Wake(component);
@@ -103,6 +108,9 @@ class GameObject final : public Object {
     }
     return {};
   }
+  /// Searches this object, then its parents up to the root.
+  template <class T>
+  [[nodiscard]] Ref<T> GetComponentInParent() const;
   /// This object, then its descendants depth first.
   [[nodiscard]] std::vector<GameObject*> Hierarchy(Inactive inactive) const;
 
@@ -176,6 +184,22 @@ template <class T>
     for (const Ref<T>& component : object->GetComponents<T>()) found.push_back(component);
   }
   return found;
+}
+
+template <class T>
+Ref<T> GameObject::GetComponentInParent() const {
+  for (const GameObject* object = this; object;) {
+    if (const Ref<T> match = object->GetComponent<T>()) return match;
+    const Ref<Transform> parent = object->transform().parent();
+    object = parent ? &parent->gameObject() : nullptr;
+  }
+  return {};
+}
+
+/// Adds a `T` to the object unless it has one, for a type's `AddRequired`.
+template <class T>
+void RequireComponent(GameObject& owner) {
+  if (!owner.GetComponent<T>()) owner.AddComponent<T>();
 }
 
 template <class T>

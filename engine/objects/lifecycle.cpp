@@ -111,6 +111,10 @@ void DestroyImmediate(Ref<Object> object) {
   if (object) Lifecycle::DestroyNow(*object);
 }
 
+const std::vector<std::unique_ptr<Object>>& Lifecycle::assets() {
+  return store.assets;
+}
+
 Object& detail::AdoptAsset(std::unique_ptr<Object> asset) {
   return *store.assets.emplace_back(std::move(asset));
 }

@@ -19,6 +19,7 @@ class Lifecycle {
   static GameObject& Adopt(std::unique_ptr<GameObject> object);
   static void Enlist(Behaviour& behaviour, FrameMessages messages);
   [[nodiscard]] static const std::vector<std::unique_ptr<GameObject>>& gameObjects();
+  [[nodiscard]] static const std::vector<std::unique_ptr<Object>>& assets();
   [[nodiscard]] static bool IsLoaded(const GameObject& object, Inactive inactive);
 
   /// Runs `build` and returns the game objects it made, which get no message until `Wake`. If it
@@ -48,5 +49,15 @@ class Lifecycle {
   /// Lists or unlists the behaviour for its frame messages as it comes to be running and started.
   static void UpdateReceiving(Behaviour& behaviour);
 };
+
+/// Every live asset that is a `T`, in creation order.
+template <class T>
+[[nodiscard]] std::vector<Ref<T>> FindAssetsOfType() {
+  std::vector<Ref<T>> found;
+  for (const auto& asset : Lifecycle::assets()) {
+    if (T* match = dynamic_cast<T*>(asset.get()); match && !match->isBeingDestroyed()) found.emplace_back(match);
+  }
+  return found;
+}
 
 }  // namespace engine

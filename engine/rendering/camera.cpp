@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/data/fields.h"
+#include "engine/maths/matrix.h"
 #include "engine/data/type_registry.h"
 #include "engine/objects/game_object.h"
 #include "engine/rendering/screen.h"
@@ -35,6 +36,22 @@ void Camera::Describe(TypeInfo& type) {
   type.Field("nearClipPlane", &Camera::nearClipPlane);
   type.Field("farClipPlane", &Camera::farClipPlane);
   type.Field("rect", &Camera::rect);
+  type.Field("depth", &Camera::depth);
+  type.Field("clearFlags", &Camera::clearFlags);
+  type.Field("backgroundColor", &Camera::backgroundColor);
+  type.Field("cullingMask", &Camera::cullingMask);
+  type.Field("renderingPath", &Camera::renderingPath);
+  type.Field("depthTextureMode", &Camera::depthTextureMode);
+  type.Field("allowHDR", &Camera::allowHDR);
+  type.Field("allowMSAA", &Camera::allowMSAA);
+}
+
+void Camera::OnEnable() {
+  enabled_.push_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase(enabled_, Ref<Camera>(this));
 }
 
 Ref<Camera> Camera::main() {
@@ -44,6 +61,52 @@ Ref<Camera> Camera::main() {
     mainCamera = found != cameras.end() ? *found : nullptr;
   }
   return mainCamera;
+}
+
+namespace {
+
+/// Clamped before the conversion, so that no viewport of the scene data overflows; NaN gives 1.
+std::int32_t ToPixels(float fraction, std::int32_t screen) {
+  constexpr float kLargest = 1 << 24;
+  return static_cast<std::int32_t>(Clamp(std::floor(fraction * static_cast<float>(screen) + 0.5f), 1, kLargest));
+}
+
+}  // namespace
+
+std::int32_t Camera::pixelWidth() const {
+  return ToPixels(rect.width, Screen::resolution().width);
+}
+
+std::int32_t Camera::pixelHeight() const {
+  return ToPixels(rect.height, Screen::resolution().height);
+}
+
+RenderingPath Camera::actualRenderingPath() const {
+  return renderingPath == RenderingPath::UsePlayerSettings ? playerRenderingPath : renderingPath;
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer) {
+  if (buffer) attachments_.push_back({event, buffer});
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer) {
+  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event && a.buffer == buffer; });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event; });
+}
+
+std::vector<Ref<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+  std::vector<Ref<CommandBuffer>> found;
+  for (const Attachment& attachment : attachments_) {
+    if (attachment.event == event && attachment.buffer) found.push_back(attachment.buffer);
+  }
+  return found;
+}
+
+std::int32_t Camera::commandBufferCount() const {
+  return static_cast<std::int32_t>(std::ranges::count_if(attachments_, [](const Attachment& a) { return bool(a.buffer); }));
 }
 
 Vector2 Camera::PixelOrigin() const {
@@ -58,8 +121,12 @@ Vector2 Camera::PixelSize() const {
 }
 
 Vector3 Camera::ViewVector(Vector2 screenPoint) const {
+  return ViewVectorAt((screenPoint - PixelOrigin()) / PixelSize());
+}
+
+Vector3 Camera::ViewVectorAt(Vector2 viewportPoint) const {
   const Vector2 size = PixelSize();
-  const Vector2 fromCentre = (screenPoint - PixelOrigin()) / size * 2.f - 1.f;
+  const Vector2 fromCentre = viewportPoint * 2.f - 1.f;
   const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
   return {fromCentre.x * halfHeight * size.x / size.y, fromCentre.y * halfHeight, 1};
 }
@@ -74,6 +141,22 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
   const Transform& pose = transform();
   return pose.position() + pose.rotation() * (ViewVector(Vector2(screenPoint)) * screenPoint.z);
+}
+
+float Camera::aspect() const {
+  return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  const Transform& pose = transform();
+  Matrix4x4 flip(1.0f);
+  flip[2][2] = -1;
+  return flip * Inverse(TRS(pose.position(), pose.rotation(), {1, 1, 1}));
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+  const Transform& pose = transform();
+  return pose.position() + pose.rotation() * (ViewVectorAt(Vector2(viewportPoint)) * viewportPoint.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/maths/maths.h"
 #include "engine/rendering/assets.h"
 #include "engine/runtime/run_static.h"
 
@@ -9,8 +10,16 @@ namespace engine {
 class Cursor {
  public:
   static inline bool& visible = RunStatic(true);
-  /// None is the system's own cursor. The corner (0, 0) of the picture is the point that clicks.
+  /// None is the system's own cursor.
   static inline Ref<Texture>& texture = RunStatic<Ref<Texture>>();
+  /// The point of the picture that clicks, in its pixels.
+  static inline Vector2& hotSpot = RunStatic<Vector2>();
+
+  /// The system's own cursor again: no picture, hot spot (0, 0).
+  static void ResetToSystem() {
+    texture = nullptr;
+    hotSpot = {};
+  }
 };
 
 }  // namespace engine

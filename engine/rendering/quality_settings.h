@@ -42,6 +42,8 @@ class QualitySettings {
   static inline std::int32_t& antiAliasing = RunStatic<std::int32_t>(0);
   /// Screen refreshes per frame; 0 does not wait for one.
   static inline std::int32_t& vSyncCount = RunStatic<std::int32_t>(1);
+  /// How far from a camera shadows are drawn, in metres.
+  static inline float& shadowDistance = RunStatic(150.0f);
 
  private:
   static std::vector<QualityLevel> DefaultLevels();

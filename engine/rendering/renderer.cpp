@@ -1,23 +1,24 @@
 #include "engine/rendering/renderer.h"
 
+#include <algorithm>
+
+#include "engine/runtime/log.h"
+
 namespace engine {
 namespace {
 
 const Register<Renderer> registerRenderer;
+const Register<MeshRenderer> registerMeshRenderer;
+const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer;
+const Register<ParticleSystemRenderer> registerParticleSystemRenderer;
 
-std::unique_ptr<Material> CopyOf(Ref<Material> original) {
-  if (!original) return nullptr;
-  auto copy = std::make_unique<Material>();
-  copy->SetName(original->name());
-  TypeInfo::Find(typeid(Material))->Copy(*original, *copy, {});
-  copy->CopyPropertiesFrom(*original);
-  return copy;
-}
 
 }  // namespace
 
 void Renderer::Describe(TypeInfo& type) {
   type.Field("materials", &Renderer::sharedMaterials);
+  type.Field("shadowCastingMode", &Renderer::shadowCastingMode);
+  type.Field("receiveShadows", &Renderer::receiveShadows);
 }
 
 Ref<Material> Renderer::material() {
@@ -25,13 +26,45 @@ Ref<Material> Renderer::material() {
   return own.empty() ? nullptr : own.front();
 }
 
+Ref<Material> Renderer::sharedMaterial() const {
+  return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+}
+
 std::vector<Ref<Material>> Renderer::materials() {
-  if (ownMaterials_.empty()) {
-    for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(CopyOf(shared));
+  if (!madeOwn_) {
+    madeOwn_ = true;
+    for (const Ref<Material>& shared : sharedMaterials) {
+      ownMaterials_.push_back(shared ? CopyOf(*shared) : nullptr);
+      own_.emplace_back(ownMaterials_.back().get());
+    }
   }
-  std::vector<Ref<Material>> own;
-  for (const auto& material : ownMaterials_) own.emplace_back(material.get());
-  return own;
+  return own_;
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+  static_cast<void>(materials());
+  if (own_.empty()) own_.emplace_back();
+  if (sharedMaterials.empty()) sharedMaterials.emplace_back();
+  own_.front() = material;
+  sharedMaterials.front() = material;
+}
+
+void SkinnedMeshRenderer::Describe(TypeInfo& type) {
+  Renderer::Describe(type);
+  type.Field("mesh", &SkinnedMeshRenderer::sharedMesh);
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(std::int32_t index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < weights_.size() ? weights_[static_cast<std::size_t>(index)] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(std::int32_t index, float weight) {
+  if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount()) {
+    Log::Error("{} has no blend shape {}: its weight stays as it is", name(), index);
+    return;
+  }
+  if (weights_.size() <= static_cast<std::size_t>(index)) weights_.resize(static_cast<std::size_t>(index) + 1);
+  weights_[static_cast<std::size_t>(index)] = weight;
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ class Screen {
 
   /// Seconds without input before the display dims, or one of the two constants.
   static inline std::int32_t& sleepTimeout = RunStatic(kSystemSleepTimeout);
+  /// Whether the picture takes the whole display or a window on it.
+  static inline bool& fullScreen = RunStatic(true);
 
  private:
   static inline auto& resolution_ = RunStatic<std::optional<Resolution>>();

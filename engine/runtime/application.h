@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/run_static.h"
 
 namespace engine {
 
 enum class Platform { Ios, Android, Windows, MacOs, Linux, Console };
+/// As game data and input scripts spell them, in the order of `Platform`.
+inline constexpr std::string_view kPlatformNames[] = {"Ios", "Android", "Windows", "MacOs", "Linux", "Console"};
 
 enum class SystemLanguage {
   English,
@@ -37,6 +40,8 @@ class Application {
   static inline std::string& persistentDataPath = RunStatic<std::string>(".");
   static inline std::string& streamingAssetsPath = RunStatic<std::string>(".");
   static inline bool& quitRequested = RunStatic(false);
+  /// The version the game data gives, shown to the player.
+  static inline std::string& version = RunStatic<std::string>("1.0");
 };
 
 }  // namespace engine

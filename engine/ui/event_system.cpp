@@ -145,8 +145,20 @@ void PhysicsCaster::Describe(TypeInfo& type) {
   type.Field("eventMask", &PhysicsCaster::eventMask);
 }
 
+void ColorBlock::Describe(Fields<ColorBlock>& fields) {
+  fields.Field("normalColor", &ColorBlock::normalColor);
+  fields.Field("highlightedColor", &ColorBlock::highlightedColor);
+  fields.Field("pressedColor", &ColorBlock::pressedColor);
+  fields.Field("disabledColor", &ColorBlock::disabledColor);
+  fields.Field("colorMultiplier", &ColorBlock::colorMultiplier);
+  fields.Field("fadeDuration", &ColorBlock::fadeDuration);
+}
+
 void Selectable::Describe(TypeInfo& type) {
   type.Field("interactable", &Selectable::interactable);
+  type.Field("colors", &Selectable::colors);
+  type.Field("targetGraphic", &Selectable::targetGraphic);
+  type.Operation("SetInteractable", &Selectable::SetInteractable);
 }
 
 bool Selectable::IsInteractable() const {

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/type_registry.h"
@@ -18,6 +19,7 @@ const Register<StyledText> registerStyledText;
 void Graphic::Describe(TypeInfo& type) {
   type.Field("color", &Graphic::color);
   type.Field("raycastTarget", &Graphic::raycastTarget);
+  type.Operation("SetRaycastTarget", &Graphic::SetRaycastTarget);
 }
 
 tween::Tween ColorTo(Ref<Graphic> graphic, Color end, float duration, tween::Ease ease) {
@@ -39,6 +41,12 @@ void Image::Describe(TypeInfo& type) {
   Graphic::Describe(type);
   type.Field("sprite", &Image::sprite);
   type.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+  type.Field("fillAmount", &Image::fillAmount_);
+  type.Operation("SetFillAmount", &Image::SetFillAmount);
+}
+
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f);
 }
 
 bool Image::RaycastHits(Vector2 point, const ScreenRect& area) const {
@@ -68,6 +76,12 @@ void Text::Describe(TypeInfo& type) {
 void StyledText::Describe(TypeInfo& type) {
   Graphic::Describe(type);
   type.Field("text", &StyledText::text);
+  type.Field("fontMaterial", &StyledText::fontSharedMaterial);
+}
+
+Ref<Material> StyledText::fontMaterial() {
+  if (!ownMaterial_) ownMaterial_ = fontSharedMaterial ? CopyOf(*fontSharedMaterial) : std::make_unique<Material>();
+  return ownMaterial_.get();
 }
 
 }  // namespace engine::ui

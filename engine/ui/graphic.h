@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Graphic : public Behaviour {
     return area.Contains(point);
   }
 
+  void SetRaycastTarget(bool value) { raycastTarget = value; }
+
   Color color;
   /// Cleared, rays pass through as if it were not there.
   bool raycastTarget = true;
@@ -47,15 +50,25 @@ class Image : public Graphic {
   using Graphic::RaycastHits;
   [[nodiscard]] bool RaycastHits(Vector2 point, const ScreenRect& area) const override;
 
+  /// Kept within 0 to 1.
+  void SetFillAmount(float amount);
+  [[nodiscard]] float fillAmount() const { return fillAmount_; }
+
   Ref<Sprite> sprite;
   float alphaHitTestMinimumThreshold = 0;
+
+ private:
+  /// How much of a filled image shows, from 0 (none) to 1 (all).
+  float fillAmount_ = 1;
 };
 
 using engine::TextAnchor;
 
 /// What text taller than its rectangle does.
 enum class VerticalWrapMode : std::int32_t { Truncate, Overflow };
-constexpr std::array<std::string_view, 2> EnumNames(VerticalWrapMode) { return {"Truncate", "Overflow"}; }
+constexpr std::array<std::string_view, 2> EnumNames(VerticalWrapMode) {
+  return {"Truncate", "Overflow"};
+}
 
 /// The interface toolkit's plain text.
 class Text : public Graphic {
@@ -73,7 +86,15 @@ class StyledText : public Graphic {
  public:
   static void Describe(TypeInfo& type);
 
+  /// The text's own copy of `fontSharedMaterial`, made at the first call and kept with the text; a
+  /// plain material when it has none.
+  [[nodiscard]] Ref<Material> fontMaterial();
+
   std::string text;
+  Ref<Material> fontSharedMaterial;
+
+ private:
+  std::unique_ptr<Material> ownMaterial_;
 };
 
 }  // namespace engine::ui

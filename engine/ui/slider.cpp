@@ -15,6 +15,18 @@ void Slider::Describe(TypeInfo& type) {
   type.Field("maxValue", &Slider::maxValue);
   type.Field("value", &Slider::value_);
   type.Operation("SetValue", &Slider::SetValue);
+  type.Operation("SetMinValue", &Slider::SetMinValue);
+  type.Operation("SetMaxValue", &Slider::SetMaxValue);
+}
+
+void Slider::SetMinValue(float value) {
+  minValue = value;
+  SetValue(value_);
+}
+
+void Slider::SetMaxValue(float value) {
+  maxValue = value;
+  SetValue(value_);
 }
 
 void Slider::SetValue(float value) {

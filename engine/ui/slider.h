@@ -16,6 +16,9 @@ class Slider : public Behaviour {
   [[nodiscard]] float value() const { return value_; }
   /// Clamped to the range.
   void SetValue(float value);
+  /// Each keeps the value within the new range.
+  void SetMinValue(float value);
+  void SetMaxValue(float value);
 
   float minValue = 0;
   float maxValue = 1;

@@ -18,6 +18,7 @@
 #include "engine/objects/lifecycle.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/graphics.h"
 #include "engine/rendering/particle_system.h"
 #include "engine/runtime/coroutine.h"
 #include "engine/runtime/guard.h"
@@ -81,6 +82,7 @@ void World::Step(float seconds) {
   Lifecycle::Broadcast(FrameMessage::LateUpdate);
   SceneManager::AdvanceLoads();
   audio::Runtime::Advance(seconds);
+  Graphics::Render();
   Gui::BeginPass();
   Lifecycle::Broadcast(FrameMessage::OnGui);
 

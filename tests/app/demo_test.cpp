@@ -193,6 +193,7 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
       {"5413 info    Loaded scene Cellar", "5415 info    Wrote the save file\n", "Loaded scene Services"});
   EXPECT_EQ(CountIn(FirstSection(), "info    Loaded scene"), 12);
 
+
   const TemporaryFolder folder;
   ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
   const RunResult next =
@@ -200,9 +201,11 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
   EXPECT_EQ(next.status, kExitSuccess) << next.errors;
   std::size_t position = 0;
   for (const std::string_view text :
-       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar", "Text language 1 and voice 1",
-        "> inventory [Brass key, Lantern]", "Lamp is restored as active: true",
+       {"Found the save file", "Continuing in Cellar", "Loaded scene Cellar",
+        // The pause room's language panel saved the next language.
+        "Text language 0 and voice 1", "> inventory [Brass key, Lantern]", "Lamp is restored as active: true",
         "3506 info    Wrote the save file", "scenes loaded: 7"}) {
+
     position = next.out.find(text, position);
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
   }
@@ -302,6 +305,48 @@ TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
                "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
 }
 
+TEST(Demo, TheLamplitRoomSwapsFlashesSwaysAndSmiles) {
+  // The highlight swaps the lantern's material for as long as it lasts.
+  ExpectInLog({"13060 info    Lantern, material Brass", "13072 info    Lantern, material Glow",
+               "13082 info    Lantern, material Brass"});
+  // The statue flashes and comes back to its base colour; its pedestal is swapped until the restore.
+  ExpectInLog({"13110 info    Statue, material Stone colour (0.99, 0.21, 0.21)",
+               "13110 info    Pedestal, material Brass", "13140 info    Statue, material Stone colour (1.00, 1.00, 1.00)",
+               "13152 info    Pedestal, material Stone"});
+  // The mirror's chain ends by waking the fade, which makes the player's body smile and then sleeps.
+  ExpectInLog({"13160 info    > busy with Smile (InteractionActivator)", "13190 info    Body, material none colour "
+               "(0.00, 0.00, 0.00), Blink 0.00, Smile 48.33", "13240 info    Body, material none colour (0.00, 0.00, "
+               "0.00), Blink 0.00, Smile 100.00", "13240 info    SmileFade (inactive)"});
+  // The lamp flickers between whole levels; the fern sways from frame to frame.
+  ExpectInLog({"13060 info    Lamp, intensity 5.28", "13061 info    Lamp(Clone) is at (-3.00, 2.00, 3.00)",
+               "13072 info    Lamp, intensity 4.33"});
+  ExpectInLog({"13060 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.185, 0.929, 0.300)",
+               "13072 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.173, 0.940, 0.300)"});
+  // The volumetric beam has its shader, but its camera's renderer is off: nothing volumetric is drawn.
+  EXPECT_THAT(Demo().out, Not(HasSubstr("Volume light")));
+  EXPECT_THAT(Demo().out, Not(HasSubstr("volumetric light shader is missing")));
+}
+
+TEST(Demo, PlaysTheGamepadRoomOnTheDesktopOnly) {
+  // On the phone the pushed stick does nothing; on the desktop it wakes the cursor, which the magnet
+  // pulls onto the lamp.
+  ExpectInLog({"Loaded scene Gamepad", " 9101 info    Pad (PointerController) enters state 1",
+               "Showing the highlight of Lamp",
+               // Verb 2 waits, verb 1 spawns a rumble that ramps the motors in and stops them.
+               "> busy with LampLook (InteractionWait)", "> busy with LampRumble (SpawnOnUseInteraction)",
+               "Rumble: intensity 0.00, motor A 0.04 (80), motor B 0.02 (170)",
+               "Rumble: intensity 0.00, motor A 0.00 (0), motor B 0.00 (0)", "> reveal held", "> reveal released",
+               // The shelf gives three items; the crate's item panel jumps over the rope's partner to the oil.
+               "Showing the highlight of Shelf", "> inventory [Brass key, Lantern, Coil of rope, Iron hook, Lamp oil]",
+               "Showing the highlight of Crate", "Pad (PointerController) enters state 8", "> hint on CombineHint1",
+               "> busy with OilCrate (InteractionWait)", "Player is at (0.87, 0.00, -5.99)",
+               "Options (OptionWidgetNavigator) steps its slider to 0.60",
+               "Options (OptionWidgetNavigator) steps its slider to 0.70", "Player is at (1.11, 0.00, -5.99)"});
+  const auto phone = Demo().out.find("Loaded scene Gamepad");
+  const auto desktop = Demo().out.find(" 9101 ");
+  EXPECT_EQ(Demo().out.substr(phone, desktop - phone).find("PointerController"), std::string::npos);
+}
+
 TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
   ExpectInLog({"0 info    Loaded scene SignIn", "121 error   Signing in", "The sign-in succeeded",
                "136 error   Sign-in done, loading WarmUp", "Warmed up the 24 shader variants of Standard",
@@ -311,6 +356,52 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
                "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
+}
+
+TEST(Demo, ReportsAchievementsAndDrivesTheConsoleLayerOverItsScriptedToolkit) {
+  ExpectInLog({"15031 info    Loaded scene Achievements", "The achievement trigger's condition holds",
+               "The platform records the achievement achievements_room",
+               "15101 info    The platform is asked to sign the local user in", "The sign-in succeeded",
+               "15110 info    The platform shows its achievements",
+               "15231 info    > presence Exploring the manor", "error   Console services: starting the game",
+               "15232 info    Loaded scene Boot", "GUI \"Toolkit error: the toolkit is not initialised\\n\"",
+               "15400 error   Console services: toolkit version 4.50",
+               "15401 info    Trophy unlock requested, request 1",
+               "Console services: event of service Trophies, function UnlockTrophy, request 1, user 0",
+               "15403 info    Rankings probe: the score reached rank 3", "15404 info    Rankings probe: 1. Ada with 1500",
+               "Rankings probe: 2. Bo with 1200", "15531 info    > presence Exploring the manor",
+               "15600 info    MarkerOverlay(Clone) is at (0.00, 0.50, 0.00)", "16831 info    > presence Exploring the manor"});
+  EXPECT_EQ(CountIn(Demo().out, "never_reported"), 0);
+  // The console core's own section starts without a trophy pack: the saved-games section's start registers one.
+  const std::size_t savesSection = Demo().out.find("17031 info    Loaded scene ConsoleSaves");
+  ASSERT_NE(savesSection, std::string::npos);
+  EXPECT_EQ(CountIn(Demo().out.substr(0, savesSection), "Trophy pack registered"), 0);
+}
+
+TEST(Demo, TheGalleryLogsItsRecordedRendering) {
+  // The letterbox of a 4:3 screen behind its black backdrop, and the anti-aliasing's screen-sized texels.
+  ExpectInLog({"11100 info    Camera Letterbox Backdrop at depth -200, 2048 x 1536, viewport (0, 0, 1, 1)",
+               "11100 info    Camera Main Camera at depth 0, 2048 x 1152, viewport (0, 0.125, 1, 0.75)",
+               "with Hidden/FXAA _TexelSize=(0.000488281, 0.000651042, 0, 0) "
+               "_ScaledTexelSize=(0.000976562, 0.00130208, 0.000244141, 0.000325521)"});
+  // The glow fades in and out, with the blit chain of two extra rounds.
+  ExpectInLog({"11111 info      Highlighted at camera event 12: global _HighlightLevel = 0.1",
+               "11111 info        blit Highlight silhouettes 2048x1152 to Temporary 2048x1152 pass 0 with "
+               "Hidden/HighlightBlur _BlurOffsets=(1, -1, 0, 0)",
+               "Hidden/HighlightBlur _BlurOffsets=(4, -4, 0, 0)",
+               "pass 3 with Hidden/HighlightComposite",
+               "11140 info      Highlighted at camera event 12: global _HighlightLevel = 1",
+               "11155 info      Highlighted at camera event 12: global _HighlightLevel = 0.7"});
+  // Effects off: no anti-aliasing in that frame; the preview's contrast follows its slider.
+  const std::size_t off = Demo().out.find("11201 info    Frame 11201 rendered");
+  const std::size_t after = Demo().out.find("11251 info    Frame 11251 rendered");
+  ASSERT_NE(off, std::string::npos);
+  EXPECT_EQ(Demo().out.substr(off, after - off).find("FXAA"), std::string::npos);
+  ExpectInLog({"11251 info        blit Temporary 512x384 to Temporary 512x384 pass -1 with Post-processing _Contrast=0.6"});
+  // The bake screen, pressed twice.
+  ExpectInLog({"11301 info    Atlas Mesh combined 2 objects", "GUI \"Atlas bake took 0\" at (10, 10)",
+               "11311 info    Bake started at frame 11311", "11315 info    Atlases built",
+               "Atlas Mesh combined 2 objects", "11315 info    Bake done at frame 11315"});
 }
 
 TEST(Demo, PlaysSceneMusicMarkersAnEffectAndTheVolumes) {
@@ -391,3 +482,34 @@ TEST(Demo, KeepsBothConsoleSlotsAndLeavesTheMainOneOnBrokenData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Demo, TheGardenersChoiceShowsItsTimeLimitOnACountdownBar) {
+  ExpectInLog({"3969 info    > choice [Buy the key, Goodbye]", "3969 info    Countdown started",
+               "Its parent is active: true", "3988 info    > choice closed"});
+}
+
+TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
+  ExpectInLog({"21031 info    Loaded scene PauseRoom", "21102 info    > selected ResumeButton",
+               "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "21131 info    VCA vca:/Music volume 0.5",
+               "21142 info    Saving the volumes", "21312 info    > scene PauseRoom requested",
+               "21312 info    Loaded scene MainMenuMobile"});
+
+  const TemporaryFolder folder;
+  ASSERT_EQ(Adventure({"--save-dir", folder.path()}).status, kExitSuccess);
+  const RunResult next = Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/menus.txt"});
+  EXPECT_EQ(next.status, kExitSuccess) << next.errors;
+  std::size_t position = 0;
+  for (const std::string_view text :
+       {"Main menu loads PauseRoom", "Loaded scene PauseRoom", "VCA vca:/Music volume 0.5",
+        "Text language 0 and voice 1, as saved", "Showing the audio panel",
+        "The volume sliders show master 0.9, channel 0 -1, channel 1 0.5"}) {
+    position = next.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
+  }
+  EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
+}
+
+}  // namespace
+

@@ -34,11 +34,7 @@ class TouchMenuTest : public ChainTest {
 
   TouchMenuTest() {
     Screen::SetResolution({1920, 1080});
-    const auto camera = GameObject::Create("Camera");
-    camera->tag = std::string(kMainCameraTag);
-    camera->transform().localPosition = {0, 20, 0};
-    camera->transform().localRotation = Euler({90, 0, 0});
-    camera->AddComponent<Camera>();
+    AddCameraLookingDown();
     const auto canvas = Element("Canvas", {}, {0, 0});
     canvas->AddComponent<ui::Canvas>([](ui::Canvas& c) { c.scaleFactor = 0.5f; });
     scaler = canvas->AddComponent<ui::CanvasScaler>();

@@ -62,11 +62,7 @@ class PointClickTest : public ChainTest {
         {.name = "Mouse X", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::X});
     InputDevice::DefineAxis(
         {.name = "Mouse Y", .positive = {}, .negative = {}, .pointer = InputAxis::Pointer::Y});
-    const auto camera = GameObject::Create("Camera");
-    camera->tag = std::string(kMainCameraTag);
-    camera->transform().localPosition = {0, 20, 0};
-    camera->transform().localRotation = Euler({90, 0, 0});
-    camera->AddComponent<Camera>();
+    AddCameraLookingDown();
     const auto ground = GameObject::Create("Ground");
     ground->SetLayer(1);
     ground->transform().localPosition = {0, -0.5f, 0};

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "interaction/config.h"
 #include "scene/camera_effects.h"
+#include "scene/image_effects.h"
 #include "tests/support/chain_test.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/rendering/camera.h"
 #include "engine/runtime/application.h"
 
 int LogCapture::Count(std::string_view text) const {
@@ -51,4 +52,13 @@ std::vector<std::string> WorldTest::TakeUnhandledErrors() {
 void WriteFile(const std::filesystem::path& file, std::string_view content) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;
+}
+
+engine::Ref<engine::GameObject> AddCameraLookingDown(float height) {
+  const auto camera = engine::GameObject::Create("Camera");
+  camera->tag = std::string(engine::kMainCameraTag);
+  camera->transform().localPosition = {0, height, 0};
+  camera->transform().localRotation = engine::Euler({90, 0, 0});
+  camera->AddComponent<engine::Camera>();
+  return camera;
 }

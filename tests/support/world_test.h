@@ -63,6 +63,9 @@ class WorldTest : public testing::Test {
   engine::World world;
 };
 
+/// The main camera, `height` metres above the origin and looking straight down: screen up is +Z.
+engine::Ref<engine::GameObject> AddCameraLookingDown(float height = 20);
+
 /// Writes a file, and the folders that lead to it.
 void WriteFile(const std::filesystem::path& file, std::string_view content);
 

@@ -3,6 +3,7 @@
 #include "engine/rendering/quality_settings.h"
 #include "engine/rendering/screen.h"
 #include "scene/camera_effects.h"
+#include "scene/image_effects.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -53,7 +54,8 @@ TEST_F(QualityTest, ResolutionTakesTheShapeOfTheDisplay) {
 }
 
 TEST_F(QualityTest, EachLevelSetsResolutionShadowsAndEffects) {
-  const auto antiAliasing = Spawn<CameraCommandBufferEffect>()->gameObject().AddComponent<ScreenBlitEffect>();
+  // The glow brings the anti-aliasing with it.
+  const auto antiAliasing = Spawn<CameraCommandBufferEffect>()->GetComponent<ScreenBlitEffect>();
   while (quality->LowerLevel()) {
   }
   std::vector<std::string> levels;
@@ -107,9 +109,10 @@ TEST_F(QualityTest, SwitchesOffOrRemovesEveryEffectOfAType) {
   const auto glow = Spawn<CameraCommandBufferEffect>();
   const auto antiAliasing = Spawn<ScreenBlitEffect>();
   QualitySettingsManager::DisableEvery<CameraCommandBufferEffect>();
+  EXPECT_FALSE(glow->enabled());
   QualitySettingsManager::DestroyObjectsWith<ScreenBlitEffect>();
   Step();
-  EXPECT_FALSE(glow->enabled() || antiAliasing);
+  EXPECT_FALSE(antiAliasing || glow) << "the glow's object has an anti-aliasing of its own";
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "control/hotspot_revealer.h"
+
+#include <algorithm>
+
+#include "core/events.h"
+#include "interaction/hotspot.h"
+
+namespace {
+
+const engine::Register<HotspotRevealer> registerHotspotRevealer;
+
+}  // namespace
+
+void HotspotRevealer::Describe(engine::TypeInfo& type) {
+  type.Field("hotspots", &HotspotRevealer::hotspots);
+  type.Operation("RevealAll", &HotspotRevealer::RevealAll);
+  type.Operation("HideAll", &HotspotRevealer::HideAll);
+}
+
+void HotspotRevealer::OnEnable() {
+  EventBus<OnRevealableAdded>::AddListener({this, &HotspotRevealer::HandleAdded});
+  EventBus<OnRevealableRemoved>::AddListener({this, &HotspotRevealer::HandleRemoved});
+}
+
+void HotspotRevealer::OnDisable() {
+  EventBus<OnRevealableAdded>::RemoveListener({this, &HotspotRevealer::HandleAdded});
+  EventBus<OnRevealableRemoved>::RemoveListener({this, &HotspotRevealer::HandleRemoved});
+}
+
+void HotspotRevealer::HandleAdded(engine::Ref<Hotspot> hotspot) {
+  if (!hotspot || std::ranges::find(hotspots, hotspot) != hotspots.end()) return;
+  hotspots.push_back(hotspot);
+  if (revealed) hotspot->ShowHighlight();
+}
+
+void HotspotRevealer::HandleRemoved(engine::Ref<Hotspot> hotspot) {
+  const auto found = std::ranges::find(hotspots, hotspot);
+  if (found == hotspots.end()) return;
+  hotspots.erase(found);
+  if (revealed && hotspot) hotspot->HideHighlight();
+}
+
+void HotspotRevealer::RevealAll() {
+  revealed = true;
+  for (const engine::Ref<Hotspot>& hotspot : hotspots) {
+    if (hotspot) hotspot->ShowHighlight();
+  }
+}
+
+void HotspotRevealer::HideAll() {
+  revealed = false;
+  for (const engine::Ref<Hotspot>& hotspot : hotspots) {
+    if (hotspot) hotspot->HideHighlight();
+  }
+}

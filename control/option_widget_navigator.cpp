@@ -1,0 +1,127 @@
+#include "control/option_widget_navigator.h"
+
+#include <algorithm>
+
+#include "control/config.h"
+#include "core/events.h"
+#include "core/options_panel.h"
+#include "core/persistence/controls_options_settings.h"
+#include "core/platform_input.h"
+
+namespace {
+
+const engine::Register<ToggleByButton> registerToggleByButton;
+const engine::Register<OptionWidgetNavigator> registerOptionWidgetNavigator;
+
+bool IsOpen(const engine::Ref<OptionsPanel>& panel) {
+  return panel && panel->open;
+}
+
+bool WentDown(const engine::Ref<PlatformInput>& input) {
+  return input && input->GetButtonDown();
+}
+
+}  // namespace
+
+void ToggleByButton::Describe(engine::TypeInfo& type) {
+  type.Field("toggle", &ToggleByButton::toggle);
+  type.Field("panel", &ToggleByButton::panel);
+  type.Field("button", &ToggleByButton::button);
+}
+
+void ToggleByButton::OnEnable() {
+  if (!panel) panel = GetComponent<OptionsPanel>();
+}
+
+void ToggleByButton::Update() {
+  if (!IsOpen(panel)) return;
+  if (WentDown(button) && toggle) toggle->SetIsOn(!toggle->isOn());
+}
+
+void OptionWidgetNavigator::Describe(engine::TypeInfo& type) {
+  type.Field("settingsTarget", &OptionWidgetNavigator::settingsTarget);
+  type.Field("step", &OptionWidgetNavigator::step);
+  type.Field("slider", &OptionWidgetNavigator::slider);
+  type.Field("toggle", &OptionWidgetNavigator::toggle);
+  type.Field("dropdown", &OptionWidgetNavigator::dropdown);
+  type.Field("panel", &OptionWidgetNavigator::panel);
+  type.Field("sliderAxis", &OptionWidgetNavigator::sliderAxis);
+  type.Field("dropdownAxis", &OptionWidgetNavigator::dropdownAxis);
+  type.Field("spareButton", &OptionWidgetNavigator::spareButton);
+  type.Field("button", &OptionWidgetNavigator::button);
+  type.Field("repeatDelay", &OptionWidgetNavigator::repeatDelay);
+  type.Operation("StepSliderUp", &OptionWidgetNavigator::StepSliderUp);
+  type.Operation("Ignore", &OptionWidgetNavigator::Ignore);
+  type.Operation("IgnoreToo", &OptionWidgetNavigator::IgnoreToo);
+}
+
+void OptionWidgetNavigator::OnEnable() {
+  if (!panel) panel = GetComponent<OptionsPanel>();
+  EventBus<OnOptionWidgetsRefresh>::AddListener({this, &OptionWidgetNavigator::HandleRefresh});
+}
+
+void OptionWidgetNavigator::OnDestroy() {
+  EventBus<OnOptionWidgetsRefresh>::RemoveListener({this, &OptionWidgetNavigator::HandleRefresh});
+}
+
+void OptionWidgetNavigator::StepSliderUp() {
+  if (slider) slider->SetValue(slider->value() + step);
+}
+
+bool OptionWidgetNavigator::OwnsOpenList() const {
+  // Only this widget's own list, not another's that happens to be open.
+  return OpenDropdownOwner::object == engine::Ref(&gameObject());
+}
+
+void OptionWidgetNavigator::Update() {
+  if (settingsTarget == 2 && slider) ControlsOptionsSettings::Brightness = slider->value();
+  if (settingsTarget == 1 && toggle) ControlsOptionsSettings::fullScreen = toggle->isOn();
+  if (dropdown && OwnsOpenList()) dropdown->Show();
+  if (!IsOpen(panel)) return;
+  repeatTimer = std::max(0.0f, repeatTimer - engine::Time::unscaledDeltaTime());
+  if (repeatTimer > 0) return;
+
+  if (slider && sliderAxis) {
+    const float v = sliderAxis->GetAxis();
+    // A push up lowers the value.
+    if (v > config::kOptionSliderThreshold || v < -config::kOptionSliderThreshold) {
+      slider->SetValue(slider->value() + (v > 0 ? -step : step));
+      repeatTimer = repeatDelay;
+      engine::Log::Info("{} steps its slider to {:.2f}", ToString(), slider->value());
+    }
+  }
+  if (toggle && button && WentDown(button)) {
+    toggle->SetIsOn(!toggle->isOn());
+    ControlsOptionsSettings::fullScreen = toggle->isOn();
+  }
+  if (dropdown) StepDropdown();
+}
+
+void OptionWidgetNavigator::StepDropdown() {
+  if (button && WentDown(button)) {
+    if (!OpenDropdownOwner::IsSet()) {
+      dropdown->Show();
+      OpenDropdownOwner::object = engine::Ref(&gameObject());
+    } else {
+      dropdown->Hide();
+      OpenDropdownOwner::object = nullptr;
+    }
+  }
+  if (!dropdownAxis || !OwnsOpenList()) return;
+  const float a = dropdownAxis->GetAxis();
+  std::int32_t value = dropdown->value();
+  if (a > config::kOptionListThreshold) {
+    value -= 1;
+  } else if (dropdownAxis->GetAxis() < -config::kOptionListThreshold) {
+    value += 1;
+  } else {
+    return;
+  }
+  const auto last = static_cast<std::int32_t>(dropdown->options.size()) - 1;
+  dropdown->SetValue(std::clamp(value, 0, std::max(0, last)));
+  engine::Log::Info("{} steps its list to option {}", ToString(), dropdown->value());
+  repeatTimer = repeatDelay;
+  dropdown->RefreshShownValue();
+  // Shown again on a later frame while the slot stays taken.
+  dropdown->Hide();
+}

@@ -1,0 +1,35 @@
+#include "engine/rendering/post_processing.h"
+
+#include "engine/data/type_registry.h"
+#include "engine/rendering/graphics.h"
+#include "engine/rendering/material.h"
+
+namespace engine {
+namespace {
+
+const Register<PostProcessingProfile> registerPostProcessingProfile;
+const Register<PostProcessingBehaviour> registerPostProcessingBehaviour;
+
+}  // namespace
+
+void PostProcessingProfile::Describe(TypeInfo& /*type*/) {}
+
+void PostProcessingBehaviour::Describe(TypeInfo& type) {
+  type.Field("profile", &PostProcessingBehaviour::profile);
+}
+
+void PostProcessingBehaviour::OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+  if (!profile) {
+    Graphics::Blit(source, destination);
+    return;
+  }
+  if (!material_) material_ = CreateAsset<Material>("Post-processing");
+  material_->SetFloat("_Contrast", profile->colorGrading.settings().basic.contrast);
+  Graphics::Blit(source, destination, material_, -1);
+}
+
+void PostProcessingBehaviour::OnDestroy() {
+  DestroyImmediate(material_);
+}
+
+}  // namespace engine
