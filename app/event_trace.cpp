@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "core/persistence/prefs_facade.h"
 #include "interaction/highlight_target.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_item.h"
@@ -57,6 +58,10 @@ void TraceSelection(Ref<HighlightTargetBase> item) {
   Log::Info("> selected {}", item ? item->name() : "nothing");
 }
 
+void TracePresence(std::string status) {
+  Log::Info("> presence {}", status);
+}
+
 void TraceReveal(const bool& held) {
   Log::Info("> reveal {}", held ? "held" : "released");
 }
@@ -80,6 +85,7 @@ void StartEventTrace() {
   EventBus<OnRevealableAdded>::AddListener(TraceNearby);
   EventBus<OnSceneChangeRequest>::AddListener(TraceSceneRequest);
   EventBus<OnSelectUiObject>::AddListener(TraceSelection);
+  PrefsFacade::presenceStatusSet.Add(&TracePresence);
   EventBus<OnRevealHeld>::AddListener(TraceReveal);
   EventBus<OnAnimatorTarget>::AddListener(TraceAnimatorTarget);
 }

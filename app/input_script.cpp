@@ -16,6 +16,7 @@
 #include "engine/rendering/screen.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/clocks.h"
 #include "engine/social/social.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -169,6 +170,11 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     if (event == "focus") return [] { engine::World::SendApplicationFocus(true); };
     if (event == "quit") return [] { engine::Application::Quit(); };
     Unknown(words, "application event", event);
+  }
+  if (action == "clock") {
+    const std::string clock = words.Next("utc");
+    if (clock != "utc") Unknown(words, "clock", clock);
+    return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
   }
   if (action == "screen") {
     const int width = words.NextNumber(1, 16384);

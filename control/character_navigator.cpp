@@ -33,6 +33,7 @@ void CharacterNavigator::Describe(engine::TypeInfo& type) {
   type.Field("turnDelay", &CharacterNavigator::turnDelay);
   type.Field("arrivalDistance", &CharacterNavigator::arrivalDistance);
   type.Field("character", &CharacterNavigator::character);
+  type.Field("bodyRenderer", &CharacterNavigator::bodyRenderer);
   type.Field("groundMask", &CharacterNavigator::groundMask);
   type.Field("bipedIk", &CharacterNavigator::bipedIk);
   type.Field("follower", &CharacterNavigator::follower);

@@ -9,6 +9,7 @@
 #include "engine/characters/ik.h"
 #include "engine/engine.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/rendering/renderer.h"
 
 /// Moves the main character. It plans with an agent that it keeps stopped, turns the character along
 /// the path and starts the walk animation; `RootMotionAgent` makes that animation carry it forward.
@@ -68,6 +69,8 @@ class CharacterNavigator : public engine::Behaviour {
   /// Doubled while running.
   float arrivalDistance = 0.1f;
   engine::Ref<engine::GameObject> character;
+  /// Only held, for the scene components that change the character's body.
+  engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
   engine::LayerMask groundMask;
   /// Only held, like `modelTransform`.
   engine::Ref<engine::BipedIk> bipedIk;

@@ -158,4 +158,18 @@ inline constexpr std::string_view kMessageLogSpace = " ";
 inline constexpr std::string_view kMessageLogStyle = "messageLog";
 inline constexpr int kMessageLogFontSize = 18;
 
+// The platform strings: a prefix and a suffix by type around one shared middle text.
+inline constexpr std::string_view kPlatformStringMiddle = "Adventure";
+struct PlatformStringParts {
+  std::string_view prefix;
+  std::string_view suffix;
+};
+/// Types 0 to 6; type 1 and 4, like every type past 6, take the common parts.
+inline constexpr PlatformStringParts kPlatformStringCommon = {"", " for every platform"};
+inline constexpr PlatformStringParts kPlatformStringParts[] = {
+    {"Windows: ", " for the desktop"}, kPlatformStringCommon,        {"Mac: ", " for the Mac"},
+    {"Console: ", " for the console"}, kPlatformStringCommon,        {"Mobile: ", " for phones"},
+    {"Console: ", " for the handheld"},
+};
+
 }  // namespace config

@@ -7,6 +7,7 @@
 #include "core/find_instance.h"
 #include "core/global_game_state.h"
 #include "frontend/config.h"
+#include "frontend/marker_overlay_watcher.h"
 
 namespace {
 
@@ -93,10 +94,8 @@ void MarkerOverlaySpawner::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<MarkerOverlaySpawner> MarkerOverlaySpawner::Instance() {
-  const engine::Ref<MarkerOverlaySpawner> found =
-      FindInstance(spawnerInstance, config::kMarkerOverlaySpawnerObjectName);
-  if (!found) engine::Log::Error("There is no marker overlay spawner");
-  return found;
+  return FindInstanceOrReport(spawnerInstance, config::kMarkerOverlaySpawnerObjectName,
+                              "There is no marker overlay spawner");
 }
 
 void MarkerOverlaySpawner::Awake() {
@@ -121,17 +120,5 @@ void MarkerOverlaySpawner::HandleSceneLoaded(const engine::Scene& scene) {
 }
 
 void MarkerOverlaySpawner::Update() {
-  if (!overlayArmed) return;
-  if (++overlayFrameCounter < config::kOverlayCheckFrames) return;
-  overlayFrameCounter = 0;
-  const bool markerExists = static_cast<bool>(engine::GameObject::Find(config::kOverlayMarkerName));
-  if (overlayState == 0 && markerExists) {
-    const auto parent = engine::GameObject::Find(config::kOverlayParentName);
-    overlayInstance =
-        engine::Instantiate(overlayPrefab, parent ? engine::Ref(&parent->transform()) : nullptr);
-    overlayState = 1;
-  } else if (overlayState == 1 && !markerExists) {
-    engine::Destroy(overlayInstance);
-    overlayState = 2;
-  }
+  StepOverlayWatcher({overlayPrefab, overlayArmed, overlayFrameCounter, overlayInstance, overlayState});
 }

@@ -1,6 +1,7 @@
 #include "platform/achievement_service.h"
 
 #include "core/find_instance.h"
+#include "core/global_game_state.h"
 #include "engine/social/social.h"
 #include "frontend/main_menu.h"
 #include "interaction/scene_helpers.h"
@@ -10,6 +11,8 @@
 namespace {
 
 const engine::Register<AchievementService> registerAchievementService;
+const engine::Register<AchievementTrigger> registerAchievementTrigger;
+const engine::Register<AchievementsButton> registerAchievementsButton;
 
 void Report(const std::string& achievement) {
   if (const auto service = AchievementService::Instance()) service->ReportProgress(achievement);
@@ -34,6 +37,8 @@ void AchievementService::Describe(engine::TypeInfo& type) {
   type.Operation("Authenticate", &AchievementService::Authenticate);
   type.Operation("OnAuthenticated", &AchievementService::OnAuthenticated);
   type.Operation("ReportProgress", &AchievementService::ReportProgress);
+  type.Operation("ShowOrAuthenticate", &AchievementService::ShowOrAuthenticate);
+  type.Operation("ClearSignedIn", &AchievementService::ClearSignedIn);
 }
 
 engine::Ref<AchievementService> AchievementService::Instance() {
@@ -58,7 +63,27 @@ void AchievementService::OnAuthenticated(bool success) {
 void AchievementService::ReportProgress(const std::string& achievement) {
   if (!signedIn) return;
   engine::Log::Info("Reporting the achievement {}", achievement);
-  engine::Social::ReportProgress(achievement, 100.0, [](bool) {});
+  if (!reportDone) reportDone = [](bool) {};
+  engine::Social::ReportProgress(achievement, 100.0, reportDone);
+}
+
+void AchievementService::ShowOrAuthenticate() {
+  if (signedIn) {
+    engine::Social::ShowAchievementsUI();
+  } else {
+    Authenticate();
+  }
+}
+
+std::shared_ptr<AchievementService::Completions> AchievementService::LoadAchievements() {
+  auto completions = std::make_shared<Completions>();
+  if (!signedIn) return completions;
+  engine::Social::LoadAchievements(
+      [self = engine::Ref<AchievementService>(this), completions](std::vector<engine::Social::Achievement> list) {
+        if (!self) return;
+        for (auto& achievement : list) completions->insert_or_assign(std::move(achievement.id), achievement.completed);
+      });
+  return completions;
 }
 
 void AchievementService::Awake() {
@@ -69,4 +94,32 @@ void AchievementService::Awake() {
 void AchievementService::OnDestroy() {
   // A second service that goes must not leave the game without the one that lives on.
   if (instance == engine::Ref<AchievementService>(this)) instance = nullptr;
+}
+
+void AchievementTrigger::Describe(engine::TypeInfo& type) {
+  type.Field("removeOnStart", &AchievementTrigger::removeOnStart);
+  type.Field("achievementId", &AchievementTrigger::achievementId);
+  type.Field("requireNamedInt", &AchievementTrigger::requireNamedInt);
+  type.Field("namedIntName", &AchievementTrigger::namedIntName);
+  type.Field("requiredValue", &AchievementTrigger::requiredValue);
+}
+
+void AchievementTrigger::Start() {
+  if (removeOnStart) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  if (requireNamedInt) {
+    if (GlobalGameState::GetNamedInt(namedIntName) != requiredValue) return;
+    engine::Log::Info("{}", config::kAchievementTriggerLine);
+  }
+  if (const auto service = AchievementService::Instance()) service->ReportProgress(achievementId);
+}
+
+void AchievementsButton::Describe(engine::TypeInfo& type) {
+  type.Operation("OnClick", &AchievementsButton::OnClick);
+}
+
+void AchievementsButton::OnClick() {
+  if (const auto service = AchievementService::Instance()) service->ShowOrAuthenticate();
 }

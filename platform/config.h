@@ -9,6 +9,7 @@
 namespace config {
 
 inline constexpr std::string_view kAchievementServiceObjectName = "AchievementService";
+inline constexpr std::string_view kAchievementTriggerLine = "The achievement trigger's condition holds";
 
 // The start-up sign-in screen.
 /// Seconds of game time after the screen starts, and after the request without an answer.
@@ -20,6 +21,114 @@ inline constexpr std::string_view kStatusPopupTextName = "Text";
 inline constexpr std::string_view kSignInStatusText = "Signing in...";
 inline constexpr std::string_view kSignInErrorPrefix = "Sign-in failed: ";
 inline constexpr std::string_view kSignInLoadLogPrefix = "Sign-in done, loading ";
+
+
+// The console layer.
+inline constexpr std::string_view kConsoleServicesObjectName = "ConsoleServices";
+inline constexpr std::string_view kConsoleMainIconFileName = "icon0.png";
+inline constexpr std::string_view kConsoleMainSaveName = "MainSave";
+inline constexpr std::string_view kConsoleSecondSavePrefix = "Chapter";
+/// The 34 trophies by id, 1 first; the last is the click-spawn minigame's achievement.
+inline constexpr std::array<std::string_view, 34> kTrophyNames = {
+    "first_steps",     "courtyard_seen",  "cellar_opened",   "key_found",       "gardener_met",
+    "chest_rattled",   "lantern_lit",     "door_unlocked",   "map_read",        "bell_rung",
+    "terrace_reached", "riddle_solved",   "coin_spent",      "letter_sent",     "garden_walked",
+    "well_drawn",      "clock_set",       "painting_moved",  "secret_found",    "chapter_one",
+    "chapter_two",     "chapter_three",   "all_verbs",       "night_watch",     "quiet_exit",
+    "boat_launched",   "bird_fed",        "stairs_climbed",  "candle_saved",    "ghost_spoken",
+    "book_returned",   "no_hints",        "game_finished",   kSpawnAchievement,
+};
+
+// What the console layer writes: to the on-screen log for the trophies, to the engine log else.
+inline constexpr std::string_view kTrophyPackRegistered = "Trophy pack registered, request ";
+inline constexpr std::string_view kTrophyUnlockRequested = "Trophy unlock requested, request ";
+inline constexpr std::string_view kToolkitErrorPrefix = "Toolkit error: ";
+inline constexpr std::string_view kConsoleStartLine = "Console services: starting the game";
+inline constexpr std::string_view kToolkitInitLine = "Console services: initialising the toolkit";
+inline constexpr std::string_view kToolkitInitSuccess = "Console services: the toolkit is initialised";
+inline constexpr std::string_view kToolkitVersionLine = "Console services: toolkit version ";
+inline constexpr std::string_view kToolkitInitFailure = "Console services: the toolkit failed to initialise";
+inline constexpr std::string_view kTrophyMissing = "Console services: there is no trophy named ";
+inline constexpr std::string_view kToolkitEventException = "Console services: toolkit error in an event: ";
+inline constexpr std::string_view kOtherEventException = "Console services: error in an event: ";
+inline constexpr std::string_view kResponseLine = "Console services: response of {} returned {}";
+inline constexpr std::string_view kServerErrorLine = "Console services: the server reported an error";
+inline constexpr std::string_view kEventLine = "Console services: event of service {}, function {}, request {}, user {}";
+inline constexpr std::string_view kNoConsoleServices = "There are no console services";
+// The rankings.
+inline constexpr std::string_view kScoreRequested = "Rankings: score submitted, request ";
+inline constexpr std::string_view kRangeRequested = "Rankings: range of ranks asked for, request ";
+inline constexpr std::string_view kFriendsRequested = "Rankings: friends' ranks asked for, request ";
+inline constexpr std::string_view kUsersRequested = "Rankings: users' ranks asked for, request ";
+inline constexpr std::string_view kScoreResult = "Rankings: score result ";
+inline constexpr std::string_view kScoreNoCallback = "Rankings: no callback for the score result";
+inline constexpr std::string_view kScoreCalling = "Rankings: calling back with the score result ";
+inline constexpr std::string_view kRangeResult = "Rankings: range of ranks with records ";
+inline constexpr std::string_view kFriendsResult = "Rankings: friends' ranks with records ";
+inline constexpr std::string_view kRanksNoCallback = "Rankings: no callback for the ranks";
+inline constexpr std::string_view kRanksCallback = "Rankings: calling back with the ranks";
+inline constexpr std::string_view kUsersNoCallback = "Rankings: no callback for the user's rank";
+inline constexpr std::string_view kRankEntryLine = "Rankings: entry of ";
+
+// The console's saved games: the request texts, names and what the layer writes to the engine log.
+inline constexpr std::string_view kSecondSavePatternSuffix = "*";
+inline constexpr std::array<std::string_view, 6> kMainSaveTexts = {
+    "The manor", "Main save", "", "Progress through the manor", "Saved game", "manor"};
+inline constexpr std::array<std::string_view, 6> kSecondSaveTexts = {
+    "The manor", "Chapter saves", "Progress", "Chapter save", "A chapter of the manor", "chapter"};
+inline constexpr std::string_view kMainIconFolder = "/app0/savedata/";
+inline constexpr std::string_view kSecondIconFile = "/chapter_icon.png";
+inline constexpr std::int32_t kSavedGameFileCount = 8;
+/// How often a second-slot name is drawn again while the platform holds it, before the save gives up.
+inline constexpr int kSecondNameDraws = 16;
+/// Where the saving indicator of a main save stands.
+inline constexpr float kMainSaveIndicatorPosition[] = {-18.0f, 8.0f, -9.5f};
+inline constexpr std::string_view kSavedGameDialogParentName = "Canvas";
+inline constexpr std::string_view kSavedGameCoveredObjectName = "MainMenu";
+inline constexpr std::string_view kExistsMainFound = "Saved games: the main save exists";
+inline constexpr std::string_view kExistsMainNotFound = "Saved games: there is no main save";
+inline constexpr std::string_view kExistsMainError = "Saved games: asking for the main save failed with {:#x}";
+inline constexpr std::string_view kExistsSecondAsking = "Saved games: asking for the chapter saves";
+inline constexpr std::string_view kExistsSecondFound = "Saved games: a chapter save exists";
+inline constexpr std::string_view kExistsSecondNotFound = "Saved games: there is no chapter save";
+inline constexpr std::string_view kExistsSecondError = "Saved games: asking for the chapter saves failed";
+inline constexpr std::string_view kSaveBusyLine = "Saved games: busy, the save is refused";
+inline constexpr std::string_view kSaveTooLargeLine = "Saved games: the record is too large for its slot";
+inline constexpr std::string_view kSaveNoNameLine = "Saved games: the chapter save has no name to overwrite";
+inline constexpr std::string_view kSaveNameLine = "Saved games: {} as '{}'?";
+inline constexpr std::string_view kSaveNameFreeLine = "Saved games: the name is free";
+inline constexpr std::string_view kSaveNoFreeName = "Saved games: no free name for the chapter save";
+inline constexpr std::string_view kLoadRefusedLine = "Saved games: busy, the load is refused";
+inline constexpr std::string_view kSavedLine = "Saved games: saved";
+inline constexpr std::string_view kLoadedLine = "Saved games: loaded";
+inline constexpr std::string_view kLoadDamagedLine = "Saved games: the loaded {} save holds no store, kept the old: {}";
+inline constexpr std::string_view kDeletedLine = "Saved games: deleted";
+inline constexpr std::string_view kCancelledLine = "Saved games: cancelled";
+inline constexpr std::string_view kErrorNameLine = "Saved games: error ";
+inline constexpr std::string_view kErrorCodeLine = "Saved games: error code ";
+inline constexpr std::string_view kSaveErrorLine = "Saved games: the save failed, value {}";
+inline constexpr std::string_view kLoadErrorLine = "Saved games: the load failed";
+inline constexpr std::string_view kNoticeLine = "Saved games: notice";
+inline constexpr std::string_view kWrapperMessagePrefixA = "Saved games says: ";
+inline constexpr std::string_view kWrapperMessagePrefixB = "Saved games warns: ";
+inline constexpr std::string_view kSavedGameResultLine = "Saved games: the start-up save ended with ";
+inline constexpr std::string_view kNoSavedGamePrefab = "Saved games: there is no prefab for the ";
+inline constexpr std::string_view kNoDialogParent = "Saved games: there is no object for the dialog named ";
+inline constexpr std::string_view kBytesFromMainLine = "Saved games: bytes from the main store for ";
+inline constexpr std::string_view kNoBytesLine = "Saved games: no bytes for ";
+inline constexpr std::string_view kNoObjectLine = "Saved games: there is no object to store";
+inline constexpr std::string_view kDamagedObjectLine = "Saved games: the object under {} is damaged: {}";
+
+// Presence and the platform hooks.
+inline constexpr std::string_view kPresenceUpdaterObjectName = "PresenceStatusUpdater";
+inline constexpr std::string_view kPlatformTextObjectName = "PlatformText";
+inline constexpr std::string_view kMenuPresenceText = "In the main menu";
+inline constexpr std::string_view kInGamePresenceText = "Exploring the manor";
+inline constexpr std::int32_t kPresenceResendFrames = 2000;
+inline constexpr std::int32_t kPresenceFirstResendFrames = 1300;
+inline constexpr std::string_view kPlatformHooksDefaultText = "platform";
+inline constexpr float kDelayedSceneLoadSeconds = 0.5f;
+inline constexpr std::string_view kNoPresenceUpdater = "There is no presence status updater";
 
 // The Java side of the games services: one name per role. Where the name of a role serves several
 // properties or operations, they share it on purpose: the Java layer overloads or reuses it.

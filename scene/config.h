@@ -78,6 +78,74 @@ inline constexpr std::string_view kCarrierEndTrigger = "Dismount";
 /// The float property that the torque toy sets on its renderer's material.
 inline constexpr std::string_view kSpinProperty = "_Spin";
 
+
+/// The shader float that `ShaderFloatSetter` drives, and the colour that `MaterialColorFlicker` flickers.
+inline constexpr std::string_view kShaderFloatProperty = "_Blend";
+inline constexpr std::string_view kFlickerColourProperty = "_TintColor";
+/// What `MaterialBlinker` writes at each blink.
+inline constexpr std::string_view kBlinkLine = "Blink";
+
+/// The volumetric lighting's shader, buffers, textures and error.
+inline constexpr std::string_view kVolumetricShader = "Hidden/VolumetricLight";
+inline constexpr std::string_view kVolumetricLightBufferName = "Volumetric light";
+inline constexpr std::string_view kVolumetricCascadeBufferName = "Volumetric cascade shadows";
+inline constexpr std::string_view kVolumetricShaderMissing = "The volumetric light shader is missing";
+inline constexpr std::string_view kVolumetricNoisePath = "volumetric/NoiseVolume";
+inline constexpr std::string_view kVolumetricNoiseName = "Volumetric noise";
+inline constexpr std::string_view kVolumetricDitherName = "Volumetric dither";
+inline constexpr std::string_view kVolumetricFullLightName = "Volume light";
+inline constexpr std::string_view kVolumetricHalfLightName = "Volume light, half";
+inline constexpr std::string_view kVolumetricQuarterLightName = "Volume light, quarter";
+inline constexpr std::string_view kVolumetricHalfDepthName = "Volume depth, half";
+inline constexpr std::string_view kVolumetricQuarterDepthName = "Volume depth, quarter";
+inline constexpr std::string_view kVolumetricSpotMeshName = "Volumetric spot";
+
+/// The volumetric shader's properties and keywords.
+namespace volumetric {
+inline constexpr std::string_view kCameraForward = "_CameraForward";
+inline constexpr std::string_view kSampleCount = "_SampleCount";
+inline constexpr std::string_view kNoiseVelocity = "_NoiseVelocity";
+inline constexpr std::string_view kNoiseData = "_NoiseData";
+inline constexpr std::string_view kPhase = "_MieG";
+inline constexpr std::string_view kVolume = "_VolumetricLight";
+inline constexpr std::string_view kDepthTexture = "_CameraDepthTexture";
+inline constexpr std::string_view kDepthTest = "_ZTest";
+inline constexpr std::string_view kHeightFog = "_HeightFog";
+inline constexpr std::string_view kWorldViewProjection = "_WorldViewProj";
+inline constexpr std::string_view kWorldView = "_WorldView";
+inline constexpr std::string_view kLightPosition = "_LightPos";
+inline constexpr std::string_view kLightDirection = "_LightDir";
+inline constexpr std::string_view kLightColour = "_LightColor";
+inline constexpr std::string_view kLightMatrix = "_MyLightMatrix0";
+inline constexpr std::string_view kCookie = "_LightTexture0";
+inline constexpr std::string_view kShadowMap = "_ShadowMapTexture";
+inline constexpr std::string_view kPlaneDistance = "_PlaneD";
+inline constexpr std::string_view kConeCosine = "_CosAngle";
+inline constexpr std::string_view kConeApex = "_ConeApex";
+inline constexpr std::string_view kConeAxis = "_ConeAxis";
+inline constexpr std::string_view kWorldToShadow = "_MyWorld2Shadow";
+inline constexpr std::string_view kMaxRayLength = "_MaxRayLength";
+inline constexpr std::string_view kFrustumCorners = "_FrustumCorners";
+inline constexpr std::string_view kCascadeShadowMap = "_CascadeShadowMapTexture";
+inline constexpr std::string_view kSource = "_Source";
+inline constexpr std::string_view kHalfDepth = "_HalfResDepthBuffer";
+inline constexpr std::string_view kHalfLight = "_HalfResColor";
+inline constexpr std::string_view kQuarterDepth = "_QuarterResDepthBuffer";
+inline constexpr std::string_view kQuarterLight = "_QuarterResColor";
+inline constexpr std::string_view kDither = "_DitherTexture";
+inline constexpr std::string_view kNoise = "_NoiseTexture";
+
+inline constexpr std::string_view kHeightFogKeyword = "HEIGHT_FOG";
+inline constexpr std::string_view kNoiseKeyword = "NOISE";
+inline constexpr std::string_view kPointKeyword = "POINT";
+inline constexpr std::string_view kPointCookieKeyword = "POINT_COOKIE";
+inline constexpr std::string_view kSpotKeyword = "SPOT";
+inline constexpr std::string_view kDirectionalKeyword = "DIRECTIONAL";
+inline constexpr std::string_view kDirectionalCookieKeyword = "DIRECTIONAL_COOKIE";
+inline constexpr std::string_view kCubeShadowsKeyword = "SHADOWS_CUBE";
+inline constexpr std::string_view kDepthShadowsKeyword = "SHADOWS_DEPTH";
+}  // namespace volumetric
+
 }  // namespace config
 
 // Camera and screen effects.

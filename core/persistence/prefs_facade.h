@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/engine.h"
+#include "engine/runtime/signal.h"
 #include "engine/serialisation/bytes.h"
 
 /// Platform-neutral preferences, all static: the engine's player preferences (`Prefs...`), three typed
@@ -73,8 +74,10 @@ class PrefsFacade {
   /// Throws a `std::invalid_argument` for an odd count of bytes or units that are not UTF-16.
   [[nodiscard]] static std::string BytesToString(engine::ByteView bytes);
 
-  /// A hook for the presence of the platform services; nothing to do on this platform.
-  static void SetPresenceStatus(std::string_view /*status*/) {}
+  /// A hook for the presence of the platform services; this platform has no presence service, so the
+  /// text reaches only `presenceStatusSet`, for the runner's trace.
+  static void SetPresenceStatus(std::string_view status) { presenceStatusSet.Raise(std::string(status)); }
+  static inline auto& presenceStatusSet = engine::RunStatic<engine::Signal<std::string>>();
   static void LogNotice();
 
  private:

@@ -113,8 +113,7 @@ SaveStore::ByteArray SaveFileBackend::GetBytes(std::string_view key) const {
 }
 
 engine::nrbf::StoredObject SaveFileBackend::LoadObject(std::string_view key) const {
-  const SaveStore::ByteArray bytes = store_.GetBytes(key);
-  return bytes ? engine::nrbf::StoredObject(*bytes) : engine::nrbf::StoredObject();
+  return ObjectFromBytes(store_.GetBytes(key));
 }
 
 void SaveFileBackend::Awake() {

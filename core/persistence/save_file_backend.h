@@ -2,9 +2,8 @@
 
 #include "core/config.h"
 #include "core/persistence/save_store.h"
+#include "core/persistence/stored_object_bytes.h"
 #include "engine/engine.h"
-#include "engine/serialisation/nrbf_reader.h"
-#include "engine/serialisation/nrbf_writer.h"
 
 /// The persistent manager that owns the game's live store and its file.
 class SaveFileBackend : public engine::Behaviour {
@@ -42,8 +41,7 @@ class SaveFileBackend : public engine::Behaviour {
   /// Null stores nothing.
   template <engine::nrbf::Record T>
   void SaveObject(std::string key, const T* object) {
-    if (object)
-      SetBytes(std::move(key), std::make_shared<engine::Bytes>(engine::nrbf::Writer::Write(*object)));
+    if (object) SetBytes(std::move(key), BytesFromObject(*object));
   }
 
  private:

@@ -8,6 +8,7 @@ namespace {
 
 const Register<LipSyncData> registerLipSyncData;
 const Register<LipSync> registerLipSync;
+const Register<BlendSystem> registerBlendSystem;
 
 }  // namespace
 
@@ -15,7 +16,11 @@ void LipSyncData::Describe(TypeInfo& type) {
   type.Field("length", &LipSyncData::length);
 }
 
-void LipSync::Describe(TypeInfo& /*type*/) {}
+void BlendSystem::Describe(TypeInfo& /*type*/) {}
+
+void LipSync::Describe(TypeInfo& type) {
+  type.Field("blendSystem", &LipSync::blendSystem);
+}
 
 void LipSync::Play(Ref<LipSyncData> data, float delay) {
   data_ = data;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/audio/audio.h"
+#include "engine/console/console_data.h"
 #include "engine/data/object_file.h"
 #include "engine/input/input.h"
 #include "engine/java/java_data.h"
@@ -207,6 +208,7 @@ void GameData::Load(const fs::path& folder) {
                   "qualityLevels", "qualityLevel", "social", "version", "banks"});
   ApplySettings(game);
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
+  if (fs::exists(folder / "console.json")) LoadConsoleModules(ParseFile(folder / "console.json"));
   Application::streamingAssetsPath = folder / "streaming";
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });

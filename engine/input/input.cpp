@@ -136,7 +136,7 @@ void ApplyTouch(int finger, Vector2 position) {
     if (touch->phase != Touch::Phase::Began) touch->phase = Touch::Phase::Moved;
   } else {
     state.touches.push_back({finger, position, Touch::Phase::Began});
-    if (!state.mouseFinger) state.mouseFinger = finger;
+    if (!state.mouseFinger && Input::simulateMouseWithTouches) state.mouseFinger = finger;
   }
   if (state.mouseFinger == finger) {
     state.mousePosition = position;

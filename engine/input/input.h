@@ -8,6 +8,7 @@
 
 #include "engine/input/key.h"
 #include "engine/maths/maths.h"
+#include "engine/runtime/run_static.h"
 
 namespace engine {
 
@@ -67,6 +68,9 @@ class Input {
   static bool IsPadConnected(int pad);
   /// One name for each pad slot, empty for one that is not connected.
   static std::vector<std::string> GetJoystickNames();
+
+  /// Whether the first finger down is also the mouse and its button 0.
+  static inline bool& simulateMouseWithTouches = RunStatic(true);
 };
 
 /// What a test or the runner writes. Changes become current, in order, when the next frame begins.
@@ -81,7 +85,8 @@ class InputDevice {
   /// Holds a defined axis at a value, as a stick would; its keys add to that.
   static void SetAxis(std::string_view name, float value);
 
-  /// Puts a finger down or moves it. The first finger down is also the mouse and its button 0.
+  /// Puts a finger down or moves it. The first finger down is also the mouse and its button 0, while
+  /// `Input::simulateMouseWithTouches` is set.
   static void TouchAt(int finger, Vector2 position);
   static void Lift(int finger);
 

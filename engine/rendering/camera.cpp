@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/data/fields.h"
+#include "engine/maths/matrix.h"
 #include "engine/data/type_registry.h"
 #include "engine/objects/game_object.h"
 #include "engine/rendering/screen.h"
@@ -120,8 +121,12 @@ Vector2 Camera::PixelSize() const {
 }
 
 Vector3 Camera::ViewVector(Vector2 screenPoint) const {
+  return ViewVectorAt((screenPoint - PixelOrigin()) / PixelSize());
+}
+
+Vector3 Camera::ViewVectorAt(Vector2 viewportPoint) const {
   const Vector2 size = PixelSize();
-  const Vector2 fromCentre = (screenPoint - PixelOrigin()) / size * 2.f - 1.f;
+  const Vector2 fromCentre = viewportPoint * 2.f - 1.f;
   const float halfHeight = std::tan(Clamp(fieldOfView, 1e-3f, 179) * 0.5f * kDegreesToRadians);
   return {fromCentre.x * halfHeight * size.x / size.y, fromCentre.y * halfHeight, 1};
 }
@@ -136,6 +141,22 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
   const Transform& pose = transform();
   return pose.position() + pose.rotation() * (ViewVector(Vector2(screenPoint)) * screenPoint.z);
+}
+
+float Camera::aspect() const {
+  return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  const Transform& pose = transform();
+  Matrix4x4 flip(1.0f);
+  flip[2][2] = -1;
+  return flip * Inverse(TRS(pose.position(), pose.rotation(), {1, 1, 1}));
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+  const Transform& pose = transform();
+  return pose.position() + pose.rotation() * (ViewVectorAt(Vector2(viewportPoint)) * viewportPoint.z);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

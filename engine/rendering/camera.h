@@ -50,6 +50,10 @@ class Camera : public Behaviour {
   /// the nearest pixel (halves up), and at least 1.
   [[nodiscard]] std::int32_t pixelWidth() const;
   [[nodiscard]] std::int32_t pixelHeight() const;
+  /// Pixel width over pixel height.
+  [[nodiscard]] float aspect() const;
+  /// From world space to the camera's own, looking down its -Z as projections expect.
+  [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
   /// The path it renders with: its own, or the player's where it uses the player's settings.
   [[nodiscard]] RenderingPath actualRenderingPath() const;
 
@@ -74,6 +78,8 @@ class Camera : public Behaviour {
   [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
   /// The point under the screen point, z in front of the camera along its forward axis.
   [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+  /// As `ScreenToWorldPoint`, with x and y as fractions of the viewport from its bottom left.
+  [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
 
   /// The vertical angle, in degrees.
   float fieldOfView = 60;
@@ -102,6 +108,8 @@ class Camera : public Behaviour {
   [[nodiscard]] Vector2 PixelSize() const;
   /// In the camera's own axes, from its position through a screen point, reaching 1 along its forward axis.
   [[nodiscard]] Vector3 ViewVector(Vector2 screenPoint) const;
+  /// The same, from fractions of the viewport.
+  [[nodiscard]] Vector3 ViewVectorAt(Vector2 viewportPoint) const;
 
   void OnEnable() override;
   void OnDisable() override;

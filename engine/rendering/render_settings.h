@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/maths/maths.h"
+#include "engine/maths/matrix.h"
 #include "engine/objects/object.h"
 #include "engine/rendering/texture.h"
 #include "engine/runtime/run_static.h"
@@ -46,6 +46,11 @@ class SystemInfo {
   static inline std::int32_t& graphicsShaderLevel = RunStatic<std::int32_t>(50);
   static inline std::int32_t& maxTextureSize = RunStatic<std::int32_t>(8192);
 
+  /// Whether the device's depth runs from 1 at the near plane to 0 at the far one.
+  [[nodiscard]] static bool usesReversedDepth();
+  /// A projection as the device wants it for rendering into a texture: flipped and reversed where
+  /// its depth is reversed.
+  [[nodiscard]] static Matrix4x4 TextureProjection(const Matrix4x4& projection);
   [[nodiscard]] static bool SupportsRenderTextureFormat(RenderTextureFormat /*format*/) { return true; }
 };
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/runtime/log.h"
+
 namespace engine {
 namespace {
 
 const Register<Renderer> registerRenderer;
 const Register<MeshRenderer> registerMeshRenderer;
 const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer;
+const Register<ParticleSystemRenderer> registerParticleSystemRenderer;
 
 
 }  // namespace
@@ -23,24 +26,27 @@ Ref<Material> Renderer::material() {
   return own.empty() ? nullptr : own.front();
 }
 
-void Renderer::SetMaterial(Ref<Material> material) {
-  if (sharedMaterials.empty()) sharedMaterials.emplace_back();
-  sharedMaterials.front() = material;
-  ownMaterials_.clear();
-}
-
 Ref<Material> Renderer::sharedMaterial() const {
   return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
 }
 
 std::vector<Ref<Material>> Renderer::materials() {
-  if (ownMaterials_.empty()) {
-    for (const Ref<Material>& shared : sharedMaterials) ownMaterials_.push_back(shared ? CopyOf(*shared) : nullptr);
+  if (!madeOwn_) {
+    madeOwn_ = true;
+    for (const Ref<Material>& shared : sharedMaterials) {
+      ownMaterials_.push_back(shared ? CopyOf(*shared) : nullptr);
+      own_.emplace_back(ownMaterials_.back().get());
+    }
   }
-  std::vector<Ref<Material>> own;
-  own.reserve(ownMaterials_.size());
-  for (const auto& material : ownMaterials_) own.emplace_back(material.get());
-  return own;
+  return own_;
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+  static_cast<void>(materials());
+  if (own_.empty()) own_.emplace_back();
+  if (sharedMaterials.empty()) sharedMaterials.emplace_back();
+  own_.front() = material;
+  sharedMaterials.front() = material;
 }
 
 void SkinnedMeshRenderer::Describe(TypeInfo& type) {
@@ -53,7 +59,10 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(std::int32_t index) const {
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(std::int32_t index, float weight) {
-  if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount()) return;
+  if (!sharedMesh || index < 0 || index >= sharedMesh->blendShapeCount()) {
+    Log::Error("{} has no blend shape {}: its weight stays as it is", name(), index);
+    return;
+  }
   if (weights_.size() <= static_cast<std::size_t>(index)) weights_.resize(static_cast<std::size_t>(index) + 1);
   weights_[static_cast<std::size_t>(index)] = weight;
 }

@@ -22,24 +22,29 @@ class Renderer : public Behaviour {
   [[nodiscard]] std::vector<Ref<Material>> materials();
   /// The first of `materials`; none without one.
   [[nodiscard]] Ref<Material> material();
-  /// Puts `material` in the first slot, adding one if there is none. The own copies are dropped and
-  /// made again, from the new list, at the next call to `materials`.
-  void SetMaterial(Ref<Material> material);
   /// The first of `sharedMaterials`; none without one.
   [[nodiscard]] Ref<Material> sharedMaterial() const;
   /// Whether `materials` has made the copies.
-  [[nodiscard]] bool hasOwnMaterials() const { return !ownMaterials_.empty(); }
+  [[nodiscard]] bool hasOwnMaterials() const { return madeOwn_; }
+  /// Makes it the first material, shared and own alike: `material` gives it back as it is, uncopied.
+  void SetMaterial(Ref<Material> material);
 
   std::vector<Ref<Material>> sharedMaterials;
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
   bool receiveShadows = true;
 
  private:
+  /// What `materials` gives: copies it made, or materials set since.
+  std::vector<Ref<Material>> own_;
   std::vector<std::unique_ptr<Material>> ownMaterials_;
+  bool madeOwn_ = false;
 };
 
 /// Draws the mesh of the `MeshFilter` on its object.
 class MeshRenderer : public Renderer {};
+
+/// Draws the particles of the `ParticleSystem` on its object.
+class ParticleSystemRenderer : public Renderer {};
 
 /// Draws a mesh of its own, deformed by its blend shapes.
 class SkinnedMeshRenderer : public Renderer {

@@ -15,6 +15,12 @@ LocalTime Clocks::LocalNow() {
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
+double Clocks::UtcNow() {
+  if (utcTime) return *utcTime;
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(since).count();
+}
+
 double Clocks::SteadySeconds() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double>(since).count() + steadyOffset;

@@ -24,11 +24,14 @@ class Clocks {
  public:
   /// The local wall-clock time: the set one, else the system's.
   [[nodiscard]] static LocalTime LocalNow();
+  /// Seconds since 1970-01-01 00:00:00 UTC, with their fraction: the set time, else the system's.
+  [[nodiscard]] static double UtcNow();
   /// Seconds on a clock that never goes back, whatever is done to the wall clock: the system's
   /// monotonic clock plus the offset.
   [[nodiscard]] static double SteadySeconds();
 
   static inline std::optional<LocalTime>& localTime = RunStatic<std::optional<LocalTime>>();
+  static inline std::optional<double>& utcTime = RunStatic<std::optional<double>>();
   /// Added to the steady clock, so that a test can let seconds pass.
   static inline double& steadyOffset = RunStatic(0.0);
 };

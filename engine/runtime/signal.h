@@ -93,6 +93,9 @@ class Signal {
     list.push_back(listener);
   }
 
+  /// Whether no listener is registered, counting those whose targets are gone until the next change.
+  [[nodiscard]] bool empty() const { return list_.empty(); }
+
   /// Removes the latest registration of the listener, if there is one.
   void Remove(const Listener<Args...>& listener) {
     const auto found = std::find(list_.rbegin(), list_.rend(), listener);

@@ -26,6 +26,7 @@ void Social::Authenticate(std::function<void(bool)> done) {
 }
 
 void Social::ReportProgress(std::string id, double progress, std::function<void(bool)> done) {
+  progressReports_.emplace_back(id, progress);
   const bool completed = authenticated_ && progress >= 100;
   if (completed) {
     reported_.push_back({id, true});
@@ -38,11 +39,14 @@ void Social::ReportProgress(std::string id, double progress, std::function<void(
 
 void Social::LoadAchievements(std::function<void(std::vector<Achievement>)> done) {
   Later(1, [done = std::move(done)] {
-    if (done) done(reported_);
+    std::vector<Achievement> list = achievements;
+    list.insert(list.end(), reported_.begin(), reported_.end());
+    if (done) done(std::move(list));
   });
 }
 
 void Social::ShowAchievementsUI() {
+  ++achievementsShown_;
   Log::Info("The platform shows its achievements");
 }
 

@@ -8,6 +8,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/config.h"
+#include "engine/console/saved_games.h"
+#include "engine/console/toolkit.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/java/java_side.h"
@@ -52,6 +54,8 @@ World::~World() {
   Lifecycle::Shutdown();
   PlayerPrefs::Save();
   JavaSide::EndRun();
+  Toolkit::EndRun();
+  SavedGames::EndRun();
   detail::ResetRunStatics();
   worldExists = false;
 }
@@ -62,6 +66,7 @@ void World::Step(float seconds) {
   AdvanceClock(seconds);
   InputDevice::BeginFrame();
   JavaSide::RunDueJobs();
+  Toolkit::DeliverDue();
   MainThread::RunPosted();
   ui::EventSystem::Process();
   RunInterfaceEvents();

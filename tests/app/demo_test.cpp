@@ -305,6 +305,28 @@ TEST(Demo, RailAndGateFollowThePlayerAndTheFlockKeepsToItsPerch) {
                "Flock centre is (-5.94, 2.24, -5.55)", "Gate switches to GateShut"});
 }
 
+TEST(Demo, TheLamplitRoomSwapsFlashesSwaysAndSmiles) {
+  // The highlight swaps the lantern's material for as long as it lasts.
+  ExpectInLog({"13060 info    Lantern, material Brass", "13072 info    Lantern, material Glow",
+               "13082 info    Lantern, material Brass"});
+  // The statue flashes and comes back to its base colour; its pedestal is swapped until the restore.
+  ExpectInLog({"13110 info    Statue, material Stone colour (0.99, 0.21, 0.21)",
+               "13110 info    Pedestal, material Brass", "13140 info    Statue, material Stone colour (1.00, 1.00, 1.00)",
+               "13152 info    Pedestal, material Stone"});
+  // The mirror's chain ends by waking the fade, which makes the player's body smile and then sleeps.
+  ExpectInLog({"13160 info    > busy with Smile (InteractionActivator)", "13190 info    Body, material none colour "
+               "(0.00, 0.00, 0.00), Blink 0.00, Smile 48.33", "13240 info    Body, material none colour (0.00, 0.00, "
+               "0.00), Blink 0.00, Smile 100.00", "13240 info    SmileFade (inactive)"});
+  // The lamp flickers between whole levels; the fern sways from frame to frame.
+  ExpectInLog({"13060 info    Lamp, intensity 5.28", "13061 info    Lamp(Clone) is at (-3.00, 2.00, 3.00)",
+               "13072 info    Lamp, intensity 4.33"});
+  ExpectInLog({"13060 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.185, 0.929, 0.300)",
+               "13072 info    Plant, material Moss colour (0.20, 0.60, 0.20), top vertex (0.173, 0.940, 0.300)"});
+  // The volumetric beam has its shader, but its camera's renderer is off: nothing volumetric is drawn.
+  EXPECT_THAT(Demo().out, Not(HasSubstr("Volume light")));
+  EXPECT_THAT(Demo().out, Not(HasSubstr("volumetric light shader is missing")));
+}
+
 TEST(Demo, PlaysTheGamepadRoomOnTheDesktopOnly) {
   // On the phone the pushed stick does nothing; on the desktop it wakes the cursor, which the magnet
   // pulls onto the lamp.
@@ -334,6 +356,26 @@ TEST(Demo, StartsAtTheSignInAndPassesTheStartUpScreens) {
                "2060 info    Playing the video", "2060 info    Resumed audio event event:/Music/Theme",
                "Unloading unused assets", "3386 error   Movie done, loading MainMenuMobile",
                "3387 info    Loaded scene MainMenuMobile", "3452 info    Loaded scene Boot"});
+}
+
+TEST(Demo, ReportsAchievementsAndDrivesTheConsoleLayerOverItsScriptedToolkit) {
+  ExpectInLog({"15031 info    Loaded scene Achievements", "The achievement trigger's condition holds",
+               "The platform records the achievement achievements_room",
+               "15101 info    The platform is asked to sign the local user in", "The sign-in succeeded",
+               "15110 info    The platform shows its achievements",
+               "15231 info    > presence Exploring the manor", "error   Console services: starting the game",
+               "15232 info    Loaded scene Boot", "GUI \"Toolkit error: the toolkit is not initialised\\n\"",
+               "15400 error   Console services: toolkit version 4.50",
+               "15401 info    Trophy unlock requested, request 1",
+               "Console services: event of service Trophies, function UnlockTrophy, request 1, user 0",
+               "15403 info    Rankings probe: the score reached rank 3", "15404 info    Rankings probe: 1. Ada with 1500",
+               "Rankings probe: 2. Bo with 1200", "15531 info    > presence Exploring the manor",
+               "15600 info    MarkerOverlay(Clone) is at (0.00, 0.50, 0.00)", "16831 info    > presence Exploring the manor"});
+  EXPECT_EQ(CountIn(Demo().out, "never_reported"), 0);
+  // The console core's own section starts without a trophy pack: the saved-games section's start registers one.
+  const std::size_t savesSection = Demo().out.find("17031 info    Loaded scene ConsoleSaves");
+  ASSERT_NE(savesSection, std::string::npos);
+  EXPECT_EQ(CountIn(Demo().out.substr(0, savesSection), "Trophy pack registered"), 0);
 }
 
 TEST(Demo, TheGalleryLogsItsRecordedRendering) {
@@ -426,6 +468,19 @@ TEST(Demo, TheIdleReturnTakesTheGameBackToItsStartFiveSecondsAfterTheLastKey) {
   EXPECT_EQ(CountIn(idle.out, "Idle, so back to"), 1);
 }
 
+TEST(Demo, KeepsBothConsoleSlotsAndLeavesTheMainOneOnBrokenData) {
+  ExpectInLog({"17041 error   Saved games: there is no main save", "the start-up save ended with Done",
+               "Console services: starting the game", "The main save ended with 1",
+               "Chapter save as 'Chapter347155200.5'?", "Chapter save as 'Chapter347155200.5'?",
+               "The chapter save ended with 1", "coins under 2 is 0", "The main load ended with 1",
+               "The chapter load ended with 1", "coins under 2 is 12", "chapter under 2 is \"Cellar\"",
+               "The platform holds MainSave of 6291456 bytes, 39 of them the record",
+               "Saved games: error BrokenData", "The chapter save ended with 2",
+               "The platform holds MainSave of 6291456 bytes, 39 of them the record",
+               "Loaded scene ConsoleSavesEnd"});
+  EXPECT_EQ(CountIn(Demo().out, "Saved games: deleted"), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -457,3 +512,4 @@ TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
 }
 
 }  // namespace
+

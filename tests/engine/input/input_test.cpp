@@ -54,6 +54,14 @@ TEST_F(PlayerInput, FirstTouchIsTheMouse) {
   Step();
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_EQ(Input::touches().size(), 1u);
+
+  // Without the emulation a touch is only a touch.
+  Input::simulateMouseWithTouches = false;
+  InputDevice::TouchAt(5, {30, 40});
+  Step();
+  EXPECT_EQ(Input::touches().size(), 1u);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(10, 20));
 }
 
 }  // namespace
