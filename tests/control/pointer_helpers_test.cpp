@@ -116,7 +116,7 @@ class PickerTest : public PointerHelperTest {
       vase = Block("PickableVase", {0, 0, 0});
       vase->AddComponent<PickMarker>();
       vase->AddComponent<Renderer>();
-      label = vase->AddComponent<ObjectLabel>([this](ObjectLabel& l) {
+      label = vase->AddComponent<ObjectLabel>([](ObjectLabel& l) {
         const auto prefab = GameObject::Create("Label");
         l.labelPrefab = prefab;
         prefab->AddComponent<FloatingLabel>()->text =
