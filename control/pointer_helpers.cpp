@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/find_instance.h"
 #include "engine/input/input.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/renderer.h"
@@ -119,12 +120,7 @@ void ClickPicker::Describe(engine::TypeInfo& type) {
 }
 
 Ref<ClickPicker> ClickPicker::Instance() {
-  if (storedPicker) return storedPicker;
-  if (const Ref<engine::GameObject> object = engine::GameObject::Find(kObjectName)) {
-    storedPicker = object->GetComponent<ClickPicker>();
-  }
-  if (!storedPicker) engine::Log::Error("There is no click picker");
-  return storedPicker;
+  return FindInstanceOrReport(storedPicker, kObjectName, "There is no click picker");
 }
 
 void ClickPicker::Awake() {

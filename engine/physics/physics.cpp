@@ -23,11 +23,10 @@ struct Contact {
 /// By the ids of the two colliders, which fixes the order of the messages; each pair once.
 using Contacts = std::vector<Contact>;
 
-bool Holds(const Contacts& contacts, std::pair<std::int32_t, std::int32_t> ids, const Contact** found = nullptr) {
+/// The contact of those two colliders, if any.
+const Contact* Find(const Contacts& contacts, std::pair<std::int32_t, std::int32_t> ids) {
   const auto place = std::ranges::lower_bound(contacts, ids, {}, &Contact::ids);
-  if (place == contacts.end() || place->ids != ids) return false;
-  if (found) *found = &*place;
-  return true;
+  return place != contacts.end() && place->ids == ids ? &*place : nullptr;
 }
 
 /// The active and enabled ones.
@@ -195,12 +194,12 @@ void Physics::Remove(const Collider& collider) {
 void Physics::SendTriggerMessages() {
   const Contacts before = std::exchange(contacts, FindContacts());
   for (const Contact& contact : before) {
-    if (!Holds(contacts, contact.ids)) SendToBoth(&Behaviour::OnTriggerExit, contact.low, contact.high);
+    if (!Find(contacts, contact.ids)) SendToBoth(&Behaviour::OnTriggerExit, contact.low, contact.high);
   }
   for (const Contact& contact : contacts) {
     // A reloaded scene brings new colliders with the old ids.
-    const Contact* earlier = nullptr;
-    const bool stayed = Holds(before, contact.ids, &earlier) && earlier->low == contact.low && earlier->high == contact.high;
+    const Contact* earlier = Find(before, contact.ids);
+    const bool stayed = earlier && earlier->low == contact.low && earlier->high == contact.high;
     SendToBoth(stayed ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter, contact.low, contact.high);
   }
 }
