@@ -491,10 +491,10 @@ TEST(Demo, TheGardenersChoiceShowsItsTimeLimitOnACountdownBar) {
 }
 
 TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
-  ExpectInLog({"21031 info    Loaded scene PauseRoom", "21102 info    > selected ResumeButton",
-               "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "21131 info    VCA vca:/Music volume 0.5",
-               "21142 info    Saving the volumes", "21312 info    > scene PauseRoom requested",
-               "21312 info    Loaded scene MainMenuMobile"});
+  ExpectInLog({"23031 info    Loaded scene PauseRoom", "23102 info    > selected ResumeButton",
+               "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "23131 info    VCA vca:/Music volume 0.5",
+               "23142 info    Saving the volumes", "23312 info    > scene PauseRoom requested",
+               "23312 info    Loaded scene MainMenuMobile"});
 
   const TemporaryFolder folder;
   ASSERT_EQ(Adventure({"--save-dir", folder.path()}).status, kExitSuccess);
