@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/objects/behaviour.h"
 #include "engine/objects/layers.h"
 #include "engine/physics/shape.h"
@@ -16,6 +18,8 @@ class Collider : public Behaviour {
   static void Describe(TypeInfo& type);
 
   [[nodiscard]] virtual Shape WorldShape() const = 0;
+  /// What besides `center` and the transforms above it `WorldShape` is made from.
+  [[nodiscard]] virtual Vector3 Dimensions() const = 0;
 
   bool isTrigger = false;
   /// The layers whose colliders a trigger notices.
@@ -25,14 +29,20 @@ class Collider : public Behaviour {
   Ref<PhysicMaterial> sharedMaterial;
 
  private:
+  friend class Physics;
+
   void OnEnable() final;
   void OnDisable() final;
+
+  /// Where the physics keeps what it knows of this one while it is enabled.
+  std::uint32_t place_ = 0;
 };
 
 class BoxCollider final : public Collider {
  public:
   static void Describe(TypeInfo& type);
   [[nodiscard]] Shape WorldShape() const override;
+  [[nodiscard]] Vector3 Dimensions() const override { return size; }
 
   Vector3 size{1, 1, 1};
 };
@@ -41,6 +51,7 @@ class SphereCollider final : public Collider {
  public:
   static void Describe(TypeInfo& type);
   [[nodiscard]] Shape WorldShape() const override;
+  [[nodiscard]] Vector3 Dimensions() const override { return {radius, 0, 0}; }
 
   float radius = 0.5f;
 };
@@ -50,6 +61,7 @@ class CapsuleCollider final : public Collider {
  public:
   static void Describe(TypeInfo& type);
   [[nodiscard]] Shape WorldShape() const override;
+  [[nodiscard]] Vector3 Dimensions() const override { return {radius, height, 0}; }
 
   float radius = 0.5f;
   /// From end to end.

@@ -9,6 +9,7 @@
 
 #include "engine/config.h"
 #include "engine/objects/game_object.h"
+#include "engine/physics/ray_grid.h"
 #include "engine/runtime/run_static.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ const Contact* Find(const Contacts& contacts, std::pair<std::int32_t, std::int32
 /// The active and enabled ones.
 auto& colliders = RunStatic<std::vector<Collider*>>();
 auto& contacts = RunStatic<Contacts>();
+auto& rayGrid = RunStatic<RayGrid>();
 
 bool Notices(const Collider& trigger, const Collider& other) {
   return &trigger.gameObject() != &other.gameObject() &&
@@ -39,38 +41,16 @@ bool Notices(const Collider& trigger, const Collider& other) {
 }
 
 /// The squares of the ground plan that a shape's bounding box covers, if they are few.
-struct Cells {
-  glm::ivec2 first;
-  glm::ivec2 last;
-  bool few = false;
-};
-
-Cells CellsOf(const Shape& shape) {
-  constexpr float kCell = config::kTriggerCellSize;
-  constexpr float kMaxCells = 64;
-  const glm::mat3 axes = glm::mat3_cast(shape.rotation);
-  Vector3 reach(shape.radius);
-  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(axes[axis]) * shape.halfExtents[axis];
-  const Vector3 low = glm::floor((shape.center - reach) / kCell);
-  const Vector3 high = glm::floor((shape.center + reach) / kCell);
-  // Checked before the conversion to integers, which would otherwise be undefined for wild values.
-  constexpr float kFarthestSquare = 1 << 30;
-  const bool near = std::abs(low.x) < kFarthestSquare && std::abs(low.z) < kFarthestSquare &&
-                    std::abs(high.x) < kFarthestSquare && std::abs(high.z) < kFarthestSquare;
-  const float count = (high.x - low.x + 1) * (high.z - low.z + 1);
-  if (!near || !(count <= kMaxCells)) return {};
-  return {{static_cast<int>(low.x), static_cast<int>(low.z)}, {static_cast<int>(high.x), static_cast<int>(high.z)}, true};
-}
-
-std::uint64_t CellKey(int x, int z) {
-  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
+CellSpan CellsOf(const Shape& shape) {
+  const auto [low, high] = BoundsOf(shape);
+  return engine::CellsOf(low, high);
 }
 
 /// What one search for contacts works with, kept from one fixed step to the next for its memory.
 struct Search {
   std::vector<bool> takesPart;
   std::vector<Shape> shapes;
-  std::vector<Cells> cells;
+  std::vector<CellSpan> cells;
   /// The squares that the triggers cover, and which trigger, in the order of the squares.
   std::vector<std::pair<std::uint64_t, std::size_t>> triggerCells;
   std::vector<std::size_t> largeTriggers;
@@ -104,7 +84,7 @@ Contacts FindContacts() {
     if (!collider.isTrigger && !noticed.Contains(collider.gameObject().layer())) continue;
     work.takesPart[i] = true;
     work.shapes[i] = collider.WorldShape();
-    const Cells& cells = work.cells[i] = CellsOf(work.shapes[i]);
+    const CellSpan& cells = work.cells[i] = CellsOf(work.shapes[i]);
     if (!collider.isTrigger) continue;
     if (!cells.few) {
       work.largeTriggers.push_back(i);
@@ -129,7 +109,7 @@ Contacts FindContacts() {
   for (std::size_t j = 0; j < count; ++j) {
     if (!work.takesPart[j]) continue;
     for (const std::size_t trigger : work.largeTriggers) test(trigger, j);
-    const Cells& cells = work.cells[j];
+    const CellSpan& cells = work.cells[j];
     if (!cells.few) {
       for (const auto& [square, trigger] : work.triggerCells) {
         if (std::exchange(work.metBy[trigger], j) != j) test(trigger, j);
@@ -164,19 +144,7 @@ void SendToBoth(void (Behaviour::*message)(Ref<Collider>), Ref<Collider> a, Ref<
 std::optional<RaycastHit> Physics::Raycast(Ray ray, float length, LayerMask layers, Triggers triggers) {
   ray.direction = Normalized(ray.direction);
   if (ray.direction == Vector3{}) return std::nullopt;
-
-  std::optional<RaycastHit> closest;
-  for (Collider* collider : colliders) {
-    if (!layers.Contains(collider->gameObject().layer())) continue;
-    if (collider->isTrigger && triggers == Triggers::Skip) continue;
-    const Shape shape = collider->WorldShape();
-    const std::optional<float> distance = shape.Intersect(ray);
-    if (distance && (closest ? *distance < closest->distance : *distance <= length)) {
-      const Vector3 point = ray.origin + ray.direction * *distance;
-      closest = {collider, point, shape.NormalAt(point), *distance};
-    }
-  }
-  return closest;
+  return rayGrid.Raycast(ray, length, layers, triggers);
 }
 
 std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask layers, Triggers triggers) {
@@ -185,10 +153,12 @@ std::optional<RaycastHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask 
 
 void Physics::Add(Collider& collider) {
   colliders.push_back(&collider);
+  collider.place_ = rayGrid.Add(collider);
 }
 
 void Physics::Remove(const Collider& collider) {
   std::erase(colliders, &collider);
+  rayGrid.Remove(collider.place_);
 }
 
 void Physics::SendTriggerMessages() {
@@ -202,6 +172,8 @@ void Physics::SendTriggerMessages() {
     const bool stayed = earlier && earlier->low == contact.low && earlier->high == contact.high;
     SendToBoth(stayed ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter, contact.low, contact.high);
   }
+  // The step may have moved anything.
+  rayGrid.Expire();
 }
 
 }  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+struct ShapeBounds {
+  Vector3 low;
+  Vector3 high;
+};
+/// The box about the shape along the world axes.
+[[nodiscard]] ShapeBounds BoundsOf(const Shape& shape);
+
+/// The squares of the ground plan that a box covers, if they are few.
+struct CellSpan {
+  glm::ivec2 first{};
+  glm::ivec2 last{};
+  bool few = false;
+};
+[[nodiscard]] CellSpan CellsOf(Vector3 low, Vector3 high);
+/// One number for a square.
+[[nodiscard]] std::uint64_t CellKey(int x, int z);
+
+/// Finds the colliders that a ray may hit without looking at every one. The colliders that have
+/// stood still since the last look are kept by the squares of the ground plan that they cover; those
+/// added or moved since are tried one by one. What stood still is looked over again at the first query
+/// of each frame and of each fixed step, so a collider written to within one of those spans is found
+/// where it stood at its start.
+class RayGrid {
+ public:
+  /// The place of a newly enabled collider, seen by the next query.
+  std::uint32_t Add(Collider& collider);
+  void Remove(std::uint32_t place);
+  /// The next query looks over the colliders again.
+  void Expire() { ++period_; }
+
+  /// What the linear scan over the enabled colliders in the order they were enabled gives.
+  [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray, float length, LayerMask layers,
+                                                  Triggers triggers);
+
+ private:
+  enum class Standing : std::uint8_t { Free, Moving, Still };
+
+  /// One transform above a collider, as it stood.
+  struct Pose {
+    const Transform* transform;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+
+  struct Entry {
+    Collider* collider = nullptr;
+    /// The order of enabling, which breaks ties between hits at one distance.
+    std::uint64_t order = 0;
+    Standing standing = Standing::Free;
+    /// What the shape was made from at the last look.
+    std::vector<Pose> poses;
+    Vector3 center;
+    Vector3 dimensions;
+    /// While it stands still.
+    Shape shape;
+    Vector3 low;
+    Vector3 high;
+    glm::ivec2 firstCell{};
+    glm::ivec2 lastCell{};
+    bool wide = false;
+    /// Where it is in `loose_` or `wide_`.
+    std::uint32_t listed = 0;
+    /// The last query that met it.
+    std::uint64_t metBy = 0;
+  };
+
+  void LookOver();
+  /// Whether the collider is made from what the entry holds; if not, makes it so.
+  static bool Unchanged(Entry& entry);
+  void Settle(std::uint32_t place);
+  void Unsettle(std::uint32_t place);
+  void List(std::vector<std::uint32_t>& list, std::uint32_t place);
+  void Unlist(std::vector<std::uint32_t>& list, std::uint32_t place);
+
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> free_;
+  /// The new and moving ones, and the still ones too large or far for the squares.
+  std::vector<std::uint32_t> loose_;
+  std::vector<std::uint32_t> wide_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  /// The squares that still colliders have covered since the grid began, or empty.
+  glm::ivec2 firstCell_{1, 1};
+  glm::ivec2 lastCell_{0, 0};
+  std::uint64_t nextOrder_ = 0;
+  std::uint64_t period_ = 0;
+  std::uint64_t lookedOver_ = ~std::uint64_t{0};
+  std::int64_t frame_ = -1;
+  std::uint64_t queries_ = 0;
+};
+
+}  // namespace engine
