@@ -1,5 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/core.h>
+
+#include <limits>
+#include <random>
+
 #include "tests/support/probe.h"
 #include "tests/support/world_test.h"
 
@@ -177,6 +182,219 @@ TEST_F(Colliders, TriggersFindWhatTheyTouchWhereverAndHoweverLargeItIs) {
   EXPECT_THAT(Probe::Take(),
               UnorderedElementsAre("Zone meets Edge", "Edge meets Zone", "Zone meets Field", "Field meets Zone",
                                    "Sky meets Bird", "Bird meets Sky"));
+}
+
+/// Rays against colliders that move, come and go, checked against a scan over every enabled collider
+/// in the order they were enabled, which is what a ray has always found.
+class RayCrossCheck : public WorldTest {
+ protected:
+  static std::optional<RaycastHit> Scan(const std::vector<Ref<Collider>>& enabled, Ray ray, float length,
+                                        LayerMask layers, Triggers triggers) {
+    ray.direction = Normalized(ray.direction);
+    if (ray.direction == Vector3{}) return std::nullopt;
+    std::optional<RaycastHit> closest;
+    for (const Ref<Collider>& collider : enabled) {
+      if (!layers.Contains(collider->gameObject().layer())) continue;
+      if (collider->isTrigger && triggers == Triggers::Skip) continue;
+      const Shape shape = collider->WorldShape();
+      const std::optional<float> distance = shape.Intersect(ray);
+      if (distance && (closest ? *distance < closest->distance : *distance <= length)) {
+        const Vector3 point = ray.origin + ray.direction * *distance;
+        closest = {collider, point, shape.NormalAt(point), *distance};
+      }
+    }
+    return closest;
+  }
+
+  void ExpectSame(Ray ray, float length, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Include) {
+    const auto expected = Scan(enabled, ray, length, layers, triggers);
+    const auto found = Physics::Raycast(ray, length, layers, triggers);
+    ++checked;
+    ASSERT_EQ(found.has_value(), expected.has_value()) << Describe(ray, length);
+    if (!found) return;
+    ++hits;
+    ASSERT_EQ(found->collider, expected->collider) << Describe(ray, length);
+    ASSERT_EQ(found->distance, expected->distance);
+    ASSERT_EQ(found->point, expected->point);
+    ASSERT_EQ(found->normal, expected->normal);
+  }
+
+  static std::string Describe(Ray ray, float length) {
+    return fmt::format("ray from ({}, {}, {}) along ({}, {}, {}) for {}", ray.origin.x, ray.origin.y, ray.origin.z,
+                       ray.direction.x, ray.direction.y, ray.direction.z, length);
+  }
+
+  Ref<Collider> Make(const std::string& name) {
+    Ref<Collider> made;
+    switch (Pick(3)) {
+      case 0:
+        made = Spawn<BoxCollider>(name, [&](BoxCollider& box) { box.size = Size(); });
+        break;
+      case 1:
+        made = Spawn<SphereCollider>(name, [&](SphereCollider& ball) { ball.radius = Size().x; });
+        break;
+      default:
+        made = Spawn<CapsuleCollider>(name, [&](CapsuleCollider& post) {
+          post.radius = Size().x;
+          post.height = Size().y * 3;
+        });
+    }
+    made->isTrigger = Pick(5) == 0;
+    made->center = Pick(3) == 0 ? Vector3(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1)) : Vector3{};
+    made->gameObject().SetLayer(Pick(4));
+    Place(made->transform());
+    all.push_back(made);
+    enabled.push_back(made);
+    if (Pick(6) == 0) {
+      // A twin on the same object, met at the same distance: the one enabled first wins.
+      for (int twin = 0; twin < 2; ++twin) {
+        all.push_back(made->gameObject().AddComponent<SphereCollider>([](SphereCollider& ball) { ball.radius = 10; }));
+        enabled.push_back(all.back());
+      }
+    }
+    return made;
+  }
+
+  void Place(Transform& transform) {
+    transform.localPosition = {Uniform(-60, 60), Uniform(-6, 6), Uniform(-60, 60)};
+    if (Pick(8) == 0) transform.localPosition.x = 1e7f;
+    transform.localRotation = Pick(2) == 0 ? Quaternion() : Euler({Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)});
+    transform.localScale = Pick(6) == 0 ? Vector3(Uniform(-2, 2), 1, Uniform(0, 2)) : Vector3(1);
+  }
+
+  Vector3 Size() {
+    switch (Pick(8)) {
+      case 0:
+        return {};
+      case 1:
+        return {Uniform(100, 400), Uniform(0, 1), Uniform(100, 400)};
+      default:
+        return {Uniform(0.1f, 6), Uniform(0.1f, 6), Uniform(0.1f, 6)};
+    }
+  }
+
+  Ray AnyRay() {
+    Ray ray{{Uniform(-80, 80), Uniform(-10, 10), Uniform(-80, 80)},
+            {Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1)}};
+    switch (Pick(6)) {
+      case 0:
+        ray.direction = -kUp;
+        break;
+      case 1:
+        ray.direction.y = 0;
+        break;
+      case 2:
+        // From where a collider stands, so often from inside one.
+        ray.origin = enabled.empty() ? ray.origin : enabled[Pick(static_cast<int>(enabled.size()))]->transform().position();
+        break;
+      case 3:
+        ray.direction = {Uniform(-1, 1) * 1e-6f, -1, 0};
+        break;
+      default:
+        break;
+    }
+    return ray;
+  }
+
+  float AnyLength() {
+    switch (Pick(4)) {
+      case 0:
+        return std::numeric_limits<float>::infinity();
+      case 1:
+        return Uniform(0, 5);
+      default:
+        return Uniform(0, 300);
+    }
+  }
+
+  void CheckRays(int count) {
+    for (int i = 0; i < count && !HasFatalFailure(); ++i) {
+      const LayerMask layers = Pick(3) == 0 ? LayerMask::Of(Pick(4)) : LayerMask::All();
+      ExpectSame(AnyRay(), AnyLength(), layers, Pick(3) == 0 ? Triggers::Skip : Triggers::Include);
+    }
+  }
+
+  int Pick(int count) { return std::uniform_int_distribution(0, count - 1)(random); }
+  float Uniform(float from, float to) { return std::uniform_real_distribution(from, to)(random); }
+
+  std::mt19937 random{20261229};
+  std::vector<Ref<Collider>> all;
+  std::vector<Ref<Collider>> enabled;
+  int checked = 0;
+  int hits = 0;
+};
+
+TEST_F(RayCrossCheck, RaysFindWhatAScanOverEveryColliderFinds) {
+  for (int i = 0; i < 150; ++i) Make(fmt::format("C{}", i));
+  // Some hang under others, which carry them along.
+  for (std::size_t i = 0; i < 20; ++i) {
+    Transform& child = all[static_cast<std::size_t>(20 + Pick(130))]->transform().root();
+    if (&child != &all[i]->transform().root()) child.SetParent(&all[i]->transform(), Keep::LocalPose);
+  }
+
+  for (int round = 0; round < 30 && !HasFatalFailure(); ++round) {
+    CheckRays(150);
+    // Changes within a frame that rays see at once: new, disabled, enabled again, destroyed.
+    for (int change = 0; change < 6; ++change) {
+      const auto victim = all[static_cast<std::size_t>(Pick(static_cast<int>(all.size())))];
+      if (!victim) continue;
+      switch (Pick(4)) {
+        case 0:
+          Make(fmt::format("N{}.{}", round, change));
+          break;
+        case 1:
+          if (victim->enabled()) {
+            victim->SetEnabled(false);
+            std::erase(enabled, victim);
+          }
+          break;
+        case 2:
+          if (!victim->enabled()) {
+            victim->SetEnabled(true);
+            enabled.push_back(victim);
+          }
+          break;
+        default:
+          // With whatever hangs under it.
+          DestroyImmediate(&victim->gameObject());
+          std::erase_if(enabled, [](const Ref<Collider>& collider) { return !collider; });
+          break;
+      }
+    }
+    CheckRays(50);
+    // Moves, seen from the next frame on.
+    for (int move = 0; move < 15; ++move) {
+      if (const auto moved = all[static_cast<std::size_t>(Pick(static_cast<int>(all.size())))]) Place(moved->transform());
+    }
+    Step();
+  }
+  EXPECT_GT(hits, checked / 5) << "the rays should hit something often";
+}
+
+TEST_F(RayCrossCheck, RaysAlongTheBordersOfTheSquaresMeetWhatTouchesThem) {
+  // Boxes turned every way with an edge or face on the borders, and rays that graze them.
+  for (int turn = 0; turn < 24; ++turn) {
+    const auto box = Spawn<BoxCollider>(fmt::format("Box{}", turn), [](BoxCollider& made) { made.size = {4, 1, 2}; });
+    const float side = static_cast<float>(turn * 4);
+    box->transform().localPosition = {2, 0, side + 1};
+    box->transform().localRotation = Euler({0, static_cast<float>(turn * 90 / 4 % 360), 0});
+    enabled.push_back(box);
+  }
+  Step();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int turn = 0; turn < 24; ++turn) {
+      const float side = static_cast<float>(turn * 4);
+      for (const float x : {0.0f, 4.0f, std::nextafter(4.0f, 5.0f), std::nextafter(0.0f, -1.0f)}) {
+        for (const float z : {side, side + 2, side + 4}) {
+          ExpectSame({{x, 5, z}, -kUp}, 10);
+          ExpectSame({{x, 0.5f, z - 3}, kForward}, 10);
+          ExpectSame({{x - 3, 0.5f, z}, kRight}, std::numeric_limits<float>::infinity());
+        }
+      }
+    }
+    // The second pass after they have stood still.
+    Step();
+  }
 }
 
 }  // namespace
