@@ -59,8 +59,12 @@ struct Search {
 };
 auto& search = RunStatic<Search>();
 
-Contacts FindContacts() {
+/// `placeOf` gives where the ray grid keeps a collider.
+template <class PlaceOf>
+Contacts FindContacts(PlaceOf placeOf) {
   if (std::ranges::none_of(colliders, &Collider::isTrigger)) return {};
+  // The shapes of what has not moved are at hand.
+  rayGrid.Refresh();
   Search& work = search;
   const std::size_t count = colliders.size();
 
@@ -83,8 +87,13 @@ Contacts FindContacts() {
     const Collider& collider = *colliders[i];
     if (!collider.isTrigger && !noticed.Contains(collider.gameObject().layer())) continue;
     work.takesPart[i] = true;
-    work.shapes[i] = collider.WorldShape();
-    const CellSpan& cells = work.cells[i] = CellsOf(work.shapes[i]);
+    CellSpan& cells = work.cells[i];
+    if (const Shape* still = rayGrid.StillShape(placeOf(collider), cells)) {
+      work.shapes[i] = *still;
+    } else {
+      work.shapes[i] = collider.WorldShape();
+      cells = CellsOf(work.shapes[i]);
+    }
     if (!collider.isTrigger) continue;
     if (!cells.few) {
       work.largeTriggers.push_back(i);
@@ -162,7 +171,9 @@ void Physics::Remove(const Collider& collider) {
 }
 
 void Physics::SendTriggerMessages() {
-  const Contacts before = std::exchange(contacts, FindContacts());
+  // After the bodies have moved.
+  rayGrid.Expire();
+  const Contacts before = std::exchange(contacts, FindContacts([](const Collider& collider) { return collider.place_; }));
   for (const Contact& contact : before) {
     if (!Find(contacts, contact.ids)) SendToBoth(&Behaviour::OnTriggerExit, contact.low, contact.high);
   }
@@ -172,7 +183,7 @@ void Physics::SendTriggerMessages() {
     const bool stayed = earlier && earlier->low == contact.low && earlier->high == contact.high;
     SendToBoth(stayed ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter, contact.low, contact.high);
   }
-  // The step may have moved anything.
+  // And after what the messages moved.
   rayGrid.Expire();
 }
 

@@ -214,8 +214,19 @@ void RayGrid::LookOver() {
   lastCell_ = last;
 }
 
-std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
+void RayGrid::Refresh() {
   if (frame_ != Time::frameCount() || lookedOver_ != period_) LookOver();
+}
+
+const Shape* RayGrid::StillShape(std::uint32_t place, CellSpan& cells) const {
+  const Entry& entry = entries_[place];
+  if (entry.standing != Standing::Still) return nullptr;
+  cells = entry.wide ? CellSpan{} : CellSpan{entry.firstCell, entry.lastCell, true};
+  return &entry.shape;
+}
+
+std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
+  Refresh();
   const std::uint64_t query = ++queries_;
 
   std::optional<RaycastHit> closest;

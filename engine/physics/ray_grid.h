@@ -38,6 +38,11 @@ class RayGrid {
   void Remove(std::uint32_t place);
   /// The next query looks over the colliders again.
   void Expire() { ++period_; }
+  /// Looks the colliders over if that is due.
+  void Refresh();
+  /// The shape of a collider that has stood still since the look before the last one, and the
+  /// squares it covers (give or take a little).
+  [[nodiscard]] const Shape* StillShape(std::uint32_t place, CellSpan& cells) const;
 
   /// What the linear scan over the enabled colliders in the order they were enabled gives.
   [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray, float length, LayerMask layers,
