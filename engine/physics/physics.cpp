@@ -167,13 +167,14 @@ void Physics::Add(Collider& collider) {
 
 void Physics::Remove(const Collider& collider) {
   std::erase(colliders, &collider);
-  rayGrid.Remove(collider.place_);
+  rayGrid.Remove(collider.place_, collider);
 }
 
 void Physics::SendTriggerMessages() {
   // After the bodies have moved.
   rayGrid.Expire();
-  const Contacts before = std::exchange(contacts, FindContacts([](const Collider& collider) { return collider.place_; }));
+  const Contacts before =
+      std::exchange(contacts, FindContacts([](const Collider& collider) { return collider.place_; }));
   for (const Contact& contact : before) {
     if (!Find(contacts, contact.ids)) SendToBoth(&Behaviour::OnTriggerExit, contact.low, contact.high);
   }

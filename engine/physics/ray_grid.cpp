@@ -92,8 +92,8 @@ std::uint32_t RayGrid::Add(Collider& collider) {
   return place;
 }
 
-void RayGrid::Remove(std::uint32_t place) {
-  if (place >= entries_.size() || entries_[place].standing == Standing::Free) return;
+void RayGrid::Remove(std::uint32_t place, const Collider& collider) {
+  if (place >= entries_.size() || entries_[place].collider != &collider) return;
   Entry& entry = entries_[place];
   if (entry.standing == Standing::Still) {
     Unsettle(place);
@@ -139,7 +139,8 @@ void RayGrid::Settle(std::uint32_t place) {
   CellSpan cells;
   if (IsFinite(low) && IsFinite(high)) {
     const Vector3 farthest = glm::max(glm::abs(low), glm::abs(high));
-    const auto slack = static_cast<float>(kSlack + kRelativeSlack * std::max({farthest.x, farthest.y, farthest.z}));
+    const auto slack =
+        static_cast<float>(kSlack + kRelativeSlack * std::max({farthest.x, farthest.y, farthest.z}));
     cells = CellsOf(low - slack, high + slack);
   }
   entry.wide = !cells.few;
@@ -225,19 +226,22 @@ const Shape* RayGrid::StillShape(std::uint32_t place, CellSpan& cells) const {
   return &entry.shape;
 }
 
-std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
+std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMask layers,
+                                           Triggers triggers) {
   Refresh();
   const std::uint64_t query = ++queries_;
 
   std::optional<RaycastHit> closest;
   std::uint64_t closestOrder = 0;
   const auto qualifies = [&](const Collider& collider) {
-    return layers.Contains(collider.gameObject().layer()) && !(collider.isTrigger && triggers == Triggers::Skip);
+    return layers.Contains(collider.gameObject().layer()) &&
+           !(collider.isTrigger && triggers == Triggers::Skip);
   };
   const auto consider = [&](const Entry& entry, const Shape& shape) {
     const std::optional<float> distance = shape.Intersect(ray);
     if (!distance || !(*distance <= length)) return;
-    if (closest && !(*distance < closest->distance || (*distance == closest->distance && entry.order < closestOrder))) {
+    if (closest &&
+        !(*distance < closest->distance || (*distance == closest->distance && entry.order < closestOrder))) {
       return;
     }
     const Vector3 point = ray.origin + ray.direction * *distance;
@@ -252,7 +256,8 @@ std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMa
   if (!IsFinite(ray.origin) || !IsFinite(ray.direction)) {
     // Nothing is hit from there, but the squares cannot say so.
     for (Entry& entry : entries_) {
-      if (entry.standing != Standing::Free && qualifies(*entry.collider)) consider(entry, entry.collider->WorldShape());
+      if (entry.standing != Standing::Free && qualifies(*entry.collider))
+        consider(entry, entry.collider->WorldShape());
     }
     return closest;
   }
@@ -274,8 +279,8 @@ std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMa
   const double direction[2] = {ray.direction.x, ray.direction.z};
   const double low[2] = {firstCell_.x * kCellSize, firstCell_.y * kCellSize};
   const double high[2] = {(lastCell_.x + 1) * kCellSize, (lastCell_.y + 1) * kCellSize};
-  const double slack = kSlack + kRelativeSlack * std::max({MaxAbs(origin[0], origin[1]), MaxAbs(low[0], low[1]),
-                                                           MaxAbs(high[0], high[1])});
+  const double slack = kSlack + kRelativeSlack * std::max({MaxAbs(origin[0], origin[1]),
+                                                           MaxAbs(low[0], low[1]), MaxAbs(high[0], high[1])});
   double enter = 0;
   double leave = length;
   for (int axis = 0; axis < 2; ++axis) {

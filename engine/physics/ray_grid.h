@@ -35,7 +35,7 @@ class RayGrid {
  public:
   /// The place of a newly enabled collider, seen by the next query.
   std::uint32_t Add(Collider& collider);
-  void Remove(std::uint32_t place);
+  void Remove(std::uint32_t place, const Collider& collider);
   /// The next query looks over the colliders again.
   void Expire() { ++period_; }
   /// Looks the colliders over if that is due.

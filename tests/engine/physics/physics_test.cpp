@@ -179,9 +179,8 @@ TEST_F(Colliders, TriggersFindWhatTheyTouchWhereverAndHoweverLargeItIs) {
   reach(sky, {0, 50, 0}, {1000, 1, 1000});
   reach(Place<SphereCollider>("Bird", 0), {-300, 50, 420}, {1, 1, 1});
   Step(10);
-  EXPECT_THAT(Probe::Take(),
-              UnorderedElementsAre("Zone meets Edge", "Edge meets Zone", "Zone meets Field", "Field meets Zone",
-                                   "Sky meets Bird", "Bird meets Sky"));
+  EXPECT_THAT(Probe::Take(), UnorderedElementsAre("Zone meets Edge", "Edge meets Zone", "Zone meets Field",
+                                                  "Field meets Zone", "Sky meets Bird", "Bird meets Sky"));
 }
 
 /// Rays against colliders that move, come and go, checked against a scan over every enabled collider
@@ -206,7 +205,8 @@ class RayCrossCheck : public WorldTest {
     return closest;
   }
 
-  void ExpectSame(Ray ray, float length, LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Include) {
+  void ExpectSame(Ray ray, float length, LayerMask layers = LayerMask::All(),
+                  Triggers triggers = Triggers::Include) {
     const auto expected = Scan(enabled, ray, length, layers, triggers);
     const auto found = Physics::Raycast(ray, length, layers, triggers);
     ++checked;
@@ -220,8 +220,8 @@ class RayCrossCheck : public WorldTest {
   }
 
   static std::string Describe(Ray ray, float length) {
-    return fmt::format("ray from ({}, {}, {}) along ({}, {}, {}) for {}", ray.origin.x, ray.origin.y, ray.origin.z,
-                       ray.direction.x, ray.direction.y, ray.direction.z, length);
+    return fmt::format("ray from ({}, {}, {}) along ({}, {}, {}) for {}", ray.origin.x, ray.origin.y,
+                       ray.origin.z, ray.direction.x, ray.direction.y, ray.direction.z, length);
   }
 
   Ref<Collider> Make(const std::string& name) {
@@ -248,7 +248,8 @@ class RayCrossCheck : public WorldTest {
     if (Pick(6) == 0) {
       // A twin on the same object, met at the same distance: the one enabled first wins.
       for (int twin = 0; twin < 2; ++twin) {
-        all.push_back(made->gameObject().AddComponent<SphereCollider>([](SphereCollider& ball) { ball.radius = 10; }));
+        all.push_back(
+            made->gameObject().AddComponent<SphereCollider>([](SphereCollider& ball) { ball.radius = 10; }));
         enabled.push_back(all.back());
       }
     }
@@ -258,7 +259,8 @@ class RayCrossCheck : public WorldTest {
   void Place(Transform& transform) {
     transform.localPosition = {Uniform(-60, 60), Uniform(-6, 6), Uniform(-60, 60)};
     if (Pick(8) == 0) transform.localPosition.x = 1e7f;
-    transform.localRotation = Pick(2) == 0 ? Quaternion() : Euler({Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)});
+    transform.localRotation =
+        Pick(2) == 0 ? Quaternion() : Euler({Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)});
     transform.localScale = Pick(6) == 0 ? Vector3(Uniform(-2, 2), 1, Uniform(0, 2)) : Vector3(1);
   }
 
@@ -285,7 +287,10 @@ class RayCrossCheck : public WorldTest {
         break;
       case 2:
         // From where a collider stands, so often from inside one.
-        ray.origin = enabled.empty() ? ray.origin : enabled[Pick(static_cast<int>(enabled.size()))]->transform().position();
+        if (!enabled.empty())
+          ray.origin = enabled[static_cast<std::size_t>(Pick(static_cast<int>(enabled.size())))]
+                           ->transform()
+                           .position();
         break;
       case 3:
         ray.direction = {Uniform(-1, 1) * 1e-6f, -1, 0};
@@ -364,7 +369,8 @@ TEST_F(RayCrossCheck, RaysFindWhatAScanOverEveryColliderFinds) {
     CheckRays(50);
     // Moves, seen from the next frame on.
     for (int move = 0; move < 15; ++move) {
-      if (const auto moved = all[static_cast<std::size_t>(Pick(static_cast<int>(all.size())))]) Place(moved->transform());
+      if (const auto moved = all[static_cast<std::size_t>(Pick(static_cast<int>(all.size())))])
+        Place(moved->transform());
     }
     Step();
   }
@@ -374,7 +380,9 @@ TEST_F(RayCrossCheck, RaysFindWhatAScanOverEveryColliderFinds) {
 TEST_F(RayCrossCheck, RaysAlongTheBordersOfTheSquaresMeetWhatTouchesThem) {
   // Boxes turned every way with an edge or face on the borders, and rays that graze them.
   for (int turn = 0; turn < 24; ++turn) {
-    const auto box = Spawn<BoxCollider>(fmt::format("Box{}", turn), [](BoxCollider& made) { made.size = {4, 1, 2}; });
+    const auto box = Spawn<BoxCollider>(fmt::format("Box{}", turn), [](BoxCollider& made) {
+      made.size = {4, 1, 2};
+    });
     const float side = static_cast<float>(turn * 4);
     box->transform().localPosition = {2, 0, side + 1};
     box->transform().localRotation = Euler({0, static_cast<float>(turn * 90 / 4 % 360), 0});
