@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/config.h"
+#include "core/config.h"
 #include "core/events.h"
 #include "core/options_panel.h"
 #include "core/persistence/controls_options_settings.h"
