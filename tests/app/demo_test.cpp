@@ -526,7 +526,7 @@ TEST(Demo, TheDeveloperRoomsSettingsFollowTheirButtonsAndAxesAndItsConsoleStamps
                "20913 info    ConsoleLog's graphic has colour (1.00, 1.00, 1.00, 1.00) showing "
                "\"[23:59:59] Lamp on\\n[00:00:00] all quiet\\n\"",
                "20913 info    ConsoleView's scroll view is at 0.00"});
-  // Up twice (the second clamped at the last option), and back once.
+  // Three steps on, the last held at the last option, and one back.
   EXPECT_EQ(CountIn(Demo().out, "QualitySetting (SettingToggle) steps its list"), 4);
 }
 
