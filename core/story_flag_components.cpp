@@ -174,7 +174,7 @@ void SettingToggle::OnEnable() {
 
 bool SettingToggle::OwnsOpenList() const {
   // Another widget's open list is none of this one's business.
-  return OpenDropdownOwner::object == engine::Ref(&gameObject());
+  return OpenDropdownOwner::IsOwnedBy(gameObject());
 }
 
 void SettingToggle::Update() {
@@ -209,11 +209,6 @@ void SettingToggle::OpenOrCloseList() {
 }
 
 void SettingToggle::StepList(std::int32_t step) {
-  const auto last = static_cast<std::int32_t>(dropdown->options.size()) - 1;
-  dropdown->SetValue(std::clamp(dropdown->value() + step, 0, std::max(0, last)));
-  engine::Log::Info("{} steps its list to option {}", ToString(), dropdown->value());
+  OpenDropdownOwner::StepChoice(*this, *dropdown, step);
   repeatTimer = repeatDelay;
-  dropdown->RefreshShownValue();
-  // Shown again on a later frame while the slot stays its own.
-  dropdown->Hide();
 }

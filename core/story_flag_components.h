@@ -147,6 +147,6 @@ class SettingToggle : public engine::Behaviour {
 
   [[nodiscard]] bool OwnsOpenList() const;
   void OpenOrCloseList();
-  /// Moves the choice by the step, within the options, and waits the repeat delay with the list hidden.
+  /// Moves the choice by the step and waits the repeat delay with the list hidden.
   void StepList(std::int32_t step);
 };

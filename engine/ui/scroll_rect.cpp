@@ -1,9 +1,7 @@
 #include "engine/ui/scroll_rect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/data/type_registry.h"
+#include "engine/maths/maths.h"
 
 namespace engine::ui {
 namespace {
@@ -16,7 +14,7 @@ void ScrollRect::Describe(TypeInfo& type) {
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
-  verticalNormalizedPosition_ = std::isnan(position) ? 0 : std::clamp(position, 0.0f, 1.0f);
+  verticalNormalizedPosition_ = Clamp01(position);
 }
 
 }  // namespace engine::ui
