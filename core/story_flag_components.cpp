@@ -202,7 +202,7 @@ void SettingToggle::OpenOrCloseList() {
   if (!OpenDropdownOwner::IsSet()) {
     dropdown->Show();
     OpenDropdownOwner::object = engine::Ref(&gameObject());
-  } else if (OwnsOpenList()) {
+  } else {
     dropdown->Hide();
     OpenDropdownOwner::object = nullptr;
   }

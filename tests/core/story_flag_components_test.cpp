@@ -296,7 +296,7 @@ TEST_F(SettingToggleTest, TheAxesStepTheOwnListWithinItsOptions) {
   }
 }
 
-TEST_F(SettingToggleTest, AnotherObjectsOpenListIsLeftAloneButTheToggleStillFlips) {
+TEST_F(SettingToggleTest, AnotherObjectsOpenListIsNeitherShownNorSteppedAndAPressEmptiesTheSlot) {
   const Ref<GameObject> other = GameObject::Create("Other");
   OpenDropdownOwner::object = other;
   engine::InputDevice::SetAxis("List", -1);
@@ -306,7 +306,7 @@ TEST_F(SettingToggleTest, AnotherObjectsOpenListIsLeftAloneButTheToggleStillFlip
   engine::InputDevice::SetAxis("List", 0);
   Press();
   EXPECT_FALSE(toggle->isOn());
-  EXPECT_EQ(OpenDropdownOwner::object, other);
+  EXPECT_FALSE(OpenDropdownOwner::IsSet());
   EXPECT_FALSE(dropdown->IsExpanded());
 }
 
