@@ -15,6 +15,15 @@ bool Types(char c) {
   return byte >= 0x20 && byte != 0x7f;
 }
 
+/// Takes the last character off a UTF-8 text: its lead byte and the continuation bytes after it.
+void EraseLastCharacter(std::string& text) {
+  while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((byte & 0xc0) != 0x80) return;
+  }
+}
+
 }  // namespace
 
 void InputField::Describe(TypeInfo& type) {
@@ -43,6 +52,7 @@ void InputField::ProcessKeyboard() {
   for (const char c : Input::inputString()) {
     if (Types(c)) field->text_ += c;
   }
+  if (Input::GetKeyDown(Key::Backspace)) EraseLastCharacter(field->text_);
   if (!Input::GetKeyDown(Key::Return) && !Input::GetKeyDown(Key::KeypadEnter)) return;
   field->DeactivateInputField();
   field->onSubmit.RaiseGuarded(field->text_);

@@ -54,6 +54,14 @@ TEST_F(InputFieldTest, OnlyTheFocusedFieldTakesTypingAndReturnSubmitsAndLetsTheF
   Type("Grüße, ");
   Type("line\nbreak\ttab\x7f!");  // A single line takes no control characters.
   EXPECT_EQ(field->text(), "Grüße, linebreaktab!");
+  Type("?");
+  PressReturn(Key::Backspace);  // One whole character at a time, UTF-8 sequences whole.
+  EXPECT_EQ(field->text(), "Grüße, linebreaktab!");
+  field->SetText("ß");
+  PressReturn(Key::Backspace);
+  PressReturn(Key::Backspace);
+  EXPECT_EQ(field->text(), "");
+  field->SetText("Grüße, linebreaktab!");
   PressReturn();
   EXPECT_THAT(recorder->heard, testing::ElementsAre("Grüße, linebreaktab!"));
   EXPECT_FALSE(field->isFocused());
