@@ -97,6 +97,7 @@ void DebugOverlay::OnGui() {
 
 void DebugKeys::Describe(engine::TypeInfo& type) {
   type.Field("speed", &DebugKeys::speed);
+  type.Field("statusText", &DebugKeys::statusText);
   type.Operation("SpeedUp", &DebugKeys::SpeedUp);
   type.Operation("SlowDown", &DebugKeys::SlowDown);
   type.Operation("Hide", &DebugKeys::Hide);
@@ -125,6 +126,7 @@ void DebugKeys::Awake() {
 }
 
 void DebugKeys::Update() {
+  if (statusText) statusText->text.clear();
   PollTimeScaleKeys(kFirstKeys);
   if (engine::Input::GetKeyDown(Key::KeypadPlus)) SpeedUp();
   if (engine::Input::GetKeyDown(Key::KeypadMinus)) SlowDown();

@@ -53,6 +53,8 @@ class DebugKeys : public engine::Behaviour {
 
   /// Not read.
   float speed = 1;
+  /// Emptied every frame before the keys are read; optional.
+  engine::Ref<engine::ui::Text> statusText;
 
  private:
   void Awake() override;

@@ -49,7 +49,11 @@ TEST_F(DeveloperTools, OverlayShowsSceneMemoryAndTimesInWholeMebibytes) {
 }
 
 TEST_F(DeveloperTools, KeypadKeysSetTheTimeScaleAndTheLastInOrderWins) {
-  Spawn<DebugKeys>("Keys");
+  const auto status = Spawn<engine::ui::Text>("Status");
+  status->text = "left over";
+  Spawn<DebugKeys>("Keys", [&](DebugKeys& keys) { keys.statusText = status; });
+  Step();
+  EXPECT_EQ(status->text, "") << "emptied every frame";
   const std::pair<std::vector<Key>, float> cases[] = {
       {{Key::Keypad2, Key::KeypadPlus}, 2.2f}, {{Key::Keypad1, Key::Keypad5}, 5}, {{Key::KeypadMinus}, 4.8f},
       {{Key::Keypad0, Key::KeypadMinus}, 0},   {{Key::Keypad9, Key::Keypad3}, 9},
