@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
+#include "engine/characters/ik.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
@@ -19,7 +21,11 @@
 #include "engine/runtime/clocks.h"
 #include "engine/social/social.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
 
 namespace {
 
@@ -150,6 +156,7 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     const int finger = words.NextNumber(0, kLastFinger);
     return [finger, point = words.NextPoint()] { InputDevice::TouchAt(finger, point); };
   }
+  if (action == "type") return [text = words.Next("a text")] { InputDevice::Type(text); };
   if (action == "lift") return [finger = words.NextNumber(0, kLastFinger)] { InputDevice::Lift(finger); };
   if (action == "social") {
     constexpr std::string_view kAnswers[] = {"success", "failure", "none"};
@@ -172,9 +179,17 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     Unknown(words, "application event", event);
   }
   if (action == "clock") {
-    const std::string clock = words.Next("utc");
-    if (clock != "utc") Unknown(words, "clock", clock);
-    return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
+    const std::string clock = words.Next("utc or local");
+    if (clock == "utc") return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
+    if (clock != "local") Unknown(words, "clock", clock);
+    engine::LocalTime time;
+    time.year = words.NextNumber(1, 9999);
+    time.month = words.NextNumber(1, 12);
+    time.day = words.NextNumber(1, 31);
+    time.hour = words.NextNumber(0, 23);
+    time.minute = words.NextNumber(0, 59);
+    time.second = words.NextNumber(0, 59);
+    return [time] { engine::Clocks::localTime = time; };
   }
   if (action == "screen") {
     const int width = words.NextNumber(1, 16384);
@@ -250,6 +265,34 @@ void ShowAnimator(const std::string& name, engine::Animator& animator) {
                     animator.speed, fmt::format("{}", fmt::join(values, ", ")));
 }
 
+/// The weights of a character's rig: its bones found, its look-at solver's and its limbs'; and a
+/// grounder's master weight.
+void ShowRig(const std::string& name, const engine::GameObject& object) {
+  if (const auto rig = object.GetComponent<engine::BipedIk>()) {
+    const engine::BipedReferences& bones = rig->references;
+    int found = 0;
+    for (const engine::Ref<engine::Transform>& bone :
+         {bones.root, bones.pelvis, bones.leftThigh, bones.leftCalf, bones.leftFoot, bones.rightThigh, bones.rightCalf,
+          bones.rightFoot, bones.leftUpperArm, bones.leftForearm, bones.leftHand, bones.rightUpperArm,
+          bones.rightForearm, bones.rightHand, bones.head}) {
+      found += bone ? 1 : 0;
+    }
+    for (const auto* list : {&bones.spine, &bones.eyes}) {
+      found += static_cast<int>(std::ranges::count_if(*list, [](const auto& bone) { return bool(bone); }));
+    }
+    const engine::IkLookAtSolver& look = rig->lookAt;
+    engine::Log::Info(
+        "{}'s rig has {} bones and looks with weight {:.2f}, body {:.2f}, head {:.2f}, eyes {:.2f}; feet {:.2f} "
+        "and {:.2f}, hands {:.2f} and {:.2f}",
+        name, found, look.positionWeight(), look.bodyWeight(), look.headWeight(), look.eyesWeight(),
+        rig->leftFoot.positionWeight(), rig->rightFoot.positionWeight(), rig->leftHand.positionWeight(),
+        rig->rightHand.positionWeight());
+  }
+  if (const auto grounder = object.GetComponent<engine::GrounderIk>()) {
+    engine::Log::Info("{}'s grounder has weight {:.2f}", name, grounder->weight());
+  }
+}
+
 std::string Escaped(std::string_view text);
 
 /// The colour of an interface graphic, with its text if it is one, and a group's alpha.
@@ -259,11 +302,29 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
     std::string text;
     if (const auto label = graphic.As<engine::ui::Text>())
       text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    if (const auto label = graphic.As<engine::ui::StyledText>())
+      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    if (const auto image = graphic.As<engine::ui::Image>(); image && image->fillAmount() != 1)
+      text = fmt::format(" filled to {:.2f}", image->fillAmount());
     engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
                       text);
   }
   if (const auto group = object.GetComponent<engine::ui::CanvasGroup>()) {
     engine::Log::Info("{}'s group has alpha {:.2f}", name, group->alpha);
+  }
+  if (const auto toggle = object.GetComponent<engine::ui::Toggle>()) {
+    engine::Log::Info("{}'s toggle is {}", name, toggle->isOn() ? "on" : "off");
+  }
+  if (const auto dropdown = object.GetComponent<engine::ui::Dropdown>()) {
+    engine::Log::Info("{}'s drop-down has option {} of {}, its list {}", name, dropdown->value(),
+                      dropdown->options.size(), dropdown->IsExpanded() ? "shown" : "hidden");
+  }
+  if (const auto field = object.GetComponent<engine::ui::InputField>()) {
+    engine::Log::Info("{}'s input field holds \"{}\"{}", name, Escaped(field->text()),
+                      field->isFocused() ? ", focused" : "");
+  }
+  if (const auto view = object.GetComponent<engine::ui::ScrollRect>()) {
+    engine::Log::Info("{}'s scroll view is at {:.2f}", name, view->verticalNormalizedPosition());
   }
 }
 
@@ -275,6 +336,7 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
     if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
+    ShowRig(name, *object);
     ShowInterface(name, *object);
   };
 }
