@@ -54,8 +54,14 @@ struct Search {
   /// The squares that the triggers cover, and which trigger, in the order of the squares.
   std::vector<std::pair<std::uint64_t, std::size_t>> triggerCells;
   std::vector<std::size_t> largeTriggers;
-  /// The last collider that each trigger was tested against.
+  std::vector<std::size_t> smallTriggers;
+  /// Whether a collider is kept by the ray grid's squares, where the triggers find it.
+  std::vector<bool> inSquares;
+  /// Which collider is at each place of the ray grid.
+  std::vector<std::size_t> atPlace;
+  /// The last collider that each trigger was tested against, and the last trigger each collider was.
   std::vector<std::size_t> metBy;
+  std::vector<std::size_t> metTrigger;
 };
 auto& search = RunStatic<Search>();
 
@@ -73,23 +79,31 @@ Contacts FindContacts(PlaceOf placeOf) {
   for (const Collider* collider : colliders) {
     if (collider->isTrigger) noticed.bits |= collider->triggerLayers.bits;
   }
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   work.takesPart.assign(count, false);
   work.shapes.resize(count);
   work.cells.assign(count, {});
   work.triggerCells.clear();
   work.largeTriggers.clear();
+  work.smallTriggers.clear();
+  work.inSquares.assign(count, false);
+  work.atPlace.assign(rayGrid.PlaceCount(), kNone);
 
-  // The triggers are listed by the squares of the ground plan they cover, and each collider meets
-  // only those in its own squares, so that the cost grows with the number of colliders rather than
-  // with its square. A shape too large for that meets every trigger, or, if it is a trigger, every
-  // collider.
+  // Each trigger meets the colliders that have stood still in the squares of the ground plan it
+  // covers, which the ray grid keeps. For the others, the triggers are listed by their squares and
+  // each collider meets only those in its own, so that the cost grows with the number of colliders
+  // rather than with its square. A shape too large for that meets every trigger, or, if it is a
+  // trigger, every collider.
   for (std::size_t i = 0; i < count; ++i) {
     const Collider& collider = *colliders[i];
     if (!collider.isTrigger && !noticed.Contains(collider.gameObject().layer())) continue;
     work.takesPart[i] = true;
     CellSpan& cells = work.cells[i];
-    if (const Shape* still = rayGrid.StillShape(placeOf(collider), cells)) {
+    const std::uint32_t place = placeOf(collider);
+    if (const Shape* still = rayGrid.StillShape(place, cells)) {
       work.shapes[i] = *still;
+      work.inSquares[i] = cells.few;
+      work.atPlace[place] = i;
     } else {
       work.shapes[i] = collider.WorldShape();
       cells = CellsOf(work.shapes[i]);
@@ -99,6 +113,7 @@ Contacts FindContacts(PlaceOf placeOf) {
       work.largeTriggers.push_back(i);
       continue;
     }
+    work.smallTriggers.push_back(i);
     for (int x = cells.first.x; x <= cells.last.x; ++x) {
       for (int z = cells.first.y; z <= cells.last.y; ++z) work.triggerCells.emplace_back(CellKey(x, z), i);
     }
@@ -113,11 +128,25 @@ Contacts FindContacts(PlaceOf placeOf) {
     const auto [low, high] = std::ranges::minmax(colliders[trigger], colliders[other], {}, &Collider::instanceId);
     found.push_back({{low->instanceId(), high->instanceId()}, low, high});
   };
-  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  work.metTrigger.assign(count, kNone);
+  for (const std::size_t trigger : work.smallTriggers) {
+    const CellSpan& cells = work.cells[trigger];
+    for (int x = cells.first.x; x <= cells.last.x; ++x) {
+      for (int z = cells.first.y; z <= cells.last.y; ++z) {
+        rayGrid.VisitSquare(x, z, [&](std::uint32_t place) {
+          const std::size_t j = work.atPlace[place];
+          if (j != kNone && work.inSquares[j] && std::exchange(work.metTrigger[j], trigger) != trigger) {
+            test(trigger, j);
+          }
+        });
+      }
+    }
+  }
   work.metBy.assign(count, kNone);
   for (std::size_t j = 0; j < count; ++j) {
     if (!work.takesPart[j]) continue;
     for (const std::size_t trigger : work.largeTriggers) test(trigger, j);
+    if (work.inSquares[j]) continue;
     const CellSpan& cells = work.cells[j];
     if (!cells.few) {
       for (const auto& [square, trigger] : work.triggerCells) {

@@ -43,6 +43,16 @@ class RayGrid {
   /// The shape of a collider that has stood still since the look before the last one, and the
   /// squares it covers (give or take a little).
   [[nodiscard]] const Shape* StillShape(std::uint32_t place, CellSpan& cells) const;
+  /// Passes the place of every collider kept by that square; each of them has a `StillShape` with
+  /// few squares.
+  template <class Visit>
+  void VisitSquare(int x, int z, Visit&& visit) const {
+    const auto cell = cells_.find(CellKey(x, z));
+    if (cell == cells_.end()) return;
+    for (const std::uint32_t place : cell->second) visit(place);
+  }
+  /// One more than the highest place.
+  [[nodiscard]] std::size_t PlaceCount() const { return entries_.size(); }
 
   /// What the linear scan over the enabled colliders in the order they were enabled gives.
   [[nodiscard]] std::optional<RaycastHit> Raycast(const Ray& ray, float length, LayerMask layers,

@@ -4,7 +4,9 @@
 
 #include <limits>
 #include <random>
+#include <set>
 
+#include "engine/config.h"
 #include "tests/support/probe.h"
 #include "tests/support/world_test.h"
 
@@ -187,6 +189,15 @@ TEST_F(Colliders, TriggersFindWhatTheyTouchWhereverAndHoweverLargeItIs) {
 /// in the order they were enabled, which is what a ray has always found.
 class RayCrossCheck : public WorldTest {
  protected:
+  /// The contacts of the last fixed step, as who was told of whom.
+  struct Tally : Behaviour {
+    void FixedUpdate() override { told.clear(); }
+    void OnTriggerEnter(Ref<Collider> other) override { Note(other); }
+    void OnTriggerStay(Ref<Collider> other) override { Note(other); }
+    void Note(const Ref<Collider>& other) { told.emplace(gameObject().instanceId(), other->instanceId()); }
+    static inline std::set<std::pair<std::int32_t, std::int32_t>> told;
+  };
+
   static std::optional<RaycastHit> Scan(const std::vector<Ref<Collider>>& enabled, Ray ray, float length,
                                         LayerMask layers, Triggers triggers) {
     ray.direction = Normalized(ray.direction);
@@ -242,6 +253,8 @@ class RayCrossCheck : public WorldTest {
     made->isTrigger = Pick(5) == 0;
     made->center = Pick(3) == 0 ? Vector3(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1)) : Vector3{};
     made->gameObject().SetLayer(Pick(4));
+    if (made->isTrigger && Pick(2) == 0) made->triggerLayers = LayerMask::Of(Pick(4));
+    made->gameObject().AddComponent<Tally>();
     Place(made->transform());
     all.push_back(made);
     enabled.push_back(made);
@@ -375,6 +388,40 @@ TEST_F(RayCrossCheck, RaysFindWhatAScanOverEveryColliderFinds) {
     Step();
   }
   EXPECT_GT(hits, checked / 5) << "the rays should hit something often";
+}
+
+TEST_F(RayCrossCheck, TriggersMeetWhatATestOfEveryPairFinds) {
+  for (int i = 0; i < 200; ++i) Make(fmt::format("C{}", i));
+  int contacts = 0;
+  for (int round = 0; round < 30 && !HasFatalFailure(); ++round) {
+    // A little over one fixed step, so that every frame has at least one.
+    Step(1, config::kFixedDeltaTime * 1.01f);
+    std::set<std::pair<std::int32_t, std::int32_t>> expected;
+    for (const Ref<Collider>& trigger : enabled) {
+      if (!trigger->isTrigger) continue;
+      for (const Ref<Collider>& other : enabled) {
+        if (&other->gameObject() == &trigger->gameObject() ||
+            !trigger->triggerLayers.Contains(other->gameObject().layer()) ||
+            !trigger->WorldShape().Overlaps(other->WorldShape())) {
+          continue;
+        }
+        expected.emplace(trigger->gameObject().instanceId(), other->instanceId());
+        expected.emplace(other->gameObject().instanceId(), trigger->instanceId());
+      }
+    }
+    ASSERT_EQ(Tally::told, expected) << "round " << round;
+    contacts += static_cast<int>(expected.size());
+    for (int move = 0; move < 20; ++move) {
+      const auto moved = all[static_cast<std::size_t>(Pick(static_cast<int>(all.size())))];
+      if (moved) Place(moved->transform());
+    }
+    if (const auto gone = all[static_cast<std::size_t>(Pick(static_cast<int>(all.size())))]) {
+      DestroyImmediate(&gone->gameObject());
+      std::erase_if(enabled, [](const Ref<Collider>& collider) { return !collider; });
+    }
+    Make(fmt::format("N{}", round));
+  }
+  EXPECT_GT(contacts, 100);
 }
 
 TEST_F(RayCrossCheck, RaysAlongTheBordersOfTheSquaresMeetWhatTouchesThem) {
