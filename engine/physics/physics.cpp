@@ -213,8 +213,6 @@ void Physics::SendTriggerMessages() {
     const bool stayed = earlier && earlier->low == contact.low && earlier->high == contact.high;
     SendToBoth(stayed ? &Behaviour::OnTriggerStay : &Behaviour::OnTriggerEnter, contact.low, contact.high);
   }
-  // And after what the messages moved.
-  rayGrid.Expire();
 }
 
 }  // namespace engine

@@ -83,6 +83,7 @@ std::uint32_t RayGrid::Add(Collider& collider) {
   }
   Entry& entry = entries_[place];
   entry.collider = &collider;
+  entry.transform = &collider.transform();
   entry.order = nextOrder_++;
   entry.standing = Standing::Moving;
   entry.metBy = 0;
@@ -105,27 +106,30 @@ void RayGrid::Remove(std::uint32_t place, const Collider& collider) {
 }
 
 bool RayGrid::Unchanged(Entry& entry) {
-  const Collider& collider = *entry.collider;
-  bool same = entry.center == collider.center && entry.dimensions == collider.Dimensions();
+  static_assert(sizeof(Pose) == sizeof(void*) + 10 * sizeof(float), "compared bit for bit");
+  static_assert(sizeof(Measures) == 6 * sizeof(float), "compared bit for bit");
+  // Bit for bit, as the shape is made from them: a value that is not a number stays itself.
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const Measures measures{entry.collider->center, entry.collider->Dimensions()};
+  bool unchanged = same(entry.measures, measures);
+  entry.measures = measures;
   std::size_t depth = 0;
-  for (const Transform* node = &collider.transform(); node; node = node->parent().Get(), ++depth) {
+  for (const Transform* node = entry.transform; node; node = node->parent().Get(), ++depth) {
     const Pose pose{node, node->localPosition, node->localRotation, node->localScale};
-    if (depth < entry.poses.size()) {
-      // Bit for bit, as the shape is made from them: a value that is not a number stays itself.
-      if (std::memcmp(&entry.poses[depth], &pose, sizeof pose) == 0) continue;
-      entry.poses[depth] = pose;
-    } else {
+    if (depth == entry.poses.size()) {
       entry.poses.push_back(pose);
+    } else if (same(entry.poses[depth], pose)) {
+      continue;
+    } else {
+      entry.poses[depth] = pose;
     }
-    same = false;
+    unchanged = false;
   }
   if (depth != entry.poses.size()) {
     entry.poses.resize(depth);
-    same = false;
+    unchanged = false;
   }
-  entry.center = collider.center;
-  entry.dimensions = collider.Dimensions();
-  return same;
+  return unchanged;
 }
 
 void RayGrid::Settle(std::uint32_t place) {

@@ -28,15 +28,16 @@ struct CellSpan {
 
 /// Finds the colliders that a ray may hit without looking at every one. The colliders that have
 /// stood still since the last look are kept by the squares of the ground plan that they cover; those
-/// added or moved since are tried one by one. What stood still is looked over again at the first query
-/// of each frame and of each fixed step, so a collider written to within one of those spans is found
-/// where it stood at its start.
+/// enabled or moved since are tried one by one. A look over them all is due at the first query of
+/// each frame and after each fixed step has moved the bodies; a collider that stood still at a look
+/// and is written to before the next one is found where it stood until then. Enabling, disabling and
+/// destroying are seen at once.
 class RayGrid {
  public:
   /// The place of a newly enabled collider, seen by the next query.
   std::uint32_t Add(Collider& collider);
   void Remove(std::uint32_t place, const Collider& collider);
-  /// The next query looks over the colliders again.
+  /// A look is due.
   void Expire() { ++period_; }
   /// Looks the colliders over if that is due.
   void Refresh();
@@ -69,15 +70,21 @@ class RayGrid {
     Vector3 scale;
   };
 
+  /// What a collider's shape is made from besides its transforms.
+  struct Measures {
+    Vector3 center;
+    Vector3 dimensions;
+  };
+
   struct Entry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;
     /// The order of enabling, which breaks ties between hits at one distance.
     std::uint64_t order = 0;
     Standing standing = Standing::Free;
     /// What the shape was made from at the last look.
     std::vector<Pose> poses;
-    Vector3 center;
-    Vector3 dimensions;
+    Measures measures;
     /// While it stands still.
     Shape shape;
     Vector3 low;
