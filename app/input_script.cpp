@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
+#include "engine/characters/ik.h"
 #include "engine/data/game_data.h"
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
@@ -250,6 +252,34 @@ void ShowAnimator(const std::string& name, engine::Animator& animator) {
                     animator.speed, fmt::format("{}", fmt::join(values, ", ")));
 }
 
+/// The weights of a character's rig: its bones found, its look-at solver's and its limbs'; and a
+/// grounder's master weight.
+void ShowRig(const std::string& name, const engine::GameObject& object) {
+  if (const auto rig = object.GetComponent<engine::BipedIk>()) {
+    const engine::BipedReferences& bones = rig->references;
+    int found = 0;
+    for (const engine::Ref<engine::Transform>& bone :
+         {bones.root, bones.pelvis, bones.leftThigh, bones.leftCalf, bones.leftFoot, bones.rightThigh, bones.rightCalf,
+          bones.rightFoot, bones.leftUpperArm, bones.leftForearm, bones.leftHand, bones.rightUpperArm,
+          bones.rightForearm, bones.rightHand, bones.head}) {
+      found += bone ? 1 : 0;
+    }
+    for (const auto* list : {&bones.spine, &bones.eyes}) {
+      found += static_cast<int>(std::ranges::count_if(*list, [](const auto& bone) { return bool(bone); }));
+    }
+    const engine::IkLookAtSolver& look = rig->lookAt;
+    engine::Log::Info(
+        "{}'s rig has {} bones and looks with weight {:.2f}, body {:.2f}, head {:.2f}, eyes {:.2f}; feet {:.2f} "
+        "and {:.2f}, hands {:.2f} and {:.2f}",
+        name, found, look.positionWeight(), look.bodyWeight(), look.headWeight(), look.eyesWeight(),
+        rig->leftFoot.positionWeight(), rig->rightFoot.positionWeight(), rig->leftHand.positionWeight(),
+        rig->rightHand.positionWeight());
+  }
+  if (const auto grounder = object.GetComponent<engine::GrounderIk>()) {
+    engine::Log::Info("{}'s grounder has weight {:.2f}", name, grounder->weight());
+  }
+}
+
 std::string Escaped(std::string_view text);
 
 /// The colour of an interface graphic, with its text if it is one, and a group's alpha.
@@ -259,6 +289,8 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
     std::string text;
     if (const auto label = graphic.As<engine::ui::Text>())
       text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    if (const auto image = graphic.As<engine::ui::Image>(); image && image->fillAmount() != 1)
+      text = fmt::format(" filled to {:.2f}", image->fillAmount());
     engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
                       text);
   }
@@ -275,6 +307,7 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
     if (const auto animator = object->GetComponent<engine::Animator>()) ShowAnimator(name, *animator);
+    ShowRig(name, *object);
     ShowInterface(name, *object);
   };
 }

@@ -175,7 +175,9 @@ void FloatingLabel::Describe(engine::TypeInfo& type) {
 }
 
 void FloatingLabel::Update() {
-  if (close) engine::Destroy(&gameObject());
+  if (!close) return;
+  engine::Log::Info("{} closes", name());
+  engine::Destroy(&gameObject());
 }
 
 void ObjectLabel::Describe(engine::TypeInfo& type) {

@@ -490,6 +490,52 @@ TEST(Demo, TheGardenersChoiceShowsItsTimeLimitOnACountdownBar) {
                "Its parent is active: true", "3988 info    > choice closed"});
 }
 
+TEST(Demo, TheRigYardSwapsTheRigLooksAndWalksByClicksAndPicksUnderAHeldPointer) {
+  // The swap at the first frame finds all 21 bones and zeroes the solvers; the parts get their materials; the
+  // grounder fades in on the new model, the player's own look weight on the old one; the camera follows the model.
+  ExpectInLog({"22031 info    Loaded scene RigPickYard", "22032 info    Setting up the character rig",
+               "22032 info    Head bone: Head", "22032 info    The character is now NewModel",
+               "22040 info    NewModel's rig has 21 bones and looks with weight 0.00, body 0.50, head 1.00, eyes "
+               "0.00; feet 0.00 and 0.00, hands 0.00 and 0.00",
+               "22040 info    NewModel's grounder has weight 0.27",
+               "22040 info    Player's rig has 0 bones and looks with weight 0.27",
+               "22040 info    Body, material Brass", "22040 info    Hair, material Moss", "22040 info    Coat, material Moss",
+               "22040 info    LeftBoot, material Stone", "22040 info    RightBoot, material Stone",
+               "22070 info    NewModel's grounder has weight 1.00",
+               "22070 info    Player's rig has 0 bones and looks with weight 1.00",
+               "22199 info    NewModel is at (1.92, 0.00, -2.00) facing (0.01, 0.00, 1.00)",
+               "22199 info    Camera is at (1.91, 12.00, -12.00)"});
+  // The pivot turns to the lantern and the bell but not to the sign; the eyes follow the look weight, are held by
+  // the explicit target in front, and follow the look again once it is reset. The one behind is dropped.
+  ExpectInLog({"22260 info    Pivot is at (0.00, 1.60, -2.00) facing (0.55, -0.16, 0.82)",
+               "22260 info    NewModel's rig has 21 bones and looks with weight 0.00, body 0.50, head 1.00, eyes 0.63",
+               "22260 info    Watcher's rig has 0 bones and looks with weight 0.98",
+               "22300 info    Pivot is at (0.00, 1.60, -2.00) facing (0.00, 0.00, 1.00)",
+               "22390 info    Pivot is at (0.00, 1.60, -2.00) facing (0.89, 0.00, 0.45)",
+               "22390 info    Watcher's rig has 0 bones and looks with weight 0.63",
+               "22460 info    Watcher's rig has 0 bones and looks with weight 0.78",
+               "22460 info    Pivot: Shed is behind the character; trying again shortly",
+               "22475 info    Pivot: trying the look target again", "22490 info    NewModel's rig", "eyes 0.19",
+               "22501 info    NewModel's rig", "eyes 1.00", "22511 info    NewModel's rig", "eyes 0.13",
+               "22580 info    NewModel's rig", "eyes 0.67"});
+  // The walkers: each takes the clicks on its own half, the rover every one; the stepper stops only at a stop
+  // step of its walk and idles at the end of its stop.
+  ExpectInLog({"22612 info    Reticle is at (-4.00, 0.00, 3.00)", "22700 info    Glider's animator plays Move at speed "
+               "1.00: Speed 1.00", "22700 info    Stepper's animator plays Walk", "22700 info    Rover's animator plays Walk",
+               "22761 info    Reticle is at (5.92, 0.00, 3.00)", "22899 info    Stepper hears the stop step StopB",
+               "22905 info    Stepper's animator plays StopRight", "22923 info    Stepper has stopped",
+               "22923 info    Stepper is idle", "22985 info    Glider is at (4.00, 0.00, 3.05)", "Speed 0.00"});
+  EXPECT_EQ(CountIn(Demo().out, "Stepper has stopped"), 1);
+  // Held on the vase: picked and labelled at the third of the width; the gauge shows from 0.3 s and fires once.
+  ExpectInLog({"22782 info    LabelText is at (655.36,", "22782 info    LabelText's graphic has colour (1.00, 1.00, "
+               "1.00, 1.00) showing \"Vase (picked)\"", "22790 info    Fill is at (0.00, 0.00, 0.00) facing (0.00, 0.00, "
+               "1.00), inactive", "22830 info    Fill's graphic", "filled to 0.27", "22870 info    Fill's graphic",
+               "filled to 0.49", "22960 info    Showing the highlight of Lantern",
+               "22962 info    HoldButton is at (0.00, 0.00, 0.00) facing (0.00, 0.00, 1.00), inactive",
+               "22963 info    Label(Clone) closes"});
+  EXPECT_EQ(CountIn(Demo().out, "Label(Clone) closes"), 1);
+}
+
 TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
   ExpectInLog({"23031 info    Loaded scene PauseRoom", "23102 info    > selected ResumeButton",
                "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "23131 info    VCA vca:/Music volume 0.5",
