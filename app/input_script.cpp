@@ -21,7 +21,11 @@
 #include "engine/runtime/clocks.h"
 #include "engine/social/social.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
 
 namespace {
 
@@ -152,6 +156,7 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     const int finger = words.NextNumber(0, kLastFinger);
     return [finger, point = words.NextPoint()] { InputDevice::TouchAt(finger, point); };
   }
+  if (action == "type") return [text = words.Next("a text")] { InputDevice::Type(text); };
   if (action == "lift") return [finger = words.NextNumber(0, kLastFinger)] { InputDevice::Lift(finger); };
   if (action == "social") {
     constexpr std::string_view kAnswers[] = {"success", "failure", "none"};
@@ -174,9 +179,17 @@ std::function<void()> ParseDeviceAction(const std::string& action, Words& words)
     Unknown(words, "application event", event);
   }
   if (action == "clock") {
-    const std::string clock = words.Next("utc");
-    if (clock != "utc") Unknown(words, "clock", clock);
-    return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
+    const std::string clock = words.Next("utc or local");
+    if (clock == "utc") return [seconds = words.NextNumber(0.0, 1e11)] { engine::Clocks::utcTime = seconds; };
+    if (clock != "local") Unknown(words, "clock", clock);
+    engine::LocalTime time;
+    time.year = words.NextNumber(1, 9999);
+    time.month = words.NextNumber(1, 12);
+    time.day = words.NextNumber(1, 31);
+    time.hour = words.NextNumber(0, 23);
+    time.minute = words.NextNumber(0, 59);
+    time.second = words.NextNumber(0, 59);
+    return [time] { engine::Clocks::localTime = time; };
   }
   if (action == "screen") {
     const int width = words.NextNumber(1, 16384);
@@ -289,6 +302,8 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
     std::string text;
     if (const auto label = graphic.As<engine::ui::Text>())
       text = fmt::format(" showing \"{}\"", Escaped(label->text));
+    if (const auto label = graphic.As<engine::ui::StyledText>())
+      text = fmt::format(" showing \"{}\"", Escaped(label->text));
     if (const auto image = graphic.As<engine::ui::Image>(); image && image->fillAmount() != 1)
       text = fmt::format(" filled to {:.2f}", image->fillAmount());
     engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
@@ -296,6 +311,20 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
   }
   if (const auto group = object.GetComponent<engine::ui::CanvasGroup>()) {
     engine::Log::Info("{}'s group has alpha {:.2f}", name, group->alpha);
+  }
+  if (const auto toggle = object.GetComponent<engine::ui::Toggle>()) {
+    engine::Log::Info("{}'s toggle is {}", name, toggle->isOn() ? "on" : "off");
+  }
+  if (const auto dropdown = object.GetComponent<engine::ui::Dropdown>()) {
+    engine::Log::Info("{}'s drop-down has option {} of {}, its list {}", name, dropdown->value(),
+                      dropdown->options.size(), dropdown->IsExpanded() ? "shown" : "hidden");
+  }
+  if (const auto field = object.GetComponent<engine::ui::InputField>()) {
+    engine::Log::Info("{}'s input field holds \"{}\"{}", name, Escaped(field->text()),
+                      field->isFocused() ? ", focused" : "");
+  }
+  if (const auto view = object.GetComponent<engine::ui::ScrollRect>()) {
+    engine::Log::Info("{}'s scroll view is at {:.2f}", name, view->verticalNormalizedPosition());
   }
 }
 

@@ -70,8 +70,7 @@ inline constexpr std::string_view kGamepadVerb2Button = "Verb 2";
 inline constexpr std::string_view kGamepadVerb3Button = "Verb 3";
 inline constexpr float kGamepadCursorRayLength = 200;
 
-// The option widgets' pad: a deflection beyond these steps a slider and a drop-down's list.
+// The option widgets' pad: a deflection beyond this steps a slider (a list's is in core/config.h).
 inline constexpr float kOptionSliderThreshold = 0.75f;
-inline constexpr float kOptionListThreshold = 0.2f;
 
 }  // namespace config

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/config.h"
+#include "core/config.h"
 #include "core/events.h"
 #include "core/options_panel.h"
 #include "core/persistence/controls_options_settings.h"
@@ -70,7 +71,7 @@ void OptionWidgetNavigator::StepSliderUp() {
 
 bool OptionWidgetNavigator::OwnsOpenList() const {
   // Only this widget's own list, not another's that happens to be open.
-  return OpenDropdownOwner::object == engine::Ref(&gameObject());
+  return OpenDropdownOwner::IsOwnedBy(gameObject());
 }
 
 void OptionWidgetNavigator::Update() {
@@ -109,19 +110,14 @@ void OptionWidgetNavigator::StepDropdown() {
   }
   if (!dropdownAxis || !OwnsOpenList()) return;
   const float a = dropdownAxis->GetAxis();
-  std::int32_t value = dropdown->value();
+  std::int32_t step = 0;
   if (a > config::kOptionListThreshold) {
-    value -= 1;
+    step = -1;
   } else if (dropdownAxis->GetAxis() < -config::kOptionListThreshold) {
-    value += 1;
+    step = 1;
   } else {
     return;
   }
-  const auto last = static_cast<std::int32_t>(dropdown->options.size()) - 1;
-  dropdown->SetValue(std::clamp(value, 0, std::max(0, last)));
-  engine::Log::Info("{} steps its list to option {}", ToString(), dropdown->value());
+  OpenDropdownOwner::StepChoice(*this, *dropdown, step);
   repeatTimer = repeatDelay;
-  dropdown->RefreshShownValue();
-  // Shown again on a later frame while the slot stays taken.
-  dropdown->Hide();
 }

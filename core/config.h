@@ -139,6 +139,12 @@ inline constexpr std::string_view kBenchmarkLineEnd = "\n";
 inline constexpr std::array<std::string_view, 6> kBenchmarkSkippedScenes = {"Boot",  "Menu",  "Loading",
                                                                             "Intro", "Movie", "Credits"};
 
+// A `TextConsole` line: "[23:59:59] text\n".
+inline constexpr std::string_view kConsoleLineOpening = "[";
+inline constexpr std::string_view kConsoleTimeSeparator = ":";
+inline constexpr std::string_view kConsoleLineClosing = "] ";
+inline constexpr std::string_view kConsoleLineBreak = "\n";
+
 /// The shaders that `ShaderWhitelistCheck` accepts.
 inline constexpr std::array<std::string_view, 4> kAllowedShaders = {"Standard", "Unlit", "Sprite",
                                                                     "Particle"};
@@ -148,6 +154,12 @@ inline constexpr std::string_view kDefaultStoryFlagName = "StoryFlag";
 inline constexpr std::string_view kDefaultNamedIntName = "Counter";
 /// Scaled seconds before `StoryStateReset` clears the flags.
 inline constexpr float kStoryResetDelay = 0.01f;
+
+// The option widgets' pad: a deflection beyond this steps a drop-down's list.
+inline constexpr float kOptionListThreshold = 0.2f;
+/// The engine axis that steps a `SettingToggle`'s list besides its own binding: down for the previous
+/// option, up for the next.
+inline constexpr std::string_view kSettingListAxis = "Vertical";
 
 // The on-screen message log. `Log` with split cuts a text at either break; without, it turns Windows
 // line ends, and then the remaining line breaks, into spaces.

@@ -21,6 +21,7 @@ const engine::Register<DebugOverlay> registerDebugOverlay;
 const engine::Register<DebugKeys> registerDebugKeys;
 const engine::Register<ShaderWhitelistCheck> registerShaderWhitelistCheck;
 const engine::Register<FpsCounterText> registerFpsCounterText;
+const engine::Register<TextConsole> registerTextConsole;
 
 constexpr float kSmoothing = 0.1f;
 constexpr float kTimeScaleStep = 0.2f;
@@ -96,6 +97,7 @@ void DebugOverlay::OnGui() {
 
 void DebugKeys::Describe(engine::TypeInfo& type) {
   type.Field("speed", &DebugKeys::speed);
+  type.Field("statusText", &DebugKeys::statusText);
   type.Operation("SpeedUp", &DebugKeys::SpeedUp);
   type.Operation("SlowDown", &DebugKeys::SlowDown);
   type.Operation("Hide", &DebugKeys::Hide);
@@ -124,6 +126,7 @@ void DebugKeys::Awake() {
 }
 
 void DebugKeys::Update() {
+  if (statusText) statusText->text.clear();
   PollTimeScaleKeys(kFirstKeys);
   if (engine::Input::GetKeyDown(Key::KeypadPlus)) SpeedUp();
   if (engine::Input::GetKeyDown(Key::KeypadMinus)) SlowDown();
@@ -186,4 +189,31 @@ void ShaderWhitelistCheck::CheckRenderers() {
   }
   Log::Error("Checked {} renderers", renderers.size());
   Log::Error("Listed {} shaders", reportedList.size());
+}
+
+void TextConsole::Describe(engine::TypeInfo& type) {
+  type.Field("inputField", &TextConsole::inputField);
+  type.Field("logText", &TextConsole::logText);
+  type.Field("scrollView", &TextConsole::scrollView);
+  type.Operation("AppendLine", &TextConsole::AppendLine);
+}
+
+void TextConsole::OnEnable() {
+  if (inputField) inputField->onSubmit.Add({this, &TextConsole::AppendLine});
+}
+
+void TextConsole::OnDisable() {
+  if (inputField) inputField->onSubmit.Remove({this, &TextConsole::AppendLine});
+}
+
+void TextConsole::AppendLine(std::string text) {
+  inputField->SetText("");
+  const engine::LocalTime now = engine::Clocks::LocalNow();
+  const auto twoDigits = [](std::int32_t field) { return fmt::format("{:02}", field); };
+  logText->text += fmt::format("{}{}{}{}{}{}{}{}{}", config::kConsoleLineOpening, twoDigits(now.hour),
+                               config::kConsoleTimeSeparator, twoDigits(now.minute),
+                               config::kConsoleTimeSeparator, twoDigits(now.second),
+                               config::kConsoleLineClosing, text, config::kConsoleLineBreak);
+  inputField->ActivateInputField();
+  scrollView->SetVerticalNormalizedPosition(0);
 }

@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
 
 /// A label along the top of the screen, kept across scene loads: the loaded scene's name, memory use,
 /// frame time and the frame rate, green, yellow at 45 frames a second or fewer, red below 28.
@@ -51,6 +53,8 @@ class DebugKeys : public engine::Behaviour {
 
   /// Not read.
   float speed = 1;
+  /// Emptied every frame before the keys are read; optional.
+  engine::Ref<engine::ui::Text> statusText;
 
  private:
   void Awake() override;
@@ -95,4 +99,23 @@ class ShaderWhitelistCheck : public engine::Behaviour {
  private:
   void Awake() override;
   void Start() override { CheckRenderers(); }
+};
+
+/// A text input whose submitted lines go, stamped with the local time of day, to the end of a log text
+/// that scrolls to show them.
+class TextConsole : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo& type);
+
+  /// Empties the input field, adds "[hh:mm:ss] text" and a line break to the log text, gives the field
+  /// the focus again and scrolls to the bottom.
+  void AppendLine(std::string text);
+
+  engine::Ref<engine::ui::InputField> inputField;
+  engine::Ref<engine::ui::StyledText> logText;
+  engine::Ref<engine::ui::ScrollRect> scrollView;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };

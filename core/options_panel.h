@@ -1,12 +1,24 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/engine.h"
+#include "engine/ui/dropdown.h"
 
 /// The game object whose drop-down list is open, or none. Every option widget and the menus share
 /// this one slot: while it is set, the open list has the input.
 class OpenDropdownOwner {
  public:
   [[nodiscard]] static bool IsSet() { return static_cast<bool>(object); }
+  /// Whether the open list is that object's own, not another widget's.
+  [[nodiscard]] static bool IsOwnedBy(const engine::GameObject& owner) {
+    return object.Get() == &owner;
+  }
+
+  /// What a widget's pad does to its open list: moves the choice by `step`, kept within the options,
+  /// shows it in the caption, and hides the list, which the widget shows again on a later frame while
+  /// the slot stays its own. `widget` names the widget in the log.
+  static void StepChoice(const engine::Object& widget, engine::ui::Dropdown& dropdown, std::int32_t step);
 
   static inline engine::Ref<engine::GameObject>& object =
       engine::RunStatic<engine::Ref<engine::GameObject>>();

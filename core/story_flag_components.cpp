@@ -1,8 +1,12 @@
 #include "core/story_flag_components.h"
 
+#include <algorithm>
+
 #include "core/event_bus.h"
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "core/options_panel.h"
+#include "core/platform_input.h"
 #include "engine/maths/random.h"
 
 namespace {
@@ -13,6 +17,7 @@ const engine::Register<StoryConditionActivator> registerStoryConditionActivator;
 const engine::Register<StoryConditionRefresher> registerStoryConditionRefresher;
 const engine::Register<StoryStateReset> registerStoryStateReset;
 const engine::Register<NamedIntSetter> registerNamedIntSetter;
+const engine::Register<SettingToggle> registerSettingToggle;
 
 }  // namespace
 
@@ -149,4 +154,61 @@ void NamedIntSetter::Apply() {
         break;
     }
   }
+}
+
+void SettingToggle::Describe(engine::TypeInfo& type) {
+  type.Field("toggle", &SettingToggle::toggle);
+  type.Field("dropdown", &SettingToggle::dropdown);
+  type.Field("panel", &SettingToggle::panel);
+  type.Field("axisBinding", &SettingToggle::axisBinding);
+  type.Field("buttonBinding", &SettingToggle::buttonBinding);
+  type.Field("repeatDelay", &SettingToggle::repeatDelay);
+  type.Field("boundToStoryFlag", &SettingToggle::boundToStoryFlag);
+  type.Field("storyFlagName", &SettingToggle::storyFlagName);
+}
+
+void SettingToggle::OnEnable() {
+  if (!panel) panel = GetComponent<OptionsPanel>();
+  if (boundToStoryFlag && toggle) toggle->SetIsOn(GlobalGameState::GetStoryFlag(storyFlagName));
+}
+
+bool SettingToggle::OwnsOpenList() const {
+  // Another widget's open list is none of this one's business.
+  return OpenDropdownOwner::IsOwnedBy(gameObject());
+}
+
+void SettingToggle::Update() {
+  if (!panel || !panel->open) return;
+  repeatTimer = std::max(0.0f, repeatTimer - engine::Time::unscaledDeltaTime());
+  if (repeatTimer > 0) return;
+
+  const bool pressed = buttonBinding && buttonBinding->GetButtonDown();
+  if (toggle && pressed) toggle->SetIsOn(!toggle->isOn());
+  if (dropdown && OwnsOpenList()) dropdown->Show();
+  if (!dropdown) return;
+  if (pressed) OpenOrCloseList();
+  if (!axisBinding || !OwnsOpenList()) return;
+  if (axisBinding->GetAxis() > config::kOptionListThreshold ||
+      AxisOrZero(config::kSettingListAxis) < -config::kOptionListThreshold) {
+    StepList(-1);
+  }
+  if (axisBinding->GetAxis() < -config::kOptionListThreshold ||
+      AxisOrZero(config::kSettingListAxis) > config::kOptionListThreshold) {
+    StepList(1);
+  }
+}
+
+void SettingToggle::OpenOrCloseList() {
+  if (!OpenDropdownOwner::IsSet()) {
+    dropdown->Show();
+    OpenDropdownOwner::object = engine::Ref(&gameObject());
+  } else {
+    dropdown->Hide();
+    OpenDropdownOwner::object = nullptr;
+  }
+}
+
+void SettingToggle::StepList(std::int32_t step) {
+  OpenDropdownOwner::StepChoice(*this, *dropdown, step);
+  repeatTimer = repeatDelay;
 }

@@ -9,6 +9,11 @@
 
 #include "core/config.h"
 #include "engine/engine.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/toggle.h"
+
+class OptionsPanel;
+class PlatformInput;
 
 /// Shows its target on a named trigger of its key, and hides it again after a delay, if it has one.
 class NamedTriggerActivator : public engine::Behaviour {
@@ -111,4 +116,37 @@ class NamedIntSetter : public engine::Behaviour {
 
  private:
   void OnEnable() override { Apply(); }
+};
+
+/// Works an options toggle and drop-down from a pad or keys while its options panel is open, stepping
+/// at most once a repeat delay of real time, so that it works while the game is paused. It may show a
+/// story flag on its toggle, but never writes the flag. Its list opens, steps and closes only while the
+/// open-list slot is empty or its own.
+class SettingToggle : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo& type);
+
+  engine::Ref<engine::ui::Toggle> toggle;
+  engine::Ref<engine::ui::Dropdown> dropdown;
+  /// The one on the same object when not set.
+  engine::Ref<OptionsPanel> panel;
+  /// Above the threshold steps to the previous option, below its negative to the next.
+  engine::Ref<PlatformInput> axisBinding;
+  /// Flips the toggle; opens and closes the list.
+  engine::Ref<PlatformInput> buttonBinding;
+  float repeatDelay = 0.25f;
+  /// Real seconds left before the next step.
+  float repeatTimer = 0;
+  /// Shows the story flag on the toggle when it becomes active.
+  bool boundToStoryFlag = false;
+  std::string storyFlagName;
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+
+  [[nodiscard]] bool OwnsOpenList() const;
+  void OpenOrCloseList();
+  /// Moves the choice by the step and waits the repeat delay with the list hidden.
+  void StepList(std::int32_t step);
 };

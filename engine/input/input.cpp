@@ -49,6 +49,8 @@ struct State {
   /// How far the pointer moved in this frame.
   Vector2 mouseMove;
   std::optional<int> mouseFinger;
+  /// What was typed in this frame.
+  std::string typed;
   std::vector<std::function<void()>> queuedChanges;
 };
 auto& state = RunStatic<State>();
@@ -194,6 +196,10 @@ std::span<const Touch> Input::touches() {
   return state.touches;
 }
 
+const std::string& Input::inputString() {
+  return state.typed;
+}
+
 float Input::GetAxis(std::string_view name) {
   return Value(GetDefinedAxis(name));
 }
@@ -296,7 +302,12 @@ void InputDevice::Lift(int finger) {
   state.queuedChanges.push_back([finger] { ApplyLift(finger); });
 }
 
+void InputDevice::Type(std::string text) {
+  state.queuedChanges.push_back([text = std::move(text)] { state.typed += text; });
+}
+
 void InputDevice::BeginFrame() {
+  state.typed.clear();
   for (Button& key : state.keys) key.ClearEdges();
   for (Axis& axis : state.axes) axis.button.ClearEdges();
   std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });

@@ -55,6 +55,9 @@ class Input {
   /// In pixels from the bottom left corner of the screen.
   static Vector2 mousePosition();
   static std::span<const Touch> touches();
+  /// The characters typed in this frame, in UTF-8. Return, Backspace and the other keys that type no
+  /// character are read as keys.
+  static const std::string& inputString();
 
   // These throw for a name that is not defined.
   static float GetAxis(std::string_view name);
@@ -89,6 +92,9 @@ class InputDevice {
   /// `Input::simulateMouseWithTouches` is set.
   static void TouchAt(int finger, Vector2 position);
   static void Lift(int finger);
+  /// Types the characters, as a keyboard does, in the frame they become current. Keys are pressed on
+  /// their own.
+  static void Type(std::string text);
 
   /// Pads 1 to 8. A pad that is not connected ignores what it is given; one that is disconnected reads at
   /// rest from the next frame on (its buttons come up then).

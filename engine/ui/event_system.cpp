@@ -9,6 +9,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 
 namespace engine::ui {
@@ -214,6 +215,7 @@ void EventSystem::Process() {
     Send(pressed, &PointerHandler::OnPointerUp, event);
     if (pressed == under) Send(pressed, &PointerHandler::OnPointerClick, event);
   }
+  InputField::ProcessKeyboard();
 }
 
 }  // namespace engine::ui

@@ -86,7 +86,8 @@ class EventSystem {
  private:
   friend class engine::World;
 
-  /// Sends this frame's enter, exit, down, up and click.
+  /// Sends this frame's enter, exit, down, up and click, then the typing to the input field that has
+  /// the focus.
   static void Process();
 };
 

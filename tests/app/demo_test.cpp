@@ -557,5 +557,23 @@ TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
   EXPECT_THAT(next.out, Not(HasSubstr("Unhandled error")));
 }
 
-}  // namespace
+TEST(Demo, TheDeveloperRoomsSettingsFollowTheirButtonsAndAxesAndItsConsoleStampsTypedLines) {
+  ExpectInLog({"Loaded scene DevRoom", "20760 info    LampSetting's toggle is on",
+               "20781 info    LampSetting's toggle is off",
+               "20792 info    QualitySetting's drop-down has option 0 of 3, its list shown",
+               "20802 info    QualitySetting's drop-down has option 1 of 3, its list hidden",
+               "20820 info    QualitySetting's drop-down has option 1 of 3, its list shown",
+               "20852 info    QualitySetting's drop-down has option 2 of 3, its list hidden",
+               "20872 info    QualitySetting's drop-down has option 1 of 3, its list hidden",
+               "20888 info    QualitySetting's drop-down has option 1 of 3, its list shown",
+               "20892 info    QualitySetting's drop-down has option 1 of 3, its list hidden",
+               "20892 info    QualityCaption's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Medium\"",
+               "20904 info    Prompt's input field holds \"\", focused",
+               "20913 info    ConsoleLog's graphic has colour (1.00, 1.00, 1.00, 1.00) showing "
+               "\"[23:59:59] Lamp on\\n[00:00:00] all quiet\\n\"",
+               "20913 info    ConsoleView's scroll view is at 0.00"});
+  // Three steps on, the last held at the last option, and one back.
+  EXPECT_EQ(CountIn(Demo().out, "QualitySetting (SettingToggle) steps its list"), 4);
+}
 
+}  // namespace

@@ -19,8 +19,9 @@ struct Parrot : engine::Behaviour {
   }
   void Update() override {
     if (!Input::anyKeyDown()) return;
-    engine::Log::Info("space {} mouse {} at {} axis {}", Input::GetKey(engine::Key::Space),
-                      Input::GetMouseButton(0), Input::mousePosition().x, Input::GetAxis("Turn"));
+    engine::Log::Info("space {} mouse {} at {} axis {} typed \"{}\"", Input::GetKey(engine::Key::Space),
+                      Input::GetMouseButton(0), Input::mousePosition().x, Input::GetAxis("Turn"),
+                      Input::inputString());
   }
 };
 const engine::Register<Parrot> registerParrot;
@@ -40,6 +41,7 @@ TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
 2 key down Space
 2 mouse move 40 50
 2 axis Turn -0.5
+2 type "a \"quoted\" text"
 3 key up Space
 3 touch 0 7 8
 4 call "Old Polly" Parrot Greet {"object": "Old Polly"}, 2
@@ -47,8 +49,8 @@ TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
 )");
   EXPECT_EQ(run.status, kExitSuccess) << run.errors;
   EXPECT_EQ(run.out, R"(    0 info    Loaded scene Cage
-    2 info    space true mouse false at 40 axis -0.5
-    3 info    space false mouse true at 7 axis -0.5
+    2 info    space true mouse false at 40 axis -0.5 typed "a "quoted" text"
+    3 info    space false mouse true at 7 axis -0.5 typed ""
     4 info    Old Polly x2
     5 error   Unhandled error in Old Polly (Parrot): a reference that is not set was used
 frames run: 9, scenes loaded: 1, errors contained: 1, data refused: 0, error-level lines: 1
@@ -72,6 +74,9 @@ TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
       {"1 axis Roll 1", "column 8: unknown axis"},
       {"1 show X", "line 2: there is no object \"X\""},
       {"1 show \"Unclosed", "column 8: expected a closing quote after an object"},
+      {"1 type", "column 7: expected a text"},
+      {"1 type \"Unclosed", "column 8: expected a closing quote after a text"},
+      {"1 clock local 2024 13 1 0 0 0", "column 20: expected a number from 1 to 12"},
       {"1 call X Crow Greet", "column 10: unknown component type"},
       {"1 call X Parrot Sing", "column 17: unknown operation"},
       {"1 call X Parrot Greet {", "column 23: expected game data values separated by commas"},

@@ -49,7 +49,11 @@ TEST_F(DeveloperTools, OverlayShowsSceneMemoryAndTimesInWholeMebibytes) {
 }
 
 TEST_F(DeveloperTools, KeypadKeysSetTheTimeScaleAndTheLastInOrderWins) {
-  Spawn<DebugKeys>("Keys");
+  const auto status = Spawn<engine::ui::Text>("Status");
+  status->text = "left over";
+  Spawn<DebugKeys>("Keys", [&](DebugKeys& keys) { keys.statusText = status; });
+  Step();
+  EXPECT_EQ(status->text, "") << "emptied every frame";
   const std::pair<std::vector<Key>, float> cases[] = {
       {{Key::Keypad2, Key::KeypadPlus}, 2.2f}, {{Key::Keypad1, Key::Keypad5}, 5}, {{Key::KeypadMinus}, 4.8f},
       {{Key::Keypad0, Key::KeypadMinus}, 0},   {{Key::Keypad9, Key::Keypad3}, 9},
@@ -117,6 +121,58 @@ TEST_F(DeveloperTools, FpsCounterRefreshesItsSampledTextWhenTheCountdownRunsOut)
   const auto second = Spawn<FpsCounterText>("Counter2");
   Step();
   EXPECT_FALSE(second);
+}
+
+}  // namespace
+
+namespace {
+
+/// A console with its input field, log text and scroll view, the clock set to a time of day.
+class TextConsoleTest : public DeveloperTools {
+ protected:
+  TextConsoleTest() {
+    console = Spawn<TextConsole>("Console", [](TextConsole& c) {
+      c.inputField = c.gameObject().AddComponent<engine::ui::InputField>();
+      c.logText = c.gameObject().AddComponent<engine::ui::StyledText>();
+      c.scrollView = c.gameObject().AddComponent<engine::ui::ScrollRect>();
+    });
+    console->logText->text = "Ready\n";
+  }
+
+  void Submit(const std::string& text, engine::LocalTime at) {
+    engine::Clocks::localTime = at;
+    console->inputField->ActivateInputField();
+    InputDevice::Type(text);
+    Press({Key::Return});
+    Step();
+  }
+
+  engine::Ref<TextConsole> console;
+};
+
+TEST_F(TextConsoleTest, SubmittedLinesAccumulateStampedWithTheTimeOfDay) {
+  Submit("first", {2024, 5, 6, 0, 0, 0});
+  EXPECT_EQ(console->inputField->text(), "");
+  EXPECT_TRUE(console->inputField->isFocused());
+  EXPECT_EQ(console->scrollView->verticalNormalizedPosition(), 0);
+
+  console->scrollView->SetVerticalNormalizedPosition(1);
+  Submit("second", {2024, 5, 6, 23, 59, 59});
+  EXPECT_EQ(console->logText->text, "Ready\n[00:00:00] first\n[23:59:59] second\n");
+  EXPECT_EQ(console->scrollView->verticalNormalizedPosition(), 0);
+  EXPECT_TRUE(console->inputField->isFocused());
+}
+
+TEST_F(TextConsoleTest, ADisabledConsoleAppendsNothing) {
+  console->SetEnabled(false);
+  Submit("unheard", {2024, 5, 6, 9, 5, 7});
+  EXPECT_EQ(console->logText->text, "Ready\n");
+  EXPECT_EQ(console->inputField->text(), "unheard");
+  EXPECT_FALSE(console->inputField->isFocused());
+
+  console->SetEnabled(true);  // Heard again, once.
+  Submit("!", {2024, 5, 6, 9, 5, 7});
+  EXPECT_EQ(console->logText->text, "Ready\n[09:05:07] unheard!\n");
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <set>
 
 #include "core/event_bus.h"
+#include "core/config.h"
 #include "core/global_game_state.h"
+#include "core/options_panel.h"
+#include "core/platform_input.h"
+#include "engine/input/input.h"
+#include "engine/runtime/application.h"
 #include "tests/support/event_recorder.h"
 #include "tests/support/world_test.h"
 
@@ -183,6 +188,157 @@ TEST_F(StoryComponents, TriggerActivatorShowsItsTargetAndHidesItAfterTheLatestTr
   EXPECT_TRUE(target->activeSelf()) << "the second trigger started the wait afresh";
   StepSeconds(0.25f);
   EXPECT_FALSE(target->activeSelf());
+}
+
+/// A setting on an open options panel, on the desktop, with a toggle and a drop-down of three options;
+/// its button and axis are bound to engine axes of their own names.
+class SettingToggleTest : public StoryComponents {
+ protected:
+  SettingToggleTest() {
+    engine::Application::platform = engine::Platform::Windows;
+    for (const std::string_view name : {std::string_view("Press"), std::string_view("Flip"), std::string_view("List"), config::kSettingListAxis}) {
+      engine::InputDevice::DefineAxis({std::string(name), {}, {}});
+    }
+    toggle = Spawn<engine::ui::Toggle>("Toggle");
+    dropdown = Spawn<engine::ui::Dropdown>("Dropdown");
+    dropdown->SetOptions({"a", "b", "c"});
+    setting = Spawn<SettingToggle>("Setting", [this](SettingToggle& it) {
+      it.gameObject().AddComponent<OptionsPanel>()->open = true;
+      it.toggle = toggle;
+      it.dropdown = dropdown;
+      it.axisBinding = Bind("List");
+      it.buttonBinding = Bind("Press");
+    });
+    Step();
+  }
+
+  static Ref<PlatformInput> Bind(const std::string& name) {
+    const auto binding = engine::CreateAsset<PlatformInput>();
+    binding->windowsName = name;
+    return binding;
+  }
+  void Press(const std::string& axis = "Press") {
+    engine::InputDevice::SetAxis(axis, 1);
+    Step();
+    engine::InputDevice::SetAxis(axis, 0);
+    Step();
+  }
+  [[nodiscard]] Ref<GameObject> Own() const { return &setting->gameObject(); }
+
+  Ref<engine::ui::Toggle> toggle;
+  Ref<engine::ui::Dropdown> dropdown;
+  Ref<SettingToggle> setting;
+};
+
+TEST_F(SettingToggleTest, AClosedPanelTakesNoInputAndAHeldButtonFlipsOnceAndOpensTheList) {
+  setting->panel->open = false;
+  OpenDropdownOwner::object = Own();
+  Press();
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_FALSE(dropdown->IsExpanded()) << "not even its own list is shown";
+
+  OpenDropdownOwner::object = nullptr;
+  setting->panel->open = true;
+  engine::InputDevice::SetAxis("Press", 1);
+  Step(3);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(OpenDropdownOwner::object, Own());
+  EXPECT_TRUE(dropdown->IsExpanded());
+  engine::InputDevice::SetAxis("Press", 0);
+  Step();
+  Press();  // Closes it again, and flips the toggle back.
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_FALSE(OpenDropdownOwner::object || dropdown->IsExpanded());
+}
+
+TEST_F(SettingToggleTest, TheRepeatDelayRunsOnRealTimeAlsoWhilePaused) {
+  engine::Time::SetTimeScale(0);
+  OpenDropdownOwner::object = Own();
+  engine::InputDevice::SetAxis("List", -1);
+  Step();
+  EXPECT_EQ(dropdown->value(), 1);
+  EXPECT_FALSE(dropdown->IsExpanded());
+  StepSeconds(0.25f - kFrameTime);
+  EXPECT_EQ(dropdown->value(), 1);
+  Step();
+  EXPECT_EQ(dropdown->value(), 2);
+  engine::InputDevice::SetAxis("List", 0);
+  StepSeconds(0.25f);
+  EXPECT_TRUE(dropdown->IsExpanded()) << "shown again once the delay is over, the slot still its own";
+}
+
+TEST_F(SettingToggleTest, TheAxesStepTheOwnListWithinItsOptions) {
+  struct Case {
+    float binding;
+    float fixedAxis;
+    std::int32_t from;
+    std::int32_t to;
+    bool steps;
+  };
+  const Case cases[] = {
+      {0.5f, 0, 1, 0, true},        {-0.5f, 0, 1, 2, true},      {0, -0.5f, 1, 0, true},
+      {0, 0.5f, 1, 2, true},        {0.2f, 0.2f, 1, 1, false},   {-0.2f, -0.2f, 1, 1, false},
+      {1, 0, 0, 0, true},           {-1, 0, 2, 2, true},         {0.5f, 0.5f, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    dropdown->SetValueWithoutNotify(c.from);
+    setting->repeatTimer = 0;
+    OpenDropdownOwner::object = Own();
+    engine::InputDevice::SetAxis("List", c.binding);
+    engine::InputDevice::SetAxis(config::kSettingListAxis, c.fixedAxis);
+    Step();
+    EXPECT_EQ(dropdown->value(), c.to) << c.binding << ", " << c.fixedAxis;
+    EXPECT_EQ(setting->repeatTimer > 0, c.steps) << c.binding << ", " << c.fixedAxis;
+    EXPECT_EQ(dropdown->IsExpanded(), !c.steps) << c.binding << ", " << c.fixedAxis;
+    engine::InputDevice::SetAxis("List", 0);
+    engine::InputDevice::SetAxis(config::kSettingListAxis, 0);
+    Step();
+  }
+}
+
+TEST_F(SettingToggleTest, AnotherObjectsOpenListIsNeitherShownNorSteppedAndAPressEmptiesTheSlot) {
+  const Ref<GameObject> other = GameObject::Create("Other");
+  OpenDropdownOwner::object = other;
+  engine::InputDevice::SetAxis("List", -1);
+  Step(3);
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(dropdown->value(), 0);
+  engine::InputDevice::SetAxis("List", 0);
+  Press();
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_FALSE(OpenDropdownOwner::IsSet());
+  EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+TEST_F(SettingToggleTest, ABoundToggleShowsTheStoryFlagOnEnableAndNeverWritesIt) {
+  SetStory({{"lampLit", false}}, {{"lampLit", true}});
+  const Ref<engine::ui::Toggle> shown = Spawn<engine::ui::Toggle>("Shown");
+  shown->SetIsOn(false);
+  int reports = 0;
+  shown->AddValueChangedListener([&](bool /*on*/) { ++reports; });
+  const Ref<SettingToggle> bound = Spawn<SettingToggle>("Bound", [&](SettingToggle& it) {
+    it.gameObject().AddComponent<OptionsPanel>()->open = true;
+    it.toggle = shown;
+    it.buttonBinding = Bind("Flip");
+    it.boundToStoryFlag = true;
+    it.storyFlagName = "lampLit";
+  });
+  EXPECT_TRUE(shown->isOn()) << "the last entry of the name";
+  EXPECT_EQ(reports, 1);
+
+  Press("Flip");
+  EXPECT_FALSE(shown->isOn());
+  EXPECT_EQ(*GlobalGameState::storyFlagsA, (Flags{{"lampLit", false}}));
+  EXPECT_EQ(*GlobalGameState::storyFlagsB, (Flags{{"lampLit", true}}));
+  bound->SetEnabled(false);
+  bound->SetEnabled(true);
+  EXPECT_TRUE(shown->isOn());
+
+  bound->boundToStoryFlag = false;
+  shown->SetIsOn(false);
+  bound->SetEnabled(false);
+  bound->SetEnabled(true);
+  EXPECT_FALSE(shown->isOn());
 }
 
 }  // namespace

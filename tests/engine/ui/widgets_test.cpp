@@ -2,6 +2,7 @@
 
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/world_test.h"
@@ -45,6 +46,16 @@ TEST_F(WidgetsTest, ImageFillStaysWithinZeroAndOne) {
        std::vector<std::pair<float, float>>{{0.25f, 0.25f}, {-1, 0}, {3, 1}, {NAN, 0}}) {
     image->SetFillAmount(given);
     EXPECT_EQ(image->fillAmount(), kept) << given;
+  }
+}
+
+TEST_F(WidgetsTest, ScrollPositionStartsAtTheTopAndStaysWithinZeroAndOne) {
+  const Ref<engine::ui::ScrollRect> view = Spawn<engine::ui::ScrollRect>("View");
+  EXPECT_EQ(view->verticalNormalizedPosition(), 1);
+  for (const auto& [given, kept] :
+       std::vector<std::pair<float, float>>{{0.25f, 0.25f}, {-1, 0}, {3, 1}, {NAN, 0}}) {
+    view->SetVerticalNormalizedPosition(given);
+    EXPECT_EQ(view->verticalNormalizedPosition(), kept) << given;
   }
 }
 
