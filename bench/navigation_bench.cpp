@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -122,43 +123,81 @@ Vector3 StartOf(int agent) {
   return {-18 + 0.72f * static_cast<float>(agent), 0, -18};
 }
 
-void FrameOfWalkingAgents(benchmark::State& state) {
-  engine::World world;
-  BuildHall();
-  std::vector<engine::Ref<engine::NavMeshAgent>> agents;
-  for (int i = 0; i < kAgents; ++i) {
-    const auto object = engine::GameObject::Create("Agent");
-    object->transform().localPosition = StartOf(i);
-    agents.push_back(object->AddComponent<engine::NavMeshAgent>());
-    agents.back()->speed = kSpeed;
+/// Agents that walk across the hall and back, all starting out at once.
+struct WalkingAgents {
+  WalkingAgents() {
+    BuildHall();
+    for (int i = 0; i < kAgents; ++i) {
+      const auto object = engine::GameObject::Create("Agent");
+      object->transform().localPosition = StartOf(i);
+      agents.push_back(object->AddComponent<engine::NavMeshAgent>());
+      agents.back()->speed = kSpeed;
+    }
   }
-  for (auto _ : state) {
+  /// Out of line, so that callgrind can count frames alone: `--toggle-collect='*WalkingAgents::Frame*'`.
+  [[gnu::noinline]] void Frame() {
     for (const auto& agent : agents) {
       if (agent->remainingDistance() < 0.1f) agent->SetDestination(-agent->destination());
     }
     world.Step(kFrameTime);
   }
-}
-BENCHMARK(FrameOfWalkingAgents);
+
+  engine::World world;
+  std::vector<engine::Ref<engine::NavMeshAgent>> agents;
+};
 
 /// The same walks straight on Detour, kept as Detour's own path corridor keeps them: each agent
 /// steps towards its next corner, takes new corners, and plans the way back when it arrives.
-void FrameOfAgentsBaselineDetour(benchmark::State& state) {
-  const engine::World world;
-  const dtNavMeshQuery& query = BuildHall();
-  std::vector<DetourPath> paths(kAgents);
-  for (int i = 0; DetourPath & path : paths) {
-    const Vector3 start = StartOf(i++);
-    path.Find(query, start, -start);
+struct DetourWalks {
+  DetourWalks() : query(BuildHall()), paths(kAgents) {
+    for (int i = 0; DetourPath & path : paths) {
+      const Vector3 start = StartOf(i++);
+      path.Find(query, start, -start);
+    }
   }
-  for (auto _ : state) {
+  /// `--toggle-collect='*DetourWalks::Frame*'`.
+  [[gnu::noinline]] void Frame() {
     for (DetourPath& path : paths) {
       if (path.Remaining() < 0.1f) path.Replan(query, -path.end);
       path.Walk(query, kSpeed * kFrameTime);
     }
   }
+
+  const engine::World world;
+  const dtNavMeshQuery& query;
+  std::vector<DetourPath> paths;
+};
+
+void FrameOfWalkingAgents(benchmark::State& state) {
+  WalkingAgents walks;
+  for (auto _ : state) walks.Frame();
+}
+BENCHMARK(FrameOfWalkingAgents);
+
+void FrameOfAgentsBaselineDetour(benchmark::State& state) {
+  DetourWalks walks;
+  for (auto _ : state) walks.Frame();
 }
 BENCHMARK(FrameOfAgentsBaselineDetour);
+
+/// A frame's cost changes as the ways shorten; these cover the same frames on both sides, about
+/// twice across the hall and back, for counting instructions.
+constexpr int kTripFrames = 1700;
+
+template <class Walks>
+void TripsOfAgents(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto walks = std::make_unique<Walks>();
+    state.ResumeTiming();
+    for (int frame = 0; frame < kTripFrames; ++frame) walks->Frame();
+    state.PauseTiming();
+    walks.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(TripsOfAgents<WalkingAgents>)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TripsOfAgents<DetourWalks>)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Switching one source of a floor 200 m wide with 100 pillars on or off, and loading the floor again.
 

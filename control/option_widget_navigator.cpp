@@ -99,15 +99,7 @@ void OptionWidgetNavigator::Update() {
 }
 
 void OptionWidgetNavigator::StepDropdown() {
-  if (button && WentDown(button)) {
-    if (!OpenDropdownOwner::IsSet()) {
-      dropdown->Show();
-      OpenDropdownOwner::object = engine::Ref(&gameObject());
-    } else {
-      dropdown->Hide();
-      OpenDropdownOwner::object = nullptr;
-    }
-  }
+  if (button && WentDown(button)) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
   if (!dropdownAxis || !OwnsOpenList()) return;
   const float a = dropdownAxis->GetAxis();
   std::int32_t step = 0;

@@ -22,3 +22,13 @@ void OpenDropdownOwner::StepChoice(const engine::Object& widget, engine::ui::Dro
   dropdown.RefreshShownValue();
   dropdown.Hide();
 }
+
+void OpenDropdownOwner::OpenOrClose(engine::GameObject& owner, engine::ui::Dropdown& dropdown) {
+  if (!IsSet()) {
+    dropdown.Show();
+    object = engine::Ref(&owner);
+  } else {
+    dropdown.Hide();
+    object = nullptr;
+  }
+}

@@ -20,6 +20,10 @@ class OpenDropdownOwner {
   /// the slot stays its own. `widget` names the widget in the log.
   static void StepChoice(const engine::Object& widget, engine::ui::Dropdown& dropdown, std::int32_t step);
 
+  /// What a widget's button does to its list: with no list open, shows the widget's own and takes the
+  /// slot for `owner`; with any list open, hides the widget's own and empties the slot.
+  static void OpenOrClose(engine::GameObject& owner, engine::ui::Dropdown& dropdown);
+
   static inline engine::Ref<engine::GameObject>& object =
       engine::RunStatic<engine::Ref<engine::GameObject>>();
 };

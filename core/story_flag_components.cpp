@@ -163,6 +163,7 @@ void SettingToggle::Describe(engine::TypeInfo& type) {
   type.Field("axisBinding", &SettingToggle::axisBinding);
   type.Field("buttonBinding", &SettingToggle::buttonBinding);
   type.Field("repeatDelay", &SettingToggle::repeatDelay);
+  type.Field("repeatTimer", &SettingToggle::repeatTimer);
   type.Field("boundToStoryFlag", &SettingToggle::boundToStoryFlag);
   type.Field("storyFlagName", &SettingToggle::storyFlagName);
 }
@@ -186,7 +187,7 @@ void SettingToggle::Update() {
   if (toggle && pressed) toggle->SetIsOn(!toggle->isOn());
   if (dropdown && OwnsOpenList()) dropdown->Show();
   if (!dropdown) return;
-  if (pressed) OpenOrCloseList();
+  if (pressed) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
   if (!axisBinding || !OwnsOpenList()) return;
   if (axisBinding->GetAxis() > config::kOptionListThreshold ||
       AxisOrZero(config::kSettingListAxis) < -config::kOptionListThreshold) {
@@ -195,16 +196,6 @@ void SettingToggle::Update() {
   if (axisBinding->GetAxis() < -config::kOptionListThreshold ||
       AxisOrZero(config::kSettingListAxis) > config::kOptionListThreshold) {
     StepList(1);
-  }
-}
-
-void SettingToggle::OpenOrCloseList() {
-  if (!OpenDropdownOwner::IsSet()) {
-    dropdown->Show();
-    OpenDropdownOwner::object = engine::Ref(&gameObject());
-  } else {
-    dropdown->Hide();
-    OpenDropdownOwner::object = nullptr;
   }
 }
 

@@ -146,7 +146,6 @@ class SettingToggle : public engine::Behaviour {
   void Update() override;
 
   [[nodiscard]] bool OwnsOpenList() const;
-  void OpenOrCloseList();
   /// Moves the choice by the step and waits the repeat delay with the list hidden.
   void StepList(std::int32_t step);
 };

@@ -123,6 +123,34 @@ void CutLoop(const dtNavMesh& mesh, std::vector<dtPolyRef>& chain) {
   }
 }
 
+/// Whether the point lies, as seen from above, clearly beyond the line of one of the polygon's
+/// edges by more than `distance`, and so farther than that from all of the polygon. Polygons are
+/// convex. Where rounding could tell otherwise it says no.
+bool IsFarOutside(const dtNavMesh& mesh, dtPolyRef polygon, Vector3 point, float distance) {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return false;
+  const int count = poly->vertCount;
+  const auto corner = [&](int i) {
+    const float* vertex = &tile->verts[poly->verts[i] * 3];
+    return glm::vec2(vertex[0], vertex[2]);
+  };
+  const glm::vec2 at(point.x, point.z);
+  const auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+  float area = 0;
+  for (int i = 0; i < count; ++i) area += cross(corner(i), corner((i + 1) % count));
+  if (!(area != 0)) return false;
+  const float inward = area > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < count; ++i) {
+    const glm::vec2 a = corner(i);
+    const glm::vec2 edge = corner((i + 1) % count) - a;
+    const float margin = 2 * distance + 1e-5f * (std::abs(at.x) + std::abs(at.y) + std::abs(a.x) + std::abs(a.y));
+    const float outward = -inward * cross(edge, at - a);
+    if (outward > 0 && outward * outward > margin * margin * glm::dot(edge, edge)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BakedMesh::BakedMesh(std::span<const NavShape> shapes, const NavBounds& bounds, const BakedMesh* earlier)
@@ -271,11 +299,11 @@ BakedMesh::Corridor BakedMesh::FindCorridor(const Place& from, const Place& to) 
   // The search measures between the middles of edges, and can miss a way that is dead straight.
   std::span<const Polygon> way = TraceLine(from, to.point).polygons;
   if (!reaches(way)) way = Search(from, to);
-  if (reaches(way)) return {{way.begin(), way.end()}, to.point, true, {}};
+  if (reaches(way)) return {{way.begin(), way.end()}, to.point, true, {}, {}};
 
   const Place nearest = NearestSearched(to.point, from);
   way = Search(from, nearest);
-  return {{way.begin(), way.end()}, nearest.point, false, {}};
+  return {{way.begin(), way.end()}, nearest.point, false, {}, {}};
 }
 
 void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& path) {
@@ -290,9 +318,24 @@ void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& pa
   path.status = corridor.complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
   path.corners.reserve(static_cast<std::size_t>(count));
   path.corners.assign(1, from);
-  for (std::size_t i = 1; i + 1 < static_cast<std::size_t>(count); ++i) {
-    path.corners.push_back(ground_.Settle(cornerBuffer_[i]));
+  // Each corner is settled once: the earlier ones at this place or later are not yet overwritten.
+  std::vector<std::array<Vector3, 2>>& settled = corridor.settled;
+  const std::size_t inner = count > 2 ? static_cast<std::size_t>(count - 2) : 0;
+  for (std::size_t i = 0; i < inner; ++i) {
+    const Vector3 corner = cornerBuffer_[i + 1];
+    const auto begin = settled.begin() + static_cast<std::ptrdiff_t>(std::min(i, settled.size()));
+    const auto known = std::find_if(begin, settled.end(), [&](const std::array<Vector3, 2>& entry) {
+      return std::memcmp(&entry[0], &corner, sizeof corner) == 0;
+    });
+    const std::array<Vector3, 2> entry{corner, known != settled.end() ? (*known)[1] : ground_.Settle(corner)};
+    if (i < settled.size()) {
+      settled[i] = entry;
+    } else {
+      settled.push_back(entry);
+    }
+    path.corners.push_back(entry[1]);
   }
+  settled.resize(inner);
   path.corners.push_back(corridor.end);
 }
 
@@ -353,6 +396,7 @@ BakedMesh::Place BakedMesh::NearestSearched(Vector3 point, Place best) const {
 
 bool BakedMesh::Touches(Polygon polygon, Vector3 point) const {
   constexpr float kTolerance = 1e-3f;
+  if (IsFarOutside(*polygons_, polygon, point, kTolerance)) return false;
   Vector3 closest;
   query_->closestPointOnPolyBoundary(polygon, &point.x, &closest.x);
   return LevelDistance(closest, point) < kTolerance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ class BakedMesh {
       std::vector<Polygon> seen;
     };
     mutable Tail tail;
+    /// The inner corners of the last path through the corridor, as Detour gave them and as settled
+    /// on the geometry. The walk changes the corridor at its start only, so most come back.
+    mutable std::vector<std::array<Vector3, 2>> settled;
   };
 
   /// Bakes the shapes in tiles, taking over from `earlier`, a bake of the same scene if there is

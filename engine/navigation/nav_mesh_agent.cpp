@@ -57,7 +57,7 @@ Vector3 NavMeshAgent::SamplePathPosition(float distance) const {
   const std::vector<Vector3>& corners = path_.corners;
   distance = NotNegative(distance);
   for (std::size_t i = 1; i < corners.size(); ++i) {
-    const float leg = LevelDistance(corners[i - 1], corners[i]);
+    const float leg = legs_[i - 1];
     if (distance < leg) return glm::mix(corners[i - 1], corners[i], distance / leg);
     distance -= leg;
   }
@@ -73,10 +73,7 @@ Vector3 NavMeshAgent::pathEndPosition() const {
 }
 
 float NavMeshAgent::remainingDistance() const {
-  const std::vector<Vector3>& corners = path_.corners;
-  float remaining = 0;
-  for (std::size_t i = 1; i < corners.size(); ++i) remaining += LevelDistance(corners[i - 1], corners[i]);
-  return remaining;
+  return remaining_;
 }
 
 Vector3 NavMeshAgent::desiredVelocity() const {
@@ -158,7 +155,7 @@ void NavMeshAgent::FollowPath(BakedMesh& mesh, float distance) {
   const std::vector<Vector3>& corners = path_.corners;
   float covered = 0;
   for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-    covered += LevelDistance(corners[i - 1], corners[i]);
+    covered += legs_[i - 1];
     if (covered < distance) mesh.Slide(*place_, corners[i], corridor_);
   }
   mesh.Slide(*place_, SamplePathPosition(distance), corridor_);
@@ -197,7 +194,10 @@ BakedMesh* NavMeshAgent::Sync() {
 void NavMeshAgent::Moved(BakedMesh& mesh) {
   transform().SetPosition(place_->point);
   knownPosition_ = transform().position();
-  if (goal_) mesh.FindPath(place_->point, corridor_, path_);
+  if (goal_) {
+    mesh.FindPath(place_->point, corridor_, path_);
+    Measure();
+  }
 }
 
 bool NavMeshAgent::Plan(BakedMesh& mesh, Vector3 goal) {
@@ -211,6 +211,7 @@ bool NavMeshAgent::Plan(BakedMesh& mesh, Vector3 goal) {
   destination_ = snapped->point;
   corridor_ = mesh.FindCorridor(*place_, *snapped);
   mesh.FindPath(place_->point, corridor_, path_);
+  Measure();
   return true;
 }
 
@@ -218,7 +219,18 @@ void NavMeshAgent::DropPath() {
   goal_.reset();
   corridor_ = {};
   path_ = {};
+  Measure();
   metEdge_ = false;
+}
+
+void NavMeshAgent::Measure() {
+  const std::vector<Vector3>& corners = path_.corners;
+  legs_.clear();
+  remaining_ = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    legs_.push_back(LevelDistance(corners[i - 1], corners[i]));
+    remaining_ += legs_.back();
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/navigation/baked_mesh.h"
 #include "engine/navigation/nav_mesh.h"
@@ -77,6 +78,8 @@ class NavMeshAgent final : public Behaviour {
   void Moved(BakedMesh& mesh);
   bool Plan(BakedMesh& mesh, Vector3 goal);
   void DropPath();
+  /// Works out `legs_` and `remaining_` for a new path.
+  void Measure();
 
   std::weak_ptr<BakedMesh> mesh_;
   std::optional<BakedMesh::Place> place_;
@@ -87,6 +90,9 @@ class NavMeshAgent final : public Behaviour {
   Vector3 destination_;
   BakedMesh::Corridor corridor_;
   NavMeshPath path_;
+  /// The level length of each leg of the path, which several steps of a frame go along.
+  std::vector<float> legs_;
+  float remaining_ = 0;
   /// A scripted step on this path has run into an edge.
   bool metEdge_ = false;
   Vector3 velocity_;

@@ -76,4 +76,34 @@ TEST_F(NavMeshAgentTest, KeepsItsDestinationThroughATeleportAndANewBake) {
   EXPECT_THAT(Position(), IsAt(6, 0, 6));
 }
 
+// The distance left is kept as the path changes; every way the path can change must keep it.
+TEST_F(NavMeshAgentTest, DistanceLeftFollowsThePathThroughEveryChange) {
+  const auto expectMeasured = [&](const char* when) {
+    const std::vector<Vector3>& corners = agent->path().corners;
+    float sum = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) sum += LevelDistance(corners[i - 1], corners[i]);
+    EXPECT_EQ(agent->remainingDistance(), sum) << when;
+    if (!corners.empty()) {
+      EXPECT_EQ(agent->SamplePathPosition(sum + 1), corners.back()) << when;
+    }
+  };
+  agent->SetDestination({6, 0, 6});
+  expectMeasured("planned");
+  StepSeconds(0.5f);
+  expectMeasured("walked");
+  agent->transform().SetPosition({0, 1, 6});
+  Step();
+  expectMeasured("teleported");
+  AddObstacle({3, 1, 6}, {1, 2, 2});
+  Step();
+  expectMeasured("rebaked");
+  PushFor(0.5f, {1, 0, 0});
+  expectMeasured("pushed");
+  agent->SetDestination({-4, 0, 0});
+  expectMeasured("replanned");
+  agent->SetEnabled(false);
+  expectMeasured("disabled");
+  EXPECT_EQ(agent->remainingDistance(), 0);
+}
+
 }  // namespace
