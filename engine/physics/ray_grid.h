@@ -41,8 +41,8 @@ class RayGrid {
   void Expire() { ++period_; }
   /// Looks the colliders over if that is due.
   void Refresh();
-  /// The shape of a collider that has stood still since the look before the last one, and the
-  /// squares it covers (give or take a little).
+  /// The shape of a collider that stood still between the last two looks, and the squares it covers
+  /// (give or take a little).
   [[nodiscard]] const Shape* StillShape(std::uint32_t place, CellSpan& cells) const;
   /// Passes the place of every collider kept by that square; each of them has a `StillShape` with
   /// few squares.
