@@ -51,7 +51,13 @@ Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians) {
   if (from == Vector3{} || to == Vector3{}) return current;
 
   const Vector3 normal = glm::cross(from, to);
-  if (std::atan2(Length(normal), glm::dot(from, to)) <= maxRadians) return to * Length(current);
+  const float sine = Length(normal);
+  const float cosine = glm::dot(from, to);
+  // The arc tangent never exceeds its argument, so well inside the limit, as most turns of a walk
+  // are, the ratio tells what the angle would, with the same answer and none of its cost. The bounds
+  // keep every product a normal number, whose rounding the margin covers.
+  const bool wellWithin = cosine > 0.5f && maxRadians > 1e-30f && sine <= cosine * (maxRadians * 0.999f);
+  if (wellWithin || std::atan2(sine, cosine) <= maxRadians) [[likely]] return to * Length(current);
 
   Vector3 axis = Normalized(normal);
   if (axis == Vector3{}) axis = Perpendicular(from, kUp);

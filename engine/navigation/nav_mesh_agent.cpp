@@ -172,8 +172,11 @@ BakedMesh* NavMeshAgent::Sync() {
   const Vector3 position = transform().position();
   // Sharing its owner with the scene's live mesh is being that mesh, and asks no atomic count.
   const bool sameMesh = mesh && !mesh_.owner_before(mesh) && !mesh.owner_before(mesh_);
-  if (sameMesh && position == knownPosition_) return place_ ? mesh.get() : nullptr;
+  if (sameMesh && position == knownPosition_) [[likely]] return place_ ? mesh.get() : nullptr;
+  return Resync(mesh, position, sameMesh);
+}
 
+BakedMesh* NavMeshAgent::Resync(const std::shared_ptr<BakedMesh>& mesh, Vector3 position, bool sameMesh) {
   if (sameMesh && place_ && Distance(position, knownPosition_) <= config::kNavTeleportDistance) {
     mesh->Slide(*place_, position, corridor_);
     Moved(*mesh);
