@@ -7,14 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr float kShortestDirection = 1e-5f;
-
 /// A unit vector at right angles to the unit vector `v`, as near to `preferred` as it can be.
 Vector3 Perpendicular(Vector3 v, Vector3 preferred) {
-  for (const Vector3& candidate : {preferred, kForward}) {
-    const Vector3 result = Normalized(candidate - v * glm::dot(candidate, v));
-    if (result != Vector3{}) return result;
-  }
+  const auto across = [&](Vector3 candidate) { return Normalized(candidate - v * glm::dot(candidate, v)); };
+  if (const Vector3 result = across(preferred); result != Vector3{}) [[likely]] return result;
+  if (const Vector3 result = across(kForward); result != Vector3{}) return result;
   return kUp;
 }
 
@@ -38,11 +35,6 @@ float Angle(Vector3 a, Vector3 b) {
   if (!(lengths > 1e-15)) return 0;
   const double radians = std::atan2(glm::length(glm::cross(x, y)), glm::dot(x, y));
   return static_cast<float>(radians * 180 / std::numbers::pi);
-}
-
-Vector3 Normalized(Vector3 v) {
-  const float length = Length(v);
-  return length > kShortestDirection && std::isfinite(length) ? v / length : Vector3{};
 }
 
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians) {

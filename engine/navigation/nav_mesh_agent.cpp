@@ -228,11 +228,11 @@ void NavMeshAgent::DropPath() {
 
 void NavMeshAgent::Measure() {
   const std::vector<Vector3>& corners = path_.corners;
-  legs_.clear();
+  legs_.resize(corners.empty() ? 0 : corners.size() - 1);
   remaining_ = 0;
-  for (std::size_t i = 1; i < corners.size(); ++i) {
-    legs_.push_back(LevelDistance(corners[i - 1], corners[i]));
-    remaining_ += legs_.back();
+  for (std::size_t i = 0; i < legs_.size(); ++i) {
+    legs_[i] = LevelDistance(corners[i], corners[i + 1]);
+    remaining_ += legs_[i];
   }
 }
 
