@@ -83,10 +83,13 @@ inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
 /// Shorter than this, a vector has no direction.
 inline constexpr float kShortestDirection = 1e-5f;
 
+/// The same as `Normalized(v)`, for a `v` whose `length` is already known.
+[[nodiscard]] inline Vector3 Normalized(Vector3 v, float length) {
+  return length > kShortestDirection && length <= std::numeric_limits<float>::max() ? v / length : Vector3{};
+}
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
 [[nodiscard]] inline Vector3 Normalized(Vector3 v) {
-  const float length = Length(v);
-  return length > kShortestDirection && length <= std::numeric_limits<float>::max() ? v / length : Vector3{};
+  return Normalized(v, Length(v));
 }
 
 /// Turns `current` towards the direction of `target` by at most `maxRadians`, keeping its length.

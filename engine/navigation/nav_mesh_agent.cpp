@@ -119,8 +119,9 @@ void NavMeshAgent::Advance() {
 
 void NavMeshAgent::Steer(BakedMesh& mesh, float seconds) {
   const Vector3 desired = desiredVelocity();
-  const float pace = std::min(Length(desired), Length(velocity_) + NotNegative(acceleration) * seconds);
-  velocity_ = Normalized(desired) * pace;
+  const float wanted = Length(desired);
+  const float pace = std::min(wanted, Length(velocity_) + NotNegative(acceleration) * seconds);
+  velocity_ = Normalized(desired, wanted) * pace;
   if (velocity_ == Vector3{}) return;
 
   FollowPath(mesh, std::min(pace * seconds, remainingDistance() - stoppingDistance));
@@ -156,7 +157,9 @@ void NavMeshAgent::FollowPath(BakedMesh& mesh, float distance) {
   float covered = 0;
   for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
     covered += legs_[i - 1];
-    if (covered < distance) mesh.Slide(*place_, corners[i], corridor_);
+    // The legs are never negative, so no later corner is passed either.
+    if (!(covered < distance)) break;
+    mesh.Slide(*place_, corners[i], corridor_);
   }
   mesh.Slide(*place_, SamplePathPosition(distance), corridor_);
   Moved(mesh);
