@@ -58,7 +58,7 @@ void DebugOverlay::RecordScene(const engine::Scene& scene) {
   sceneName = scene.name;
   Log::Info("Scene loaded");
   Log::Info("{}", scene.name);
-  Log::Info("Single");
+  Log::Info("{}", engine::SceneManager::lastLoadMode() == engine::LoadSceneMode::Additive ? "Additive" : "Single");
 }
 
 void DebugOverlay::Awake() {

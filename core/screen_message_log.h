@@ -24,8 +24,9 @@ class ScreenMessageLog : public engine::Behaviour {
 
   static void Describe(engine::TypeInfo& type);
 
-  /// White. With `split` each part between line breaks is a line of its own; otherwise line breaks and
-  /// tabs become spaces. Each added line is also written to the engine log.
+  /// White. With `split` each part between line feeds or carriage returns is a line of its own, empty
+  /// parts dropped; otherwise each "\r\n" and then each "\n" becomes a space (a lone "\r" stays). Each
+  /// added line is also written to the engine log.
   static void Log(std::string_view text, bool split);
   /// Yellow, never split, not written to the engine log.
   static void LogWarning(std::string_view text);

@@ -163,6 +163,7 @@ void SettingToggle::Describe(engine::TypeInfo& type) {
   type.Field("axisBinding", &SettingToggle::axisBinding);
   type.Field("buttonBinding", &SettingToggle::buttonBinding);
   type.Field("repeatDelay", &SettingToggle::repeatDelay);
+  type.Field("repeatTimer", &SettingToggle::repeatTimer);
   type.Field("boundToStoryFlag", &SettingToggle::boundToStoryFlag);
   type.Field("storyFlagName", &SettingToggle::storyFlagName);
 }

@@ -2,6 +2,7 @@
 
 #include "control/character_navigator.h"
 #include "control/point_click_input.h"
+#include "control/pointer_controller.h"
 #include "core/global_game_state.h"
 #include "interaction/hotspot.h"
 #include "scene/rail_follower.h"
@@ -30,6 +31,7 @@ void StoryFlagSwitch::Describe(engine::TypeInfo& type) {
   type.Field("objectsToTakeOutOfPlay", &StoryFlagSwitch::objectsToTakeOutOfPlay);
   type.Field("cameraFollower", &StoryFlagSwitch::cameraFollower);
   type.Field("mouseController", &StoryFlagSwitch::mouseController);
+  type.Field("gamepadController", &StoryFlagSwitch::gamepadController);
   type.Field("storyFlagName", &StoryFlagSwitch::storyFlagName);
   type.Field("handOverDelay", &StoryFlagSwitch::handOverDelay);
   type.Field("handedOver", &StoryFlagSwitch::handedOver);
@@ -65,4 +67,5 @@ void StoryFlagSwitch::HandOver() {
   if (cameraFollower) cameraFollower->SetTarget(&character->transform());
   const engine::Ref<CharacterNavigator> navigator = character->GetComponent<CharacterNavigator>();
   if (mouseController && navigator) mouseController->SetNavigator(navigator);
+  if (gamepadController && navigator) gamepadController->navigator = navigator;
 }

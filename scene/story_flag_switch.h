@@ -8,6 +8,7 @@
 #include "interaction/config.h"
 
 class PointClickInput;
+class PointerController;
 class RailFollower;
 
 /// Hands the play to another character once a story flag is set: switches objects on and off, takes
@@ -28,8 +29,9 @@ class StoryFlagSwitch : public engine::Behaviour {
   /// Moved to the hidden layer, their hotspots disabled.
   std::vector<engine::Ref<engine::GameObject>> objectsToTakeOutOfPlay;
   engine::Ref<RailFollower> cameraFollower;
-  /// Gets the character's navigator.
+  /// These two get the character's navigator.
   engine::Ref<PointClickInput> mouseController;
+  engine::Ref<PointerController> gamepadController;
   std::string storyFlagName{config::kDefaultStoryFlagName};
   /// Scaled seconds.
   float handOverDelay = 0.1f;

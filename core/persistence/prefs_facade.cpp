@@ -37,8 +37,8 @@ bool HelperIntervalPassed(const std::optional<double>& lastTime) {
 
 void PrefsFacade::LoadBootScene() {
   bootRequested = true;
-  // The load replaces the current scene; the engine loads a scene by name only asynchronously.
-  engine::SceneManager::LoadSceneAsync(config::kBootSceneName);
+  // Not a load in the background: the boot scene replaces the current one in the next frame.
+  engine::SceneManager::LoadScene(config::kBootSceneName);
 }
 
 bool PrefsFacade::CheckHelper() {

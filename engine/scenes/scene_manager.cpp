@@ -31,6 +31,7 @@ auto& loads = RunStatic<std::deque<Load>>();
 auto& active = RunStatic<Scene>();
 /// The build index of the immediate load asked for.
 auto& immediate = RunStatic<std::optional<int>>();
+auto& lastMode = RunStatic<LoadSceneMode>(LoadSceneMode::Single);
 
 void MarkDone(AsyncOperation& operation) {
   operation.progress = 1;
@@ -81,6 +82,10 @@ std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
   return scene ? "scenes/" + scene->name + ".json" : std::string();
 }
 
+LoadSceneMode SceneManager::lastLoadMode() {
+  return lastMode;
+}
+
 const Scene& SceneManager::activeScene() {
   return active;
 }
@@ -118,6 +123,7 @@ void SceneManager::LoadSceneNow(int buildIndex) {
   active = entry.scene;
   detail::clock.levelLoaded = detail::clock.scaled;
   Lifecycle::Wake(Lifecycle::BuildDormant(entry.build));
+  lastMode = LoadSceneMode::Single;
   sceneLoaded.RaiseGuarded(entry.scene);
   // A duplicate manager that destroys itself in `Awake` must not live to see `Start`.
   Lifecycle::DestroyDue();
@@ -126,6 +132,7 @@ void SceneManager::LoadSceneNow(int buildIndex) {
 void SceneManager::AddSceneObjects(int buildIndex) {
   const BuildEntry& entry = buildList.at(static_cast<std::size_t>(buildIndex));
   Lifecycle::Wake(Lifecycle::BuildDormant(entry.build));
+  lastMode = LoadSceneMode::Additive;
   sceneLoaded.RaiseGuarded(entry.scene);
   Lifecycle::DestroyDue();
 }

@@ -58,6 +58,8 @@ class SceneManager {
 
   /// Raised when a scene's objects have had `Awake` and `OnEnable`, before any has had `Start`.
   static inline Signal<Scene>& sceneLoaded = RunStatic<Signal<Scene>>();
+  /// How the scene that `sceneLoaded` tells of, or told of last, was loaded.
+  [[nodiscard]] static LoadSceneMode lastLoadMode();
 
  private:
   friend class World;

@@ -46,6 +46,16 @@ TEST_F(DeveloperTools, OverlayShowsSceneMemoryAndTimesInWholeMebibytes) {
   EXPECT_EQ(label.color, (Color{0, 1, 0, 1}));
   EXPECT_TRUE(overlay) << "kept across the load";
   EXPECT_EQ(log.Count("Scene loaded"), 1);
+  EXPECT_EQ(log.Count("Single"), 1);
+
+  // The load's mode is the one it was asked for.
+  engine::SceneManager::AddScene("Lighthouse", [] {});
+  engine::SceneManager::LoadSceneAsync(engine::SceneManager::FindScene("Lighthouse")->buildIndex,
+                                       engine::LoadSceneMode::Additive);
+  Step(3);
+  EXPECT_EQ(log.Count("Scene loaded"), 2);
+  EXPECT_EQ(log.Count("Additive"), 1);
+  EXPECT_EQ(overlay->sceneName, "Lighthouse");
 }
 
 TEST_F(DeveloperTools, KeypadKeysSetTheTimeScaleAndTheLastInOrderWins) {

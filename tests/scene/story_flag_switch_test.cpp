@@ -2,6 +2,7 @@
 
 #include "control/character_navigator.h"
 #include "control/point_click_input.h"
+#include "control/pointer_controller.h"
 #include "core/global_game_state.h"
 #include "interaction/hotspot.h"
 #include "scene/rail_follower.h"
@@ -85,19 +86,22 @@ TEST_F(Switch, WaitsWhileTheGameIsPaused) {
   EXPECT_EQ(follower->target, &character->transform());
 }
 
-TEST_F(Switch, GivesTheMouseControllerTheCharactersNavigator) {
+TEST_F(Switch, GivesBothControllersTheCharactersNavigator) {
   GlobalGameState::storyFlagsA =
       std::make_shared<std::vector<StoryFlagEntry>>(std::vector<StoryFlagEntry>{{"swapped", true}});
   const Ref<GameObject> sister = GameObject::Create("Sister");
   sister->SetActive(false);
   const auto navigator = sister->AddComponent<CharacterNavigator>();
   const auto input = Spawn<PointClickInput>("Input");
+  const auto pointer = Spawn<PointerController>("Pointer");
   Spawn<StoryFlagSwitch>("Switch", [&](StoryFlagSwitch& it) {
     it.character = sister;
     it.mouseController = input;
+    it.gamepadController = pointer;
     it.storyFlagName = "swapped";
   });
   EXPECT_EQ(input->navigator, navigator);
+  EXPECT_EQ(pointer->navigator, navigator);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(Facade, WatchdogRequestsTheBootOnceWhenNoHelperWasEverMade) {
   StartInLevel();
   EXPECT_TRUE(PrefsFacade::CheckHelper());
   EXPECT_TRUE(PrefsFacade::CheckHelper());
-  Step(3);
+  // Not a load in the background: the boot scene is there after one frame.
+  Step();
   EXPECT_TRUE(BootLoaded());
   LoadScene("Later");
   PrefsFacade::CheckHelper();
