@@ -7,14 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr float kShortestDirection = 1e-5f;
-
 /// A unit vector at right angles to the unit vector `v`, as near to `preferred` as it can be.
 Vector3 Perpendicular(Vector3 v, Vector3 preferred) {
-  for (const Vector3& candidate : {preferred, kForward}) {
-    const Vector3 result = Normalized(candidate - v * glm::dot(candidate, v));
-    if (result != Vector3{}) return result;
-  }
+  const auto across = [&](Vector3 candidate) { return Normalized(candidate - v * glm::dot(candidate, v)); };
+  if (const Vector3 result = across(preferred); result != Vector3{}) [[likely]] return result;
+  if (const Vector3 result = across(kForward); result != Vector3{}) return result;
   return kUp;
 }
 
@@ -40,18 +37,19 @@ float Angle(Vector3 a, Vector3 b) {
   return static_cast<float>(radians * 180 / std::numbers::pi);
 }
 
-Vector3 Normalized(Vector3 v) {
-  const float length = Length(v);
-  return length > kShortestDirection && std::isfinite(length) ? v / length : Vector3{};
-}
-
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians) {
   const Vector3 from = Normalized(current);
   const Vector3 to = Normalized(target);
   if (from == Vector3{} || to == Vector3{}) return current;
 
   const Vector3 normal = glm::cross(from, to);
-  if (std::atan2(Length(normal), glm::dot(from, to)) <= maxRadians) return to * Length(current);
+  const float sine = Length(normal);
+  const float cosine = glm::dot(from, to);
+  // The arc tangent never exceeds its argument, so well inside the limit, as most turns of a walk
+  // are, the ratio tells what the angle would, with the same answer and none of its cost. The bounds
+  // keep every product a normal number, whose rounding the margin covers.
+  const bool wellWithin = cosine > 0.5f && maxRadians > 1e-30f && sine <= cosine * (maxRadians * 0.999f);
+  if (wellWithin || std::atan2(sine, cosine) <= maxRadians) [[likely]] return to * Length(current);
 
   Vector3 axis = Normalized(normal);
   if (axis == Vector3{}) axis = Perpendicular(from, kUp);

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 // Space is left-handed: X right, Y up, Z forward. Degenerate input gives a neutral result, never NaN.
@@ -79,8 +80,17 @@ inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
 /// The unsigned angle between two directions, in degrees; 0 when either is a zero vector.
 [[nodiscard]] float Angle(Vector3 a, Vector3 b);
 
+/// Shorter than this, a vector has no direction.
+inline constexpr float kShortestDirection = 1e-5f;
+
+/// The same as `Normalized(v)`, for a `v` whose `length` is already known.
+[[nodiscard]] inline Vector3 Normalized(Vector3 v, float length) {
+  return length > kShortestDirection && length <= std::numeric_limits<float>::max() ? v / length : Vector3{};
+}
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
-[[nodiscard]] Vector3 Normalized(Vector3 v);
+[[nodiscard]] inline Vector3 Normalized(Vector3 v) {
+  return Normalized(v, Length(v));
+}
 
 /// Turns `current` towards the direction of `target` by at most `maxRadians`, keeping its length.
 /// Opposite vectors turn about the vertical axis.

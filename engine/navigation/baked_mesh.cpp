@@ -137,13 +137,15 @@ bool IsFarOutside(const dtNavMesh& mesh, dtPolyRef polygon, Vector3 point, float
   };
   const glm::vec2 at(point.x, point.z);
   const auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+  // Without a division for the wrap round to the first corner.
+  const auto next = [count](int i) { return i + 1 < count ? i + 1 : 0; };
   float area = 0;
-  for (int i = 0; i < count; ++i) area += cross(corner(i), corner((i + 1) % count));
+  for (int i = 0; i < count; ++i) area += cross(corner(i), corner(next(i)));
   if (!(area != 0)) return false;
   const float inward = area > 0 ? 1.0f : -1.0f;
   for (int i = 0; i < count; ++i) {
     const glm::vec2 a = corner(i);
-    const glm::vec2 edge = corner((i + 1) % count) - a;
+    const glm::vec2 edge = corner(next(i)) - a;
     const float margin = 2 * distance + 1e-5f * (std::abs(at.x) + std::abs(at.y) + std::abs(a.x) + std::abs(a.y));
     const float outward = -inward * cross(edge, at - a);
     if (outward > 0 && outward * outward > margin * margin * glm::dot(edge, edge)) return true;
@@ -316,11 +318,13 @@ void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& pa
   query_->findStraightPath(&from.x, &corridor.end.x, way.data(), static_cast<int>(way.size()),
                            &cornerBuffer_.front().x, nullptr, nullptr, &count, Capacity(cornerBuffer_));
   path.status = corridor.complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
-  path.corners.reserve(static_cast<std::size_t>(count));
-  path.corners.assign(1, from);
+  // Written in place: the path's own storage serves again from frame to frame.
+  const std::size_t inner = count > 2 ? static_cast<std::size_t>(count - 2) : 0;
+  std::vector<Vector3>& corners = path.corners;
+  corners.resize(inner + 2);
+  corners.front() = from;
   // Each corner is settled once: the earlier ones at this place or later are not yet overwritten.
   std::vector<std::array<Vector3, 2>>& settled = corridor.settled;
-  const std::size_t inner = count > 2 ? static_cast<std::size_t>(count - 2) : 0;
   for (std::size_t i = 0; i < inner; ++i) {
     const Vector3 corner = cornerBuffer_[i + 1];
     const auto begin = settled.begin() + static_cast<std::ptrdiff_t>(std::min(i, settled.size()));
@@ -333,10 +337,10 @@ void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& pa
     } else {
       settled.push_back(entry);
     }
-    path.corners.push_back(entry[1]);
+    corners[i + 1] = entry[1];
   }
   settled.resize(inner);
-  path.corners.push_back(corridor.end);
+  corners.back() = corridor.end;
 }
 
 void BakedMesh::Slide(Place& place, Vector3 to, Corridor& corridor) {

@@ -65,9 +65,9 @@ class BakedMesh {
   /// Leads to `to`, or else to the nearest point that can be reached.
   [[nodiscard]] Corridor FindCorridor(const Place& from, const Place& to);
   /// The shortest line through the corridor, from a point in its first polygon.
-  void FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& path);
+  [[gnu::hot]] void FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& path);
   /// Moves towards a point, gliding along edges. A corridor that began at `place` still does after.
-  void Slide(Place& place, Vector3 to, Corridor& corridor);
+  [[gnu::hot]] void Slide(Place& place, Vector3 to, Corridor& corridor);
 
   /// For the benchmark's baseline.
   [[nodiscard]] const dtNavMeshQuery& detourQuery() const { return *query_; }
@@ -84,10 +84,10 @@ class BakedMesh {
   std::span<const Polygon> Search(const Place& from, const Place& to);
   /// Of everything the last search came upon, the place nearest to `point`.
   Place NearestSearched(Vector3 point, Place best) const;
-  bool Touches(Polygon polygon, Vector3 point) const;
+  [[gnu::hot]] bool Touches(Polygon polygon, Vector3 point) const;
   /// How many polygons at the corridor's end the end lies on the edge of, one after another.
   std::size_t TrimmedTail(const Corridor& corridor) const;
-  Place ClosestIn(Polygon polygon, Vector3 point) const;
+  [[gnu::hot]] Place ClosestIn(Polygon polygon, Vector3 point) const;
 
   struct Tile {
     glm::ivec2 at;

@@ -47,7 +47,7 @@ class NavGround {
   NavGround(std::span<const NavShape> shapes, const NavBounds& bounds);
 
   /// Moves a point of the baked surface up or down onto the geometry it was baked from.
-  [[nodiscard]] Vector3 Settle(Vector3 point) const;
+  [[nodiscard, gnu::hot]] Vector3 Settle(Vector3 point) const;
 
   /// A walkable triangle, by one corner and the edges from it, with its area as seen from above
   /// (twice over, and signed).

@@ -119,8 +119,9 @@ void NavMeshAgent::Advance() {
 
 void NavMeshAgent::Steer(BakedMesh& mesh, float seconds) {
   const Vector3 desired = desiredVelocity();
-  const float pace = std::min(Length(desired), Length(velocity_) + NotNegative(acceleration) * seconds);
-  velocity_ = Normalized(desired) * pace;
+  const float wanted = Length(desired);
+  const float pace = std::min(wanted, Length(velocity_) + NotNegative(acceleration) * seconds);
+  velocity_ = Normalized(desired, wanted) * pace;
   if (velocity_ == Vector3{}) return;
 
   FollowPath(mesh, std::min(pace * seconds, remainingDistance() - stoppingDistance));
@@ -156,7 +157,9 @@ void NavMeshAgent::FollowPath(BakedMesh& mesh, float distance) {
   float covered = 0;
   for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
     covered += legs_[i - 1];
-    if (covered < distance) mesh.Slide(*place_, corners[i], corridor_);
+    // The legs are never negative, so no later corner is passed either.
+    if (!(covered < distance)) break;
+    mesh.Slide(*place_, corners[i], corridor_);
   }
   mesh.Slide(*place_, SamplePathPosition(distance), corridor_);
   Moved(mesh);
@@ -172,8 +175,11 @@ BakedMesh* NavMeshAgent::Sync() {
   const Vector3 position = transform().position();
   // Sharing its owner with the scene's live mesh is being that mesh, and asks no atomic count.
   const bool sameMesh = mesh && !mesh_.owner_before(mesh) && !mesh.owner_before(mesh_);
-  if (sameMesh && position == knownPosition_) return place_ ? mesh.get() : nullptr;
+  if (sameMesh && position == knownPosition_) [[likely]] return place_ ? mesh.get() : nullptr;
+  return Resync(mesh, position, sameMesh);
+}
 
+BakedMesh* NavMeshAgent::Resync(const std::shared_ptr<BakedMesh>& mesh, Vector3 position, bool sameMesh) {
   if (sameMesh && place_ && Distance(position, knownPosition_) <= config::kNavTeleportDistance) {
     mesh->Slide(*place_, position, corridor_);
     Moved(*mesh);
@@ -225,11 +231,11 @@ void NavMeshAgent::DropPath() {
 
 void NavMeshAgent::Measure() {
   const std::vector<Vector3>& corners = path_.corners;
-  legs_.clear();
+  legs_.resize(corners.empty() ? 0 : corners.size() - 1);
   remaining_ = 0;
-  for (std::size_t i = 1; i < corners.size(); ++i) {
-    legs_.push_back(LevelDistance(corners[i - 1], corners[i]));
-    remaining_ += legs_.back();
+  for (std::size_t i = 0; i < legs_.size(); ++i) {
+    legs_[i] = LevelDistance(corners[i], corners[i + 1]);
+    remaining_ += legs_[i];
   }
 }
 

@@ -65,21 +65,24 @@ class NavMeshAgent final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Advance();
-  void Steer(BakedMesh& mesh, float seconds);
-  void Push(BakedMesh& mesh, Vector3 step);
-  void FollowPath(BakedMesh& mesh, float distance);
+  // The step of every agent every frame is kept together, and what it seldom needs out of its way.
+  [[gnu::hot]] void Advance();
+  [[gnu::hot]] void Steer(BakedMesh& mesh, float seconds);
+  [[gnu::cold]] void Push(BakedMesh& mesh, Vector3 step);
+  [[gnu::hot]] void FollowPath(BakedMesh& mesh, float distance);
   /// The direction in which the path leaves; zero at its end.
   [[nodiscard]] Vector3 Heading() const;
 
   /// Catches up with a new mesh and with scripts that moved the transform. Null when off the mesh.
   BakedMesh* Sync();
+  /// The part of `Sync` for a new mesh or a moved transform.
+  [[gnu::cold]] BakedMesh* Resync(const std::shared_ptr<BakedMesh>& mesh, Vector3 position, bool sameMesh);
   /// Brings the transform and the path into line with `place_`.
-  void Moved(BakedMesh& mesh);
+  [[gnu::hot]] void Moved(BakedMesh& mesh);
   bool Plan(BakedMesh& mesh, Vector3 goal);
   void DropPath();
   /// Works out `legs_` and `remaining_` for a new path.
-  void Measure();
+  [[gnu::hot]] void Measure();
 
   std::weak_ptr<BakedMesh> mesh_;
   std::optional<BakedMesh::Place> place_;
