@@ -10,12 +10,6 @@
 
 namespace {
 
-template <class Request>
-Request ForPrimaryUser(Request request) {
-  request.userId = ConsoleUserSlots::PrimaryUserId();
-  return request;
-}
-
 /// Takes the callback stored under the id out of the map; none when there is none.
 template <class Callback>
 Callback TakeCallback(std::mutex& lock, std::map<std::int32_t, Callback>& callbacks, std::int32_t requestId) {

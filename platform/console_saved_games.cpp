@@ -51,6 +51,14 @@ std::int32_t LoadInto(SaveStore& store, engine::ByteView data, std::string_view 
   }
 }
 
+/// What the exists, load and delete of the main slot send: its name and its first text.
+SavedGameRequest MainSlotRequest(const std::string& name) {
+  SavedGameRequest request;
+  request.slotName = name;
+  request.texts[0] = std::string(config::kMainSaveTexts[0]);
+  return request;
+}
+
 void LogErrorCode(std::uint32_t code) {
   engine::Log::Error("{}{}", config::kErrorNameLine, SavedGames::ErrorName(code));
   engine::Log::Error("{}{}", config::kErrorCodeLine, code);
@@ -74,10 +82,7 @@ void ConsoleServices::DescribeSavedGames(engine::TypeInfo& type) {
 }
 
 std::int32_t ConsoleServices::ExistsMain() {
-  SavedGameRequest request;
-  request.slotName = mainSaveName;
-  request.texts[0] = std::string(config::kMainSaveTexts[0]);
-  const std::uint32_t answer = SavedGames::Current().Exists(request);
+  const std::uint32_t answer = SavedGames::Current().Exists(MainSlotRequest(mainSaveName));
   if (answer == engine::kSavedGameOk) {
     engine::Log::Error("{}", config::kExistsMainFound);
     return 1;
@@ -110,10 +115,7 @@ std::uint32_t ConsoleServices::LoadMain(SavedGameCallback completion) {
   mainLoadCallback = std::move(completion);
   currentSaveName = mainSaveName;
   loadingSlot_ = SavedGameSlot::Main;
-  SavedGameRequest request;
-  request.slotName = mainSaveName;
-  request.texts[0] = std::string(config::kMainSaveTexts[0]);
-  return SavedGames::Current().Load(request, false);
+  return SavedGames::Current().Load(MainSlotRequest(mainSaveName), false);
 }
 
 std::uint32_t ConsoleServices::LoadSecond(SavedGameCallback completion) {
@@ -147,17 +149,7 @@ void ConsoleServices::SaveMain(SavedGameCallback completion) {
   FillTexts(request, config::kMainSaveTexts);
   request.texts[2] = "";
   request.iconPath = MainIconPath();
-  currentSaveName = mainSaveName;
-  const std::optional<engine::Bytes> buffer = Frame(MainStore(), mainSaveName, mainSaveSizeKiB);
-  if (!buffer) {
-    DestroyIndicatorIfAsked();
-    Refuse(completion);
-    return;
-  }
-  mainSaveCallback = std::move(completion);
-  request.count = config::kSavedGameFileCount;
-  savingSlot_ = SavedGameSlot::Main;
-  SavedGames::Current().Save(*buffer, request, false);
+  SendSave(SavedGameSlot::Main, MainStore(), mainSaveSizeKiB, request, std::move(completion), false);
 }
 
 void ConsoleServices::SaveSecond(bool overwrite, SavedGameCallback completion, bool dialog) {
@@ -185,18 +177,8 @@ void ConsoleServices::SaveSecond(bool overwrite, SavedGameCallback completion, b
     Refuse(completion);
     return;
   }
-  currentSaveName = *name;
   request.slotName = *name;
-  const std::optional<engine::Bytes> buffer = Frame(store, *name, secondSaveSizeKiB);
-  if (!buffer) {
-    DestroyIndicatorIfAsked();
-    Refuse(completion);
-    return;
-  }
-  secondSaveCallback = std::move(completion);
-  request.count = config::kSavedGameFileCount;
-  savingSlot_ = SavedGameSlot::Second;
-  SavedGames::Current().Save(*buffer, request, dialog && !overwriting);
+  SendSave(SavedGameSlot::Second, store, secondSaveSizeKiB, request, std::move(completion), dialog && !overwriting);
 }
 
 std::optional<std::string> ConsoleServices::DrawSecondName(SavedGameRequest& request) {
@@ -214,10 +196,7 @@ std::optional<std::string> ConsoleServices::DrawSecondName(SavedGameRequest& req
 }
 
 void ConsoleServices::DeleteMain() {
-  SavedGameRequest request;
-  request.slotName = mainSaveName;
-  request.texts[0] = std::string(config::kMainSaveTexts[0]);
-  SavedGames::Current().Delete(request);
+  SavedGames::Current().Delete(MainSlotRequest(mainSaveName));
 }
 
 void ConsoleServices::DeleteAndResave() {
@@ -318,7 +297,7 @@ void ConsoleServices::OnWrapperMessageB(const std::string& message) {
 void ConsoleServices::OnSavedGameSaved() {
   engine::Log::Error("{}", config::kSavedLine);
   // The slot of the save in flight; a save that was never asked for goes by the last name.
-  const bool main = savingSlot_ ? *savingSlot_ == SavedGameSlot::Main : currentSaveName == mainSaveName;
+  const bool main = IsMain(savingSlot_);
   savingSlot_.reset();
   retryingMainSave_ = false;
   main ? OnMainSaved() : OnSecondSaved();
@@ -337,7 +316,7 @@ void ConsoleServices::OnSecondSaved() {
 void ConsoleServices::OnSavedGameLoaded() {
   engine::Log::Error("{}", config::kLoadedLine);
   const std::optional<engine::Bytes> data = SavedGames::Current().GetGameData();
-  const bool main = loadingSlot_ ? *loadingSlot_ == SavedGameSlot::Main : currentSaveName == mainSaveName;
+  const bool main = IsMain(loadingSlot_);
   loadingSlot_.reset();
   if (!data) {
     // Nothing came: the record stays as it was, and that counts as done.
@@ -384,7 +363,7 @@ void ConsoleServices::OnSavedGameCancelled() {
 
 void ConsoleServices::OnSavedGameSaveError(std::int32_t value, const std::uint32_t* errorCode) {
   DestroyIndicatorIfAsked();
-  const bool main = savingSlot_ ? *savingSlot_ == SavedGameSlot::Main : currentSaveName == mainSaveName;
+  const bool main = IsMain(savingSlot_);
   const bool wasRetry = std::exchange(retryingMainSave_, false);
   savingSlot_.reset();
   std::int32_t result = 0;
@@ -427,11 +406,24 @@ bool ConsoleServices::MayStart(const std::optional<SavedGameSlot>& outstanding) 
   return savedGamesStarted_ && !outstanding;
 }
 
-std::optional<engine::Bytes> ConsoleServices::Frame(SaveStore& store, const std::string& name,
-                                                     std::int32_t sizeKiB) {
-  std::optional<engine::Bytes> buffer = FrameSavedGame(store, name, sizeKiB);
-  if (!buffer) engine::Log::Error("{}", config::kSaveTooLargeLine);
-  return buffer;
+bool ConsoleServices::IsMain(const std::optional<SavedGameSlot>& inFlight) const {
+  return inFlight ? *inFlight == SavedGameSlot::Main : currentSaveName == mainSaveName;
+}
+
+void ConsoleServices::SendSave(SavedGameSlot slot, SaveStore& store, std::int32_t sizeKiB, SavedGameRequest& request,
+                               SavedGameCallback completion, bool dialog) {
+  currentSaveName = request.slotName;
+  const std::optional<engine::Bytes> buffer = FrameSavedGame(store, request.slotName, sizeKiB);
+  if (!buffer) {
+    engine::Log::Error("{}", config::kSaveTooLargeLine);
+    DestroyIndicatorIfAsked();
+    Refuse(completion);
+    return;
+  }
+  (slot == SavedGameSlot::Main ? mainSaveCallback : secondSaveCallback) = std::move(completion);
+  request.count = config::kSavedGameFileCount;
+  savingSlot_ = slot;
+  SavedGames::Current().Save(*buffer, request, dialog);
 }
 
 void ConsoleServices::DestroyIndicatorIfAsked() {
@@ -517,15 +509,8 @@ bool ConsoleServices::HasBytes(const std::string& key, std::int32_t selector) {
 }
 
 SaveStore::ByteArray ConsoleServices::GetBytes(const std::string& key, std::int32_t selector) {
-  if (selector == 0) return MainStore().GetBytes(key);
-  if (selector == 1) return SecondStore().GetBytes(key);
-  if (selector == 2) {
-    if (MainStore().HasBytes(key)) {
-      engine::Log::Error("{}{}", config::kBytesFromMainLine, key);
-      return MainStore().GetBytes(key);
-    }
-    if (SecondStore().HasBytes(key)) return SecondStore().GetBytes(key);
-  }
+  if (selector == 2 && MainStore().HasBytes(key)) engine::Log::Error("{}{}", config::kBytesFromMainLine, key);
+  if (const SaveStore* store = Stores().Holder(selector, key, &SaveStore::HasBytes)) return store->GetBytes(key);
   engine::Log::Error("{}{}", config::kNoBytesLine, key);
   return std::make_shared<engine::Bytes>();
 }

@@ -20,13 +20,6 @@ namespace {
 
 const engine::Register<ConsoleServices> registerConsoleServices;
 
-/// The primary user's request and an empty response, for the trophy calls.
-template <class Request>
-Request ForPrimaryUser(Request request = {}) {
-  request.userId = ConsoleUserSlots::PrimaryUserId();
-  return request;
-}
-
 /// Writes the request's id to the on-screen log, or the toolkit's refusal in red.
 void LogTrophyCall(std::string_view done, const std::function<std::int32_t()>& call) {
   try {
@@ -258,7 +251,7 @@ std::int32_t ConsoleServices::TrophyIdFromName(std::string_view name) {
     return table;
   }();
   const auto found = lookup.find(name);
-  if (found != lookup.end() && found->second < 34) return found->second + 1;
+  if (found != lookup.end()) return found->second + 1;
   engine::Log::Error("{}{}", config::kTrophyMissing, name);
   return -1;
 }

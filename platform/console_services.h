@@ -45,6 +45,13 @@ class ConsoleUserSlots {
   static inline auto& slots = engine::RunStatic<std::array<engine::Ref<GamepadInput>, kSlotCount>>();
 };
 
+/// The request, made for the primary user.
+template <class Request>
+[[nodiscard]] Request ForPrimaryUser(Request request = {}) {
+  request.userId = ConsoleUserSlots::PrimaryUserId();
+  return request;
+}
+
 /// One entry of a board, as the ranking callbacks receive it.
 struct RankEntry {
   std::int32_t rank = 0;
@@ -239,8 +246,12 @@ class ConsoleServices : public engine::Behaviour {
   static void DescribeSavedGames(engine::TypeInfo& type);
   /// Whether a save or load may start while that one of its direction is in flight.
   [[nodiscard]] bool MayStart(const std::optional<SavedGameSlot>& outstanding) const;
-  /// Frames the store for the slot, or logs that it is too large.
-  std::optional<engine::Bytes> Frame(SaveStore& store, const std::string& name, std::int32_t sizeKiB);
+  /// Whether the save or load in flight is the main slot's; with none in flight, whether the last name is.
+  [[nodiscard]] bool IsMain(const std::optional<SavedGameSlot>& inFlight) const;
+  /// Frames the store under the request's slot name and sends the save, its completion kept for the slot's
+  /// event; a store too large for the slot is logged and refused.
+  void SendSave(SavedGameSlot slot, SaveStore& store, std::int32_t sizeKiB, engine::SavedGameRequest& request,
+                SavedGameCallback completion, bool dialog);
   /// A second-slot name that the platform does not hold yet, or none after too many draws.
   std::optional<std::string> DrawSecondName(engine::SavedGameRequest& request);
   void DestroyIndicatorIfAsked();

@@ -30,11 +30,19 @@ ScriptedToolkit::~ScriptedToolkit() {
 std::int32_t ScriptedToolkit::Accept(std::string_view entry, std::string arguments, const char* problem) {
   const std::scoped_lock hold(lock_);
   requests_.push_back(fmt::format("{} {}", entry, arguments));
-  if (const auto failure = failures.find(entry); failure != failures.end()) throw ToolkitError(failure->second);
-  if (!initialized_) throw ToolkitError("the toolkit is not initialised");
+  RefuseIfUnready(entry);
   if (problem) throw ToolkitError(problem);
   if (!std::exchange(repeatId_, false)) ++lastId_;
   return lastId_;
+}
+
+void ScriptedToolkit::RaiseIfScripted(std::string_view entry) const {
+  if (const auto failure = failures.find(entry); failure != failures.end()) throw ToolkitError(failure->second);
+}
+
+void ScriptedToolkit::RefuseIfUnready(std::string_view entry) const {
+  RaiseIfScripted(entry);
+  if (!initialized_) throw ToolkitError("the toolkit is not initialised");
 }
 
 void ScriptedToolkit::Send(std::function<void()> job) {
@@ -97,9 +105,7 @@ ToolkitInitResult ScriptedToolkit::Initialize(const ToolkitInitParameters& param
   requests_.push_back(fmt::format("PrxInitialize threads ({}, {}) polls {} pool ({}, {})", parameters.threads.affinity,
                                   parameters.threads.priority, parameters.pollsPerSecond,
                                   parameters.serverPool.kibibytes, parameters.serverPool.enabled));
-  for (const std::string_view entry : {"PrxInitialize", "PrxValidateToolkit"}) {
-    if (const auto failure = failures.find(entry); failure != failures.end()) throw ToolkitError(failure->second);
-  }
+  for (const std::string_view entry : {"PrxInitialize", "PrxValidateToolkit"}) RaiseIfScripted(entry);
   requests_.emplace_back("PrxValidateToolkit");
   if (initResult.initialized) initialized_ = true;
   return initResult;
@@ -180,9 +186,7 @@ std::int32_t ScriptedToolkit::GetUsersRanks(const UsersRanksRequest& request,
 std::vector<LocalUser> ScriptedToolkit::GetLocalLoginUserIds() {
   const std::scoped_lock hold(lock_);
   requests_.emplace_back("PrxGetLocalLoginUserIds");
-  if (const auto failure = failures.find("PrxGetLocalLoginUserIds"); failure != failures.end())
-    throw ToolkitError(failure->second);
-  if (!initialized_) throw ToolkitError("the toolkit is not initialised");
+  RefuseIfUnready("PrxGetLocalLoginUserIds");
   return localUsers;
 }
 

@@ -77,6 +77,10 @@ class ScriptedToolkit : public Toolkit {
   void Respond(std::string_view entry, ToolkitService service, ToolkitFunction function, std::int32_t requestId,
                std::int32_t userId, std::shared_ptr<ToolkitResponse> response, std::function<void()> fill);
   void Send(std::function<void()> job);
+  /// Raises the message the script gives the entry, if any. Under `lock_`.
+  void RaiseIfScripted(std::string_view entry) const;
+  /// As above, then refuses every request before a successful initialisation. Under `lock_`.
+  void RefuseIfUnready(std::string_view entry) const;
 
   mutable std::mutex lock_;
   std::vector<std::string> requests_;
