@@ -86,27 +86,23 @@ RenderingPath Camera::actualRenderingPath() const {
 }
 
 void Camera::AddCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer) {
-  if (buffer) attachments_.push_back({event, buffer});
+  attachments_.Add(event, buffer);
 }
 
 void Camera::RemoveCommandBuffer(CameraEvent event, Ref<CommandBuffer> buffer) {
-  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event && a.buffer == buffer; });
+  attachments_.Remove(event, buffer);
 }
 
 void Camera::RemoveCommandBuffers(CameraEvent event) {
-  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event; });
+  attachments_.RemoveAll(event);
 }
 
 std::vector<Ref<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
-  std::vector<Ref<CommandBuffer>> found;
-  for (const Attachment& attachment : attachments_) {
-    if (attachment.event == event && attachment.buffer) found.push_back(attachment.buffer);
-  }
-  return found;
+  return attachments_.At(event);
 }
 
 std::int32_t Camera::commandBufferCount() const {
-  return static_cast<std::int32_t>(std::ranges::count_if(attachments_, [](const Attachment& a) { return bool(a.buffer); }));
+  return attachments_.count();
 }
 
 Vector2 Camera::PixelOrigin() const {

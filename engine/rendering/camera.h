@@ -66,11 +66,8 @@ class Camera : public Behaviour {
   [[nodiscard]] std::int32_t commandBufferCount() const;
 
   /// The camera at the event, and the buffers it runs there.
-  struct Attachment {
-    CameraEvent event;
-    Ref<CommandBuffer> buffer;
-  };
-  [[nodiscard]] const std::vector<Attachment>& attachments() const { return attachments_; }
+  using Attachment = CommandBufferAttachments<CameraEvent>::Attachment;
+  [[nodiscard]] const std::vector<Attachment>& attachments() const { return attachments_.all(); }
 
   /// From the camera's position through the point on the near plane; z is ignored.
   [[nodiscard]] Ray ScreenPointToRay(Vector3 screenPoint) const;
@@ -116,7 +113,7 @@ class Camera : public Behaviour {
 
   static inline auto& current_ = RunStatic<Ref<Camera>>();
   static inline auto& enabled_ = RunStatic<std::vector<Ref<Camera>>>();
-  std::vector<Attachment> attachments_;
+  CommandBufferAttachments<CameraEvent> attachments_;
 };
 
 }  // namespace engine

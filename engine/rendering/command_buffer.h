@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -146,6 +147,44 @@ class CommandBuffer : public Object {
 
  private:
   std::vector<RenderCommand> commands_;
+};
+
+/// The command buffers attached to a camera or a light, each at one of its events. A buffer may be
+/// attached more than once; removing takes every attachment of it at that event.
+template <class Event>
+class CommandBufferAttachments {
+ public:
+  struct Attachment {
+    Event event;
+    Ref<CommandBuffer> buffer;
+  };
+
+  void Add(Event event, Ref<CommandBuffer> buffer) {
+    if (buffer) attachments_.push_back({event, buffer});
+  }
+  void Remove(Event event, Ref<CommandBuffer> buffer) {
+    std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event && a.buffer == buffer; });
+  }
+  void RemoveAll(Event event) {
+    std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event; });
+  }
+  /// The live buffers at the event, in the order they were attached.
+  [[nodiscard]] std::vector<Ref<CommandBuffer>> At(Event event) const {
+    std::vector<Ref<CommandBuffer>> found;
+    for (const Attachment& attachment : attachments_) {
+      if (attachment.event == event && attachment.buffer) found.push_back(attachment.buffer);
+    }
+    return found;
+  }
+  /// The live buffers at every event.
+  [[nodiscard]] std::int32_t count() const {
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(attachments_, [](const Attachment& a) { return bool(a.buffer); }));
+  }
+  [[nodiscard]] const std::vector<Attachment>& all() const { return attachments_; }
+
+ private:
+  std::vector<Attachment> attachments_;
 };
 
 }  // namespace engine

@@ -149,26 +149,6 @@ MaterialSnapshot::MaterialSnapshot(const Material& source)
       mainTexture(source.mainTexture),
       color(source.color) {}
 
-float MaterialSnapshot::GetFloat(std::int32_t property) const {
-  const float* value = properties.Find<float>(property);
-  return value ? *value : 0;
-}
-
-Vector4 MaterialSnapshot::GetVector(std::int32_t property) const {
-  const Vector4* value = properties.Find<Vector4>(property);
-  return value ? *value : Vector4{};
-}
-
-Color MaterialSnapshot::GetColor(std::int32_t property) const {
-  const Color* value = properties.Find<Color>(property);
-  return value ? *value : Color{0, 0, 0, 0};
-}
-
-Ref<Texture> MaterialSnapshot::GetTexture(std::int32_t property) const {
-  const Ref<Texture>* value = properties.Find<Ref<Texture>>(property);
-  return value ? *value : nullptr;
-}
-
 bool MaterialSnapshot::IsKeywordEnabled(std::string_view keyword) const {
   return std::ranges::find(keywords, keyword) != keywords.end();
 }

@@ -18,10 +18,11 @@ class RenderTexture;
 struct MaterialSnapshot {
   explicit MaterialSnapshot(const Material& material);
 
-  [[nodiscard]] float GetFloat(std::int32_t property) const;
-  [[nodiscard]] Vector4 GetVector(std::int32_t property) const;
-  [[nodiscard]] Color GetColor(std::int32_t property) const;
-  [[nodiscard]] Ref<Texture> GetTexture(std::int32_t property) const;
+  [[nodiscard]] float GetFloat(std::int32_t property) const { return properties.Get<float>(property); }
+  [[nodiscard]] Vector4 GetVector(std::int32_t property) const { return properties.Get<Vector4>(property); }
+  /// Black and transparent for a colour never set, as a material's.
+  [[nodiscard]] Color GetColor(std::int32_t property) const { return properties.Get(property, Color{0, 0, 0, 0}); }
+  [[nodiscard]] Ref<Texture> GetTexture(std::int32_t property) const { return properties.Get<Ref<Texture>>(property); }
   [[nodiscard]] bool IsKeywordEnabled(std::string_view keyword) const;
 
   Ref<Material> material;

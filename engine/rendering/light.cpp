@@ -44,23 +44,19 @@ void Light::OnDestroy() {
 }
 
 void Light::AddCommandBuffer(LightEvent event, Ref<CommandBuffer> buffer) {
-  if (buffer) attachments_.push_back({event, buffer});
+  attachments_.Add(event, buffer);
 }
 
 void Light::RemoveCommandBuffer(LightEvent event, Ref<CommandBuffer> buffer) {
-  std::erase_if(attachments_, [&](const Attachment& a) { return a.event == event && a.buffer == buffer; });
+  attachments_.Remove(event, buffer);
 }
 
 std::vector<Ref<CommandBuffer>> Light::GetCommandBuffers(LightEvent event) const {
-  std::vector<Ref<CommandBuffer>> found;
-  for (const Attachment& attachment : attachments_) {
-    if (attachment.event == event && attachment.buffer) found.push_back(attachment.buffer);
-  }
-  return found;
+  return attachments_.At(event);
 }
 
 std::int32_t Light::commandBufferCount() const {
-  return static_cast<std::int32_t>(std::ranges::count_if(attachments_, [](const Attachment& a) { return bool(a.buffer); }));
+  return attachments_.count();
 }
 
 Ref<RenderTexture> Light::shadowMap() {

@@ -51,11 +51,7 @@ class Light : public Behaviour {
 
   static inline auto& enabled_ = RunStatic<std::vector<Ref<Light>>>();
 
-  struct Attachment {
-    LightEvent event;
-    Ref<CommandBuffer> buffer;
-  };
-  std::vector<Attachment> attachments_;
+  CommandBufferAttachments<LightEvent> attachments_;
   Ref<RenderTexture> shadowMap_;
 };
 

@@ -50,16 +50,6 @@ std::unique_ptr<Material> CopyOf(const Material& original) {
   return copy;
 }
 
-Color Material::GetColor(std::int32_t property) const {
-  const Color* value = properties_.Find<Color>(property);
-  return value ? *value : Color{0, 0, 0, 0};
-}
-
-Matrix4x4 Material::GetMatrix(std::int32_t property) const {
-  const Matrix4x4* value = properties_.Find<Matrix4x4>(property);
-  return value ? *value : Matrix4x4(0);
-}
-
 void Material::EnableKeyword(std::string_view keyword) {
   if (!IsKeywordEnabled(keyword)) shaderKeywords.emplace_back(keyword);
 }

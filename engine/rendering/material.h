@@ -27,6 +27,12 @@ class PropertyBag {
     }
     return nullptr;
   }
+  /// The value when the property holds one of that kind, else the fallback.
+  template <class T>
+  [[nodiscard]] T Get(std::int32_t property, T fallback = {}) const {
+    const T* value = Find<T>(property);
+    return value ? *value : fallback;
+  }
   void Set(std::int32_t property, PropertyValue value);
   [[nodiscard]] bool Has(std::int32_t property) const;
   /// In the order the properties were first set.
@@ -62,10 +68,10 @@ class Material : public Object {
   [[nodiscard]] Vector4 GetVector(std::int32_t property) const { return Get<Vector4>(property); }
   void SetVector(std::int32_t property, Vector4 value) { properties_.Set(property, value); }
   /// Black and transparent for a colour never set.
-  [[nodiscard]] Color GetColor(std::int32_t property) const;
+  [[nodiscard]] Color GetColor(std::int32_t property) const { return properties_.Get(property, Color{0, 0, 0, 0}); }
   void SetColor(std::int32_t property, Color value) { properties_.Set(property, value); }
   /// Zero for a matrix never set.
-  [[nodiscard]] Matrix4x4 GetMatrix(std::int32_t property) const;
+  [[nodiscard]] Matrix4x4 GetMatrix(std::int32_t property) const { return properties_.Get(property, Matrix4x4(0)); }
   void SetMatrix(std::int32_t property, const Matrix4x4& value) { properties_.Set(property, value); }
   [[nodiscard]] Ref<Texture> GetTexture(std::int32_t property) const { return Get<Ref<Texture>>(property); }
   void SetTexture(std::int32_t property, Ref<Texture> value) { properties_.Set(property, value); }
@@ -100,8 +106,7 @@ class Material : public Object {
  private:
   template <class T>
   [[nodiscard]] T Get(std::int32_t property) const {
-    const T* value = properties_.Find<T>(property);
-    return value ? *value : T{};
+    return properties_.Get<T>(property);
   }
 
   PropertyBag properties_;

@@ -60,8 +60,7 @@ void Shader::SetGlobalFloat(std::int32_t property, float value) {
 }
 
 float Shader::GetGlobalFloat(std::int32_t property) {
-  const float* value = globals.values.Find<float>(property);
-  return value ? *value : 0;
+  return globals.values.Get<float>(property);
 }
 
 void Shader::SetGlobalTexture(std::int32_t property, Ref<Texture> texture) {
@@ -69,8 +68,7 @@ void Shader::SetGlobalTexture(std::int32_t property, Ref<Texture> texture) {
 }
 
 Ref<Texture> Shader::GetGlobalTexture(std::int32_t property) {
-  const Ref<Texture>* value = globals.values.Find<Ref<Texture>>(property);
-  return value ? *value : nullptr;
+  return globals.values.Get<Ref<Texture>>(property);
 }
 
 void Shader::EnableKeyword(std::string_view keyword) {
