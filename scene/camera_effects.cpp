@@ -125,8 +125,8 @@ void CameraCommandBufferEffect::RecordObject(engine::GameObject& object) {
   // One search finds the renderer; only a skinned one first needs a second, for a mesh renderer after it.
   const auto first = object.GetComponent<engine::Renderer>();
   if (!first) return;
-  const auto meshRenderer = first.As<engine::MeshRenderer>() ? first.As<engine::MeshRenderer>()
-                                                             : object.GetComponent<engine::MeshRenderer>();
+  auto meshRenderer = first.As<engine::MeshRenderer>();
+  if (!meshRenderer) meshRenderer = object.GetComponent<engine::MeshRenderer>();
   if (meshRenderer) {
     const auto filter = object.GetComponent<engine::MeshFilter>();
     if (!filter) return;

@@ -62,14 +62,20 @@ void MeshNoiseDeformer::Upload() {
   mesh_->vertices.assign(outputVertices_.begin(), outputVertices_.end());
 }
 
+void MeshWeightedDeformer::Update() {
+  AdvancePhase();
+  DeformWeighted(baseVertices_, outputVertices_, phase, noiseScale, amplitudeX, amplitudeY);
+  Upload();
+}
+
 void MeshNoiseWobble::Describe(engine::TypeInfo& type) {
   DescribeNoise(type);
   type.Field("invertWeight", &MeshNoiseWobble::invertWeight);
 }
 
-void MeshNoiseWobble::DeformWeighted(const std::vector<engine::Vector4>& base,
-                                     std::vector<engine::Vector3>& output, float phase, float scale,
-                                     float amplitudeX, float amplitudeY) {
+void MeshWeightedDeformer::DeformWeighted(const std::vector<engine::Vector4>& base,
+                                          std::vector<engine::Vector3>& output, float phase, float scale,
+                                          float amplitudeX, float amplitudeY) {
   for (std::size_t i = 0; i < base.size(); ++i) {
     const engine::Vector4 v = base[i];
     output[i] = {v.x + engine::PerlinNoise(v.z * scale + phase, v.y * scale + phase) * amplitudeX * v.w,
@@ -97,12 +103,6 @@ void MeshNoiseWobble::Start() {
   }
 }
 
-void MeshNoiseWobble::Update() {
-  AdvancePhase();
-  DeformWeighted(baseVertices_, outputVertices_, phase, noiseScale, amplitudeX, amplitudeY);
-  Upload();
-}
-
 void MeshWaveDeformer::Describe(engine::TypeInfo& type) {
   DescribeNoise(type);
   type.Field("influences", &MeshWaveDeformer::influences);
@@ -120,12 +120,6 @@ void MeshWaveDeformer::Start() {
     for (const auto& influence : influences) weight = influence->Evaluate(world, weight);
     baseVertices_.emplace_back(v, weight);
   }
-}
-
-void MeshWaveDeformer::Update() {
-  AdvancePhase();
-  MeshNoiseWobble::DeformWeighted(baseVertices_, outputVertices_, phase, noiseScale, amplitudeX, amplitudeY);
-  Upload();
 }
 
 void MeshNoiseWave::Describe(engine::TypeInfo& type) {

@@ -52,27 +52,33 @@ class MeshNoiseDeformer : public engine::Behaviour {
   std::vector<engine::Vector3> outputVertices_;
 };
 
-/// Sways a mesh by its height: the top most, the base not at all (or the reverse).
-class MeshNoiseWobble : public MeshNoiseDeformer {
+/// A deformer whose vertices each carry a weight, given once at start: x and y move by the weighted noise.
+class MeshWeightedDeformer : public MeshNoiseDeformer {
  public:
-  static void Describe(engine::TypeInfo& type);
-
-  bool invertWeight = false;
-
-  /// x and y moved by the weighted noise; for the benchmark and the wave deformer.
+  /// x and y moved by the weighted noise; for the benchmark and the deformers.
   static void DeformWeighted(const std::vector<engine::Vector4>& base, std::vector<engine::Vector3>& output,
                              float phase, float scale, float amplitudeX, float amplitudeY);
 
- private:
-  void Start() override;
+ protected:
   void Update() override;
 
   /// Rest position and weight.
   std::vector<engine::Vector4> baseVertices_;
 };
 
+/// Sways a mesh by its height: the top most, the base not at all (or the reverse).
+class MeshNoiseWobble : public MeshWeightedDeformer {
+ public:
+  static void Describe(engine::TypeInfo& type);
+
+  bool invertWeight = false;
+
+ private:
+  void Start() override;
+};
+
 /// Moves only the parts of a mesh near its markers, weighted once at start from where they stand then.
-class MeshWaveDeformer : public MeshNoiseDeformer {
+class MeshWaveDeformer : public MeshWeightedDeformer {
  public:
   static void Describe(engine::TypeInfo& type);
 
@@ -80,9 +86,7 @@ class MeshWaveDeformer : public MeshNoiseDeformer {
 
  private:
   void Start() override;
-  void Update() override;
 
-  std::vector<engine::Vector4> baseVertices_;
   engine::Matrix4x4 localToWorld_{1};
 };
 

@@ -57,7 +57,7 @@ void VolumetricLight::Describe(engine::TypeInfo& type) {
 
 void VolumetricLight::Awake() {
   // The volume needs a light to shape it: one comes with the component.
-  if (!gameObject().GetComponent<engine::Light>()) static_cast<void>(gameObject().AddComponent<engine::Light>());
+  engine::RequireComponent<engine::Light>(gameObject());
   light_ = gameObject().GetComponent<engine::Light>();
 }
 
