@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/objects/lifecycle.h"
@@ -15,6 +16,13 @@ const Register<Shader> registerShader;
 
 /// Property names by id.
 auto& propertyNames = RunStatic<std::vector<std::string>>();
+
+/// Finds a name's id without building a string: components look their properties up every frame.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+auto& propertyIds = RunStatic<std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>>>();
 
 struct Globals {
   PropertyBag values;
@@ -44,10 +52,11 @@ Ref<Shader> Shader::Create(std::string name, std::int32_t passCount, bool suppor
 }
 
 std::int32_t Shader::PropertyToId(std::string_view name) {
-  const auto found = std::ranges::find(propertyNames, name);
-  if (found != propertyNames.end()) return static_cast<std::int32_t>(found - propertyNames.begin());
+  if (const auto found = propertyIds.find(name); found != propertyIds.end()) return found->second;
+  const auto id = static_cast<std::int32_t>(propertyNames.size());
   propertyNames.emplace_back(name);
-  return static_cast<std::int32_t>(propertyNames.size() - 1);
+  propertyIds.emplace(propertyNames.back(), id);
+  return id;
 }
 
 const std::string& Shader::PropertyName(std::int32_t id) {
