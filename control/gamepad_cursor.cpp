@@ -129,10 +129,7 @@ void GamepadCursor::OfferItems(Hotspot& hotspot) {
   SetPartHidden(4, false);
   const Ref<engine::GameObject> first = hotspot.itemPairs[0].requiredItem;
   const Ref<InventoryItem> combination = first ? first->GetComponent<InventoryItem>() : nullptr;
-  if (!combination || !combination->IsCombination) return;
-  if (InventoryManager::IsHeld(combination->PartA) || InventoryManager::IsHeld(combination->PartB) ||
-      InventoryManager::IsHeld(combination->PartC))
-    SetActive(combinationIndicator, true);
+  if (combination && InventoryManager::AnyPartHeld(*combination)) SetActive(combinationIndicator, true);
 }
 
 void GamepadCursor::StickWalk() {

@@ -91,7 +91,7 @@ void OptionWidgetNavigator::Update() {
       engine::Log::Info("{} steps its slider to {:.2f}", ToString(), slider->value());
     }
   }
-  if (toggle && button && WentDown(button)) {
+  if (toggle && WentDown(button)) {
     toggle->SetIsOn(!toggle->isOn());
     ControlsOptionsSettings::fullScreen = toggle->isOn();
   }
@@ -99,13 +99,13 @@ void OptionWidgetNavigator::Update() {
 }
 
 void OptionWidgetNavigator::StepDropdown() {
-  if (button && WentDown(button)) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
+  if (WentDown(button)) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
   if (!dropdownAxis || !OwnsOpenList()) return;
   const float a = dropdownAxis->GetAxis();
   std::int32_t step = 0;
   if (a > config::kOptionListThreshold) {
     step = -1;
-  } else if (dropdownAxis->GetAxis() < -config::kOptionListThreshold) {
+  } else if (a < -config::kOptionListThreshold) {
     step = 1;
   } else {
     return;

@@ -552,6 +552,10 @@ bool PointerController::Pressed(std::size_t verb) const {
   return down(verbButtonsA) || down(verbButtonsB);
 }
 
+Ref<engine::Animator> PointerController::ItemAnimator() const {
+  return verbIndicators.size() > 3 && verbIndicators[3] ? verbIndicators[3]->GetComponent<engine::Animator>() : nullptr;
+}
+
 void PointerController::SetIndicator(std::size_t indicator, bool active) {
   if (indicator < verbIndicators.size()) SetActive(verbIndicators[indicator], active);
 }
@@ -646,8 +650,7 @@ void PointerController::OfferItems(Hotspot& hovered) {
   if (first && actions[0]) {
     if (IsHeldById(first)) {
       ShowItemButton(n++, first);
-    } else if (first->IsCombination && (InventoryManager::IsHeld(first->PartA) || InventoryManager::IsHeld(first->PartB) ||
-                                        InventoryManager::IsHeld(first->PartC))) {
+    } else if (InventoryManager::AnyPartHeld(*first)) {
       ShowItemButton(0, first);
       combinationButtonIndex_ = 0;
       combinationShown_ = true;
@@ -695,8 +698,7 @@ bool PointerController::IsHeldById(Ref<InventoryItem> item) {
 void PointerController::StartItemUse() {
   ChangeState(kItemUse);
   SetIndicator(3, true);
-  const Ref<engine::Animator> animator =
-      verbIndicators.size() > 3 && verbIndicators[3] ? verbIndicators[3]->GetComponent<engine::Animator>() : nullptr;
+  const Ref<engine::Animator> animator = ItemAnimator();
   std::vector<Ref<engine::GameObject>> visible;
   for (const Ref<MenuItemButton>& button : itemButtons) {
     if (ActiveInHierarchy(button)) visible.push_back(Ref(&button->gameObject()));
@@ -756,7 +758,7 @@ void PointerController::UpdateItemUse() {
     if (x < -config::kPadThreshold) SteppedSelection(false);
     selected = selectionFrame->selectedButton;
     selected->Select();
-    if (Down(itemUseButton) || (!verbButtonsA.empty() && verbButtonsA.size() > 3 && Down(verbButtonsA[3])) ||
+    if (Down(itemUseButton) || (verbButtonsA.size() > 3 && Down(verbButtonsA[3])) ||
         Axis(itemYAxis) > config::kPadThreshold) {
       if (hoveredHotspot) hoveredHotspot->UseItem(selected->item);
       SetIndicator(3, false);
@@ -793,8 +795,7 @@ void PointerController::ShowItemHints() {
   for (std::size_t i = 0; i < itemButtons.size(); ++i) {
     if (ActiveInHierarchy(itemButtons[i])) active.push_back(i);
   }
-  const Ref<engine::Animator> animator =
-      verbIndicators.size() > 3 && verbIndicators[3] ? verbIndicators[3]->GetComponent<engine::Animator>() : nullptr;
+  const Ref<engine::Animator> animator = ItemAnimator();
   const Ref<MenuItemButton> selected = selectionFrame ? selectionFrame->selectedButton : nullptr;
   const auto itemAt = [this](std::size_t i) { return i < itemButtons.size() && itemButtons[i] ? itemButtons[i]->item : nullptr; };
   const auto target = [this](std::size_t i) { return i < combineTargets.size() ? combineTargets[i] : nullptr; };

@@ -181,6 +181,8 @@ class PointerController : public engine::Behaviour {
 
   [[nodiscard]] bool Pressed(std::size_t verb) const;
   void SetIndicator(std::size_t indicator, bool active);
+  /// The items indicator's animator, if there is one.
+  [[nodiscard]] engine::Ref<engine::Animator> ItemAnimator() const;
   void DropPendingAction() { pendingAction_ = nullptr; }
   void SetCombineCanvasAlpha(float alpha);
 

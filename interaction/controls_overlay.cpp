@@ -6,9 +6,7 @@
 #include "interaction/event_button.h"
 
 engine::Ref<ControlsOverlay> ControlsOverlay::Find() {
-  const auto found = FindInstance(Instance, config::kControlsOverlayObjectName);
-  if (!found) engine::Log::Error("There is no controls overlay");
-  return found;
+  return FindInstanceOrReport(Instance, config::kControlsOverlayObjectName, "There is no controls overlay");
 }
 
 std::vector<engine::Ref<EventButton>> ControlsOverlay::GetButtonList() const {

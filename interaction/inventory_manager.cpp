@@ -89,6 +89,10 @@ bool InventoryManager::IsHeld(Ref<GameObject> itemObject) {
   return IsItselfHeld(itemObject);
 }
 
+bool InventoryManager::AnyPartHeld(const InventoryItem& item) {
+  return item.IsCombination && (IsHeld(item.PartA) || IsHeld(item.PartB) || IsHeld(item.PartC));
+}
+
 bool InventoryManager::Contains(Ref<engine::Component> component) {
   return component && IsItselfHeld(&component->gameObject());
 }

@@ -24,6 +24,8 @@ class InventoryManager : public engine::Behaviour {
 
   /// A combination also counts as held when any one of its parts is.
   [[nodiscard]] static bool IsHeld(engine::Ref<engine::GameObject> itemObject);
+  /// Whether the item is a combination and one of its parts is held.
+  [[nodiscard]] static bool AnyPartHeld(const InventoryItem& item);
   /// Whether the component's own object is held, combination or not.
   [[nodiscard]] static bool Contains(engine::Ref<engine::Component> component);
 
