@@ -22,6 +22,17 @@ double MaxAbs(double a, double b) {
   return std::max(std::abs(a), std::abs(b));
 }
 
+/// Narrows `enter` and `leave`, the part of a ray kept so far, to where it runs between `from` and
+/// `to` along one axis. False for a ray that runs across that axis outside of them.
+bool Clip(double origin, double direction, double from, double to, double& enter, double& leave) {
+  if (direction == 0) return origin >= from && origin <= to;
+  const double a = (from - origin) / direction;
+  const double b = (to - origin) / direction;
+  enter = std::max(enter, std::min(a, b));
+  leave = std::min(leave, std::max(a, b));
+  return true;
+}
+
 /// Whether the segment of the ray from 0 to `length` comes within the slack of the box.
 bool MeetsBox(const Ray& ray, float length, Vector3 low, Vector3 high) {
   double enter = 0;
@@ -29,17 +40,7 @@ bool MeetsBox(const Ray& ray, float length, Vector3 low, Vector3 high) {
   for (int axis = 0; axis < 3; ++axis) {
     const double origin = ray.origin[axis];
     const double slack = kSlack + kRelativeSlack * std::max(std::abs(origin), MaxAbs(low[axis], high[axis]));
-    const double from = low[axis] - slack;
-    const double to = high[axis] + slack;
-    const double direction = ray.direction[axis];
-    if (direction == 0) {
-      if (!(origin >= from && origin <= to)) return false;
-      continue;
-    }
-    const double a = (from - origin) / direction;
-    const double b = (to - origin) / direction;
-    enter = std::max(enter, std::min(a, b));
-    leave = std::min(leave, std::max(a, b));
+    if (!Clip(origin, ray.direction[axis], low[axis] - slack, high[axis] + slack, enter, leave)) return false;
   }
   return enter <= leave;
 }
@@ -273,9 +274,7 @@ std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMa
   if (firstCell_.x > lastCell_.x) return closest;
 
   const auto visit = [&](int x, int z) {
-    const auto cell = cells_.find(CellKey(x, z));
-    if (cell == cells_.end()) return;
-    for (const std::uint32_t place : cell->second) considerStill(entries_[place]);
+    VisitSquare(x, z, [&](std::uint32_t place) { considerStill(entries_[place]); });
   };
 
   // The part of the ray over the squares that still colliders cover, in the ground plan.
@@ -288,14 +287,8 @@ std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMa
   double enter = 0;
   double leave = length;
   for (int axis = 0; axis < 2; ++axis) {
-    if (direction[axis] == 0) {
-      if (!(origin[axis] >= low[axis] - slack && origin[axis] <= high[axis] + slack)) return closest;
-      continue;
-    }
-    const double a = (low[axis] - slack - origin[axis]) / direction[axis];
-    const double b = (high[axis] + slack - origin[axis]) / direction[axis];
-    enter = std::max(enter, std::min(a, b));
-    leave = std::min(leave, std::max(a, b));
+    if (!Clip(origin[axis], direction[axis], low[axis] - slack, high[axis] + slack, enter, leave))
+      return closest;
   }
   if (!(enter <= leave)) return closest;
 
@@ -322,10 +315,10 @@ std::optional<RaycastHit> RayGrid::Raycast(const Ray& ray, float length, LayerMa
   }
   const auto [firstColumn, lastColumn] = span(at(along, enter), at(along, leave), along);
   for (int column = firstColumn; column <= lastColumn; ++column) {
-    const double a = (column * kCellSize - slack - origin[along]) / direction[along];
-    const double b = ((column + 1) * kCellSize + slack - origin[along]) / direction[along];
-    const double from = std::max(enter, std::min(a, b));
-    const double to = std::min(leave, std::max(a, b));
+    double from = enter;
+    double to = leave;
+    Clip(origin[along], direction[along], column * kCellSize - slack, (column + 1) * kCellSize + slack, from,
+         to);
     if (!(from <= to)) continue;
     const auto [firstRow, lastRow] = span(at(across, from), at(across, to), across);
     for (int row = firstRow; row <= lastRow; ++row) along == 0 ? visit(column, row) : visit(row, column);
