@@ -314,22 +314,61 @@ void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& pa
   while (way.size() > 1 && Touches(way[1], from)) way = way.subspan(1);
   way = way.first(way.size() - std::min(TrimmedTail(corridor), way.size() - 1));
 
-  int count = 0;
-  query_->findStraightPath(&from.x, &corridor.end.x, way.data(), static_cast<int>(way.size()),
-                           &cornerBuffer_.front().x, nullptr, nullptr, &count, Capacity(cornerBuffer_));
   path.status = corridor.complete ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+  const std::span<const std::array<Vector3, 2>> inner = InnerCorners(from, corridor, way);
   // Written in place: the path's own storage serves again from frame to frame.
-  const std::size_t inner = count > 2 ? static_cast<std::size_t>(count - 2) : 0;
   std::vector<Vector3>& corners = path.corners;
-  corners.resize(inner + 2);
+  corners.resize(inner.size() + 2);
   corners.front() = from;
+  for (std::size_t i = 0; i < inner.size(); ++i) corners[i + 1] = inner[i][1];
+  corners.back() = corridor.end;
+}
+
+std::span<const std::array<Vector3, 2>> BakedMesh::InnerCorners(Vector3 from, const Corridor& corridor,
+                                                                std::span<const Polygon> way) {
+  const auto size = static_cast<int>(way.size());
+  const Vector3& end = corridor.end;
+  Corridor::Rest& rest = corridor.rest;
+
+  // Detour's path as far as its first corner is the start of its whole path. A path asked for once
+  // only is worked out in full at once.
+  std::array<Vector3, 2> start;
+  std::array<unsigned char, 2> flags{};
+  std::array<Polygon, 2> into{};
+  int count = 0;
+  std::span<const Polygon> after;
+  bool once = false;
+  const auto same = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (rest.asked) {
+    const dtStatus status = query_->findStraightPath(&from.x, &end.x, way.data(), size, &start[0].x, flags.data(),
+                                                     into.data(), &count, 2);
+    const bool goesOn = count == 2 && (status & DT_BUFFER_TOO_SMALL) && !(status & DT_PARTIAL_RESULT) &&
+                        !(flags[1] & DT_STRAIGHTPATH_END);
+    if (!goesOn) {
+      rest.known = false;
+      return {};
+    }
+    // The corner leads into `into[1]`; where that polygon is in the way more than once, it does not
+    // tell which of them the rest starts from.
+    const auto leads = std::ranges::find(way, into[1]);
+    once = leads != way.end() && std::find(leads + 1, way.end(), into[1]) == way.end();
+    after = {leads, way.end()};
+    if (once && rest.known && same(rest.corner, start[1]) && same(rest.end, end) &&
+        std::ranges::equal(rest.polygons, after)) {
+      return rest.corners;
+    }
+  }
+
+  query_->findStraightPath(&from.x, &end.x, way.data(), size, &cornerBuffer_.front().x, nullptr, nullptr, &count,
+                           Capacity(cornerBuffer_));
   // Each corner is settled once: the earlier ones at this place or later are not yet overwritten.
-  std::vector<std::array<Vector3, 2>>& settled = corridor.settled;
+  const std::size_t inner = count > 2 ? static_cast<std::size_t>(count - 2) : 0;
+  std::vector<std::array<Vector3, 2>>& settled = rest.corners;
   for (std::size_t i = 0; i < inner; ++i) {
     const Vector3 corner = cornerBuffer_[i + 1];
     const auto begin = settled.begin() + static_cast<std::ptrdiff_t>(std::min(i, settled.size()));
     const auto known = std::find_if(begin, settled.end(), [&](const std::array<Vector3, 2>& entry) {
-      return std::memcmp(&entry[0], &corner, sizeof corner) == 0;
+      return same(entry[0], corner);
     });
     const std::array<Vector3, 2> entry{corner, known != settled.end() ? (*known)[1] : ground_.Settle(corner)};
     if (i < settled.size()) {
@@ -337,10 +376,16 @@ void BakedMesh::FindPath(Vector3 from, const Corridor& corridor, NavMeshPath& pa
     } else {
       settled.push_back(entry);
     }
-    corners[i + 1] = entry[1];
   }
   settled.resize(inner);
-  corners.back() = corridor.end;
+  rest.known = rest.asked && once && inner > 0 && same(cornerBuffer_[1], start[1]);
+  rest.asked = true;
+  if (rest.known) {
+    rest.corner = start[1];
+    rest.end = end;
+    rest.polygons.assign(after.begin(), after.end());
+  }
+  return settled;
 }
 
 void BakedMesh::Slide(Place& place, Vector3 to, Corridor& corridor) {

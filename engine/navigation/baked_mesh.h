@@ -44,9 +44,23 @@ class BakedMesh {
       std::vector<Polygon> seen;
     };
     mutable Tail tail;
-    /// The inner corners of the last path through the corridor, as Detour gave them and as settled
-    /// on the geometry. The walk changes the corridor at its start only, so most come back.
-    mutable std::vector<std::array<Vector3, 2>> settled;
+    /// The last path worked out in full through the corridor. Detour's string pulling starts
+    /// afresh at every corner it puts down, so the rest of a path after its first corner depends
+    /// only on that corner, the polygons from the one it leads into, and the end. The walk changes
+    /// the corridor at its start only, so the rest mostly comes back while the first corner stays.
+    struct Rest {
+      /// Whether a path has been asked for before; the rest is kept only from the second time on.
+      bool asked = false;
+      bool known = false;
+      /// The first corner as Detour gave it, and the end the path was found to.
+      Vector3 corner;
+      Vector3 end;
+      /// The polygons from the one the first corner leads into, to the last one the path went through.
+      std::vector<Polygon> polygons;
+      /// Every inner corner, first included, as Detour gave it and as settled on the geometry.
+      std::vector<std::array<Vector3, 2>> corners;
+    };
+    mutable Rest rest;
   };
 
   /// Bakes the shapes in tiles, taking over from `earlier`, a bake of the same scene if there is
@@ -85,6 +99,9 @@ class BakedMesh {
   /// Of everything the last search came upon, the place nearest to `point`.
   Place NearestSearched(Vector3 point, Place best) const;
   [[gnu::hot]] bool Touches(Polygon polygon, Vector3 point) const;
+  /// The inner corners of the shortest line along `way`, as Detour gives them and as settled.
+  [[gnu::hot]] std::span<const std::array<Vector3, 2>> InnerCorners(Vector3 from, const Corridor& corridor,
+                                                                    std::span<const Polygon> way);
   /// How many polygons at the corridor's end the end lies on the edge of, one after another.
   std::size_t TrimmedTail(const Corridor& corridor) const;
   [[gnu::hot]] Place ClosestIn(Polygon polygon, Vector3 point) const;

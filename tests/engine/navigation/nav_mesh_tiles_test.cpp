@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <limits>
 
 #include "engine/navigation/baked_mesh.h"
@@ -74,6 +75,96 @@ TEST_F(NavMeshTiles, SceneLoadedAgainUnchangedTakesUpItsBake) {
   EXPECT_GT(Mesh().bakedTileCount(), 0);
   EXPECT_LE(Mesh().bakedTileCount(), 12);
   EXPECT_FALSE(NavMesh::Raycast({-5, 0, 0}, {5, 0, 0}).blocked);
+}
+
+/// A path is worked out in full only when its first corner or what lies beyond it changed; every
+/// step of a walk must still give the very path that a search from scratch gives.
+TEST_F(NavMeshTiles, PathsAlongAWalkAreThoseWorkedOutAfresh) {
+  AddWalkable({0, -0.5f, 0}, {60, 1, 60});
+  for (float x = -21; x <= 21; x += 6) {
+    for (float z = -21; z <= 21; z += 6) AddObstacle({x, 1, z}, {2, 2, 2});
+  }
+  AddObstacle({0, 1, 9}, {24, 2, 1});
+  BakedMesh& mesh = *NavMeshSource::SceneMesh();
+
+  // A small generator of our own, so that every library walks the same ways.
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  int steps = 0;
+  int turns = 0;
+  for (int walk = 0; walk < 30; ++walk) {
+    std::optional<BakedMesh::Place> place = mesh.Nearest({next(-28, 28), 0, next(-28, 28)}, 2);
+    const std::optional<BakedMesh::Place> goal = mesh.Nearest({next(-28, 28), 0, next(-28, 28)}, 2);
+    if (!place || !goal) continue;
+    BakedMesh::Corridor corridor = mesh.FindCorridor(*place, *goal);
+    NavMeshPath walked;
+    NavMeshPath afresh;
+    for (int step = 0; step < 400; ++step) {
+      mesh.FindPath(place->point, corridor, walked);
+      BakedMesh::Corridor unknown{corridor.polygons, corridor.end, corridor.complete, {}, {}};
+      mesh.FindPath(place->point, unknown, afresh);
+      ASSERT_EQ(walked.corners, afresh.corners) << "walk " << walk << ", step " << step;
+      if (walked.corners.size() < 2 || Distance(place->point, corridor.end) < 0.05f) break;
+      ++steps;
+      turns += walked.corners.size() > 2;
+      // Mostly on along the line, as steering goes, at times any way at all, so that the corners
+      // are seen from new angles and the corridor grows at its start as well as shrinks.
+      const Vector3 toward = walked.corners[1] - place->point;
+      const float length = std::max(Length(toward), 1e-3f);
+      const Vector3 ahead = toward * (std::min(length, 0.4f) / length);
+      const Vector3 astray(next(-1.5f, 1.5f), 0, next(-1.5f, 1.5f));
+      mesh.Slide(*place, place->point + (step % 5 == 4 ? astray : ahead), corridor);
+    }
+  }
+  EXPECT_GT(steps, 1500);
+  EXPECT_GT(turns, 500) << "ways round the pillars";
+}
+
+/// What a path kept from before may stand for: the same first corner, the same polygons from the
+/// one that corner leads into, and the same end.
+TEST_F(NavMeshTiles, AKeptPathServesOnlyTheSameCornerAndWayBeyond) {
+  AddWalkable({0, -0.5f, 0}, {20, 1, 20});
+  AddObstacle({-5.5f, 1, 0}, {9, 2, 0.4f});
+  AddObstacle({5.5f, 1, 0}, {9, 2, 0.4f});
+  BakedMesh& mesh = *NavMeshSource::SceneMesh();
+  const auto place = [&](Vector3 point) { return *mesh.Nearest(point, 1); };
+  const BakedMesh::Place goal = place({0, 0, 6});
+  const BakedMesh::Place left = place({-7, 0, -1.5f});
+  const BakedMesh::Place right = place({7, 0, -1.5f});
+
+  const BakedMesh::Corridor fromLeft = mesh.FindCorridor(left, goal);
+  // Two polygons short of the goal, the way beyond the door no longer turns round its far jamb.
+  BakedMesh::Corridor shortened = fromLeft;
+  shortened.polygons.resize(shortened.polygons.size() - 2);
+  const struct {
+    const char* change;
+    Vector3 from;
+    BakedMesh::Corridor corridor;
+  } cases[] = {
+      {"the other jamb of the door", right.point, mesh.FindCorridor(right, goal)},
+      {"a corridor that stops short", left.point, shortened},
+  };
+  for (const auto& [change, from, corridor] : cases) {
+    // The rest of a path is kept from the second time one is asked for on.
+    NavMeshPath kept;
+    mesh.FindPath(left.point, fromLeft, kept);
+    mesh.FindPath(left.point, fromLeft, kept);
+    ASSERT_TRUE(fromLeft.rest.known);
+    ASSERT_GE(kept.corners.size(), 3) << "round the jamb";
+
+    BakedMesh::Corridor changed = corridor;
+    changed.rest = fromLeft.rest;
+    NavMeshPath walked;
+    mesh.FindPath(from, changed, walked);
+    BakedMesh::Corridor unknown{corridor.polygons, corridor.end, corridor.complete, {}, {}};
+    NavMeshPath afresh;
+    mesh.FindPath(from, unknown, afresh);
+    EXPECT_EQ(walked.corners, afresh.corners) << change;
+    EXPECT_NE(walked.corners, kept.corners) << change;
+  }
 }
 
 }  // namespace
