@@ -1,6 +1,9 @@
 #include "platform/saved_games_stand_in.h"
 
+#include <charconv>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "platform/saved_game_framing.h"
 
@@ -8,8 +11,17 @@ namespace {
 
 const engine::Register<SavedGamesStandIn> registerSavedGamesStandIn;
 
+/// Decimal, or hexadecimal after "0x"; anything else, or more than 32 bits, is a data error.
 std::uint32_t ParseCode(const std::string& code) {
-  return static_cast<std::uint32_t>(std::stoul(code, nullptr, 0));
+  const bool hex = code.starts_with("0x") || code.starts_with("0X");
+  const char* const first = code.data() + (hex ? 2 : 0);
+  const char* const last = code.data() + code.size();
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (first == last || error != std::errc() || end != last) {
+    throw engine::DataError(fmt::format("\"{}\" is not a status code such as \"0x809F0008\"", code));
+  }
+  return value;
 }
 
 }  // namespace
