@@ -189,14 +189,11 @@ void SettingToggle::Update() {
   if (!dropdown) return;
   if (pressed) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
   if (!axisBinding || !OwnsOpenList()) return;
-  if (axisBinding->GetAxis() > config::kOptionListThreshold ||
-      AxisOrZero(config::kSettingListAxis) < -config::kOptionListThreshold) {
-    StepList(-1);
-  }
-  if (axisBinding->GetAxis() < -config::kOptionListThreshold ||
-      AxisOrZero(config::kSettingListAxis) > config::kOptionListThreshold) {
-    StepList(1);
-  }
+  const float own = axisBinding->GetAxis();
+  const float engineAxis = AxisOrZero(config::kSettingListAxis);
+  constexpr float kThreshold = config::kOptionListThreshold;
+  if (own > kThreshold || engineAxis < -kThreshold) StepList(-1);
+  if (own < -kThreshold || engineAxis > kThreshold) StepList(1);
 }
 
 void SettingToggle::StepList(std::int32_t step) {

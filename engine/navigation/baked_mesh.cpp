@@ -337,6 +337,7 @@ std::span<const std::array<Vector3, 2>> BakedMesh::InnerCorners(Vector3 from, co
   std::array<Polygon, 2> into{};
   int count = 0;
   std::span<const Polygon> after;
+  // Only ever found on a path asked for before.
   bool once = false;
   const auto same = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   if (rest.asked) {
@@ -378,7 +379,7 @@ std::span<const std::array<Vector3, 2>> BakedMesh::InnerCorners(Vector3 from, co
     }
   }
   settled.resize(inner);
-  rest.known = rest.asked && once && inner > 0 && same(cornerBuffer_[1], start[1]);
+  rest.known = once && inner > 0 && same(cornerBuffer_[1], start[1]);
   rest.asked = true;
   if (rest.known) {
     rest.corner = start[1];

@@ -108,11 +108,12 @@ class RayGrid {
 
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> free_;
-  /// The new and moving ones, and the still ones too large or far for the squares.
+  /// The new and moving ones.
   std::vector<std::uint32_t> loose_;
+  /// The still ones too large or too far out for the squares.
   std::vector<std::uint32_t> wide_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
-  /// The squares that still colliders have covered since the grid began, or empty.
+  /// The squares that the still colliders covered at the last look, or empty.
   glm::ivec2 firstCell_{1, 1};
   glm::ivec2 lastCell_{0, 0};
   std::uint64_t nextOrder_ = 0;

@@ -57,15 +57,15 @@ class Material : public Object {
 
   [[nodiscard]] bool HasProperty(std::int32_t property) const { return properties_.Has(property); }
 
-  [[nodiscard]] float GetFloat(std::int32_t property) const { return Get<float>(property); }
+  [[nodiscard]] float GetFloat(std::int32_t property) const { return properties_.Get<float>(property); }
   void SetFloat(std::int32_t property, float value) { properties_.Set(property, value); }
   [[nodiscard]] float GetFloat(std::string_view property) const {
     return GetFloat(Shader::PropertyToId(property));
   }
   void SetFloat(std::string_view property, float value) { SetFloat(Shader::PropertyToId(property), value); }
-  [[nodiscard]] std::int32_t GetInt(std::int32_t property) const { return Get<std::int32_t>(property); }
+  [[nodiscard]] std::int32_t GetInt(std::int32_t property) const { return properties_.Get<std::int32_t>(property); }
   void SetInt(std::int32_t property, std::int32_t value) { properties_.Set(property, value); }
-  [[nodiscard]] Vector4 GetVector(std::int32_t property) const { return Get<Vector4>(property); }
+  [[nodiscard]] Vector4 GetVector(std::int32_t property) const { return properties_.Get<Vector4>(property); }
   void SetVector(std::int32_t property, Vector4 value) { properties_.Set(property, value); }
   /// Black and transparent for a colour never set.
   [[nodiscard]] Color GetColor(std::int32_t property) const { return properties_.Get(property, Color{0, 0, 0, 0}); }
@@ -73,10 +73,10 @@ class Material : public Object {
   /// Zero for a matrix never set.
   [[nodiscard]] Matrix4x4 GetMatrix(std::int32_t property) const { return properties_.Get(property, Matrix4x4(0)); }
   void SetMatrix(std::int32_t property, const Matrix4x4& value) { properties_.Set(property, value); }
-  [[nodiscard]] Ref<Texture> GetTexture(std::int32_t property) const { return Get<Ref<Texture>>(property); }
+  [[nodiscard]] Ref<Texture> GetTexture(std::int32_t property) const { return properties_.Get<Ref<Texture>>(property); }
   void SetTexture(std::int32_t property, Ref<Texture> value) { properties_.Set(property, value); }
   [[nodiscard]] std::vector<Vector4> GetVectorArray(std::int32_t property) const {
-    return Get<std::vector<Vector4>>(property);
+    return properties_.Get<std::vector<Vector4>>(property);
   }
   void SetVectorArray(std::int32_t property, std::vector<Vector4> value) {
     properties_.Set(property, std::move(value));
@@ -104,11 +104,6 @@ class Material : public Object {
   std::vector<std::string> shaderKeywords;
 
  private:
-  template <class T>
-  [[nodiscard]] T Get(std::int32_t property) const {
-    return properties_.Get<T>(property);
-  }
-
   PropertyBag properties_;
   std::int32_t currentPass_ = 0;
 };

@@ -11,8 +11,8 @@ namespace engine::ui {
 class EventSystem;
 
 /// One line of text that the player types into while it has the focus; Backspace takes the last
-/// character off, Return, or the keypad's Enter, submits it. One field at a time has the focus: a click on a field gives it, and so does
-/// `ActivateInputField`.
+/// character off, Return, or the keypad's Enter, submits it. One field at a time has the focus: a
+/// click on a field gives it, and so does `ActivateInputField`.
 class InputField : public Selectable, public PointerHandler {
  public:
   static void Describe(TypeInfo& type);
