@@ -153,7 +153,8 @@ void SaveGameWriter::WriteCurrent() {
     unwritten = true;
     return;
   }
-  if (std::exchange(unwritten, false)) Log::Info("Wrote the save game {}, which had been kept in memory", saveName);
+  if (std::exchange(unwritten, false))
+    Log::Info("Wrote the save game {}, which had been kept in memory", saveName);
   retry_.Succeeded();
 }
 

@@ -88,14 +88,15 @@ Table Parse(const Bytes& content) {
       if (const auto converted = convert(value)) {
         table[key].*member = *converted;
       } else {
-        Log::Error("The player preference {:?} among the {} holds {}, which is no {}; it is read as absent", key,
-                   section, value.dump(), type);
+        Log::Error("The player preference {:?} among the {} holds {}, which is no {}; it is read as absent",
+                   key, section, value.dump(), type);
       }
     }
   };
   read(kInts, IntegerOf, &Entry::integer, "32-bit integer");
   read(kFloats, FloatOf, &Entry::real, "float");
-  read(kStrings, [](const Json& value) { return std::optional(value.get<std::string>()); }, &Entry::text, "text");
+  const auto text = [](const Json& value) { return std::optional(value.get<std::string>()); };
+  read(kStrings, text, &Entry::text, "text");
   return table;
 }
 

@@ -97,8 +97,8 @@ std::optional<pid_t> DraftWriter(std::string_view name) {
   }
   const auto number = [](std::string_view digits, auto& value) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) && error == std::errc() &&
-           end == digits.data() + digits.size();
+    return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) &&
+           error == std::errc() && end == digits.data() + digits.size();
   };
   pid_t writer = 0;
   unsigned long long count = 0;

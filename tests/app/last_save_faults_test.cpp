@@ -28,7 +28,8 @@ std::string Without(const std::string& text, std::initializer_list<std::string_v
   std::string kept;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    if (std::ranges::none_of(words, [&](std::string_view word) { return line.find(word) != std::string::npos; }))
+    if (std::ranges::none_of(words,
+                             [&](std::string_view word) { return line.find(word) != std::string::npos; }))
       kept += line + '\n';
   }
   return kept;
@@ -99,8 +100,9 @@ TEST_P(LastSaveFaults, EndWithTheSameFilesAsASoundDisk) {
   bool failed = false;
   const engine::FileFaults faults([&](FileCall call, const fs::path& file) {
     const std::string name = file.filename().string();
-    const bool target = fault.onTheFile ? name == fault.file
-                                        : name.starts_with(std::string(fault.file) + ".") && name.ends_with(".tmp");
+    const bool target = fault.onTheFile
+                            ? name == fault.file
+                            : name.starts_with(std::string(fault.file) + ".") && name.ends_with(".tmp");
     if (call != fault.call || !target || engine::Time::frameCount() != frame || failed) return 0;
     failed = true;
     return EIO;

@@ -74,10 +74,12 @@ class SaveGameWriterTest : public WorldTest {
 
   /// While it lives, the first `count` calls of that kind on the drafts of the save game fail.
   [[nodiscard]] engine::FileFaults FailDrafts(engine::FileCall failing, int count) const {
-    return engine::FileFaults([=, this, left = count](engine::FileCall call, const std::filesystem::path& file) mutable {
-      const bool draft = file.parent_path() == folder.path() && file.filename().string().starts_with("Autosave.sav.");
-      return call == failing && draft && left-- > 0 ? EIO : 0;
-    });
+    return engine::FileFaults(
+        [=, this, left = count](engine::FileCall call, const std::filesystem::path& file) mutable {
+          const bool draft =
+              file.parent_path() == folder.path() && file.filename().string().starts_with("Autosave.sav.");
+          return call == failing && draft && left-- > 0 ? EIO : 0;
+        });
   }
 
   Ref<GameObject> root;
@@ -259,7 +261,8 @@ TEST_F(SaveGameWriterTest, AFailingDiskIsOneErrorInARun) {
   StepSeconds(10);
   EXPECT_GT(log.Count("Writing the save game Autosave failed"), 2);
   EXPECT_GT(log.Count("Writing the save file failed"), 2);
-  EXPECT_EQ(std::ranges::count_if(log.errors, [](const std::string& line) { return line.find("failed (attempt") != std::string::npos; }), 1);
+  const auto isFailure = [](const std::string& line) { return line.find("failed (attempt") != std::string::npos; };
+  EXPECT_EQ(std::ranges::count_if(log.errors, isFailure), 1);
 }
 
 TEST_F(SaveGameWriterTest, AFailingHandlerLetsTheLaterListenersRun) {

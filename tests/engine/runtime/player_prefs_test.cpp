@@ -139,15 +139,9 @@ TEST_F(PlayerPrefsRuns, ANumberItsTypeCannotHoldIsAbsentAndTheRestIsRead) {
     std::optional<std::int32_t> integer;
     std::optional<float> real;
   };
-  const Expected table[] = {{"huge", {}, {}},
-                            {"low", {}, {}},
-                            {"long", {}, {}},
-                            {"half", {}, 0.5f},
-                            {"below", {}, {}},
-                            {"min", INT32_MIN, {}},
-                            {"max", INT32_MAX, {}},
-                            {"whole", 3, {}},
-                            {"tiny", {}, 0.0f}};
+  const Expected table[] = {{"huge", {}, {}},       {"low", {}, {}},   {"long", {}, {}},
+                            {"half", {}, 0.5f},     {"below", {}, {}}, {"min", INT32_MIN, {}},
+                            {"max", INT32_MAX, {}}, {"whole", 3, {}},  {"tiny", {}, 0.0f}};
   Run([&] {
     LogCapture log;
     for (const Expected& expected : table) {

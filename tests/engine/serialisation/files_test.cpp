@@ -72,11 +72,16 @@ TEST(ReplaceFile, TheFirstWriteIntoAFolderRemovesOnlyTheDraftsOfEndedWriters) {
   const std::string running = std::to_string(getppid());
   const std::string removed[] = {"store.dat." + ended + "-1.tmp", "Autosave.sav." + ended + "-12.tmp",
                                  "player_prefs.json." + ended + "-3.tmp"};
-  const std::string kept[] = {"store.dat." + self + "-900.tmp",  "store.dat." + running + "-1.tmp",
-                              "store.dat",                       "notes." + ended + ".tmp",
-                              "store.dat." + ended + "-1.tmp.x", "store.dat." + ended + "-.tmp",
-                              "store.dat.0-1.tmp",               "store.dat.-1-1.tmp",
-                              "." + ended + "-1.tmp",            "store.dat.99999999999999999999-1.tmp"};
+  const std::string kept[] = {"store.dat." + self + "-900.tmp",
+                              "store.dat." + running + "-1.tmp",
+                              "store.dat",
+                              "notes." + ended + ".tmp",
+                              "store.dat." + ended + "-1.tmp.x",
+                              "store.dat." + ended + "-.tmp",
+                              "store.dat.0-1.tmp",
+                              "store.dat.-1-1.tmp",
+                              "." + ended + "-1.tmp",
+                              "store.dat.99999999999999999999-1.tmp"};
   for (const std::string& name : removed) WriteFile(folder.path() / name, "cut short");
   for (const std::string& name : kept) WriteFile(folder.path() / name, "kept");
 
