@@ -12,7 +12,9 @@
 
 /// The persistent component that keeps one save game in memory and in a file of its own: it collects
 /// the scene's hotspot, branch and object states and the inventory, writes them, and puts them back
-/// when a scene starts. It also loads and saves the settings records of the store.
+/// when a scene starts. A save game that cannot be written stays in memory and is written on a later
+/// try, or at once when the player quits, pauses or leaves the game. It also loads and saves the settings
+/// records of the store.
 class SaveGameWriter : public engine::Behaviour {
  public:
   static void Describe(engine::TypeInfo& type);
