@@ -340,6 +340,7 @@ void SaveStateManager::HandleSceneStarted() {
 
 void SaveStateManager::HandleNewGame(std::string slot) {
   slotName = slot;
+  continuePending = false;
   if (builtInPending) {
     Log::Error("Starting a new game from the built-in state {}", builtInIndex);
     LoadBuiltInState(builtInIndex);
@@ -354,6 +355,7 @@ void SaveStateManager::HandleNewGame(std::string slot) {
 
 void SaveStateManager::HandleLoadChapter(MainMenuRecord request) {
   slotName = request.saveName;
+  continuePending = false;
   currentState = std::make_shared<SaveGameData>();
   StoreState();
   LoadScene(request.sceneName);
