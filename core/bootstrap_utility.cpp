@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/persistence/prefs_facade.h"
+#include "core/persistence/text_language.h"
 
 namespace {
 
@@ -12,16 +13,16 @@ const engine::Register<BootstrapTrigger> registerBootstrapTrigger;
 /// By text language; Ukrainian takes the Russian prefix.
 std::pair<std::string_view, std::string_view> Affixes(std::int32_t textLanguage) {
   using namespace config;
-  switch (textLanguage) {
-    case 0:
+  switch (TextLanguageFromNumber(textLanguage).value_or(TextLanguage::kEnglish)) {
+    case TextLanguage::kGerman:
       return {kLanguagePrefixes[0], kLanguageSuffixes[0]};
-    case 2:
+    case TextLanguage::kSpanish:
       return {kLanguagePrefixes[2], kLanguageSuffixes[2]};
-    case 3:
+    case TextLanguage::kRussian:
       return {kLanguagePrefixes[3], kLanguageSuffixes[3]};
-    case 5:
+    case TextLanguage::kFrench:
       return {kLanguagePrefixes[5], kLanguageSuffixes[5]};
-    case 6:
+    case TextLanguage::kUkrainian:
       return {kLanguagePrefixes[3], kLanguageSuffixes[6]};
     default:
       return {kLanguagePrefixes[1], kLanguageSuffixes[1]};

@@ -92,12 +92,6 @@ inline constexpr std::array<std::string_view, 2> kUnsavedSceneNames = {"MainMenu
 inline constexpr float kFirstWriteRetryDelay = 1;
 inline constexpr float kLongestWriteRetryDelay = 60;
 
-// How a save slot shows its play time and chapter: "Chapter 2\n1:02 h".
-inline constexpr std::string_view kSlotTimeSeparator = ":";
-inline constexpr std::string_view kSlotTimePaddedSeparator = ":0";
-inline constexpr std::string_view kSlotTimeSuffix = " h";
-inline constexpr std::string_view kSlotLineSeparator = "\n";
-
 /// Where the built-in save states resume, by index.
 inline constexpr std::array<std::string_view, 6> kBuiltInSaveScenes = {"Chapter1", "Chapter2", "Chapter3",
                                                                        "Chapter4", "Chapter5", "Chapter6"};
@@ -138,12 +132,6 @@ inline constexpr std::string_view kBenchmarkLineEnd = "\n";
 /// Scenes whose paths contain one of these are not measured.
 inline constexpr std::array<std::string_view, 6> kBenchmarkSkippedScenes = {"Boot",  "Menu",  "Loading",
                                                                             "Intro", "Movie", "Credits"};
-
-// A `TextConsole` line: "[23:59:59] text\n".
-inline constexpr std::string_view kConsoleLineOpening = "[";
-inline constexpr std::string_view kConsoleTimeSeparator = ":";
-inline constexpr std::string_view kConsoleLineClosing = "] ";
-inline constexpr std::string_view kConsoleLineBreak = "\n";
 
 /// The shaders that `ShaderWhitelistCheck` accepts.
 inline constexpr std::array<std::string_view, 4> kAllowedShaders = {"Standard", "Unlit", "Sprite",
