@@ -35,6 +35,7 @@ inline constexpr std::array<std::string_view, 6> kTravelScenes = {"Courtyard", "
 inline constexpr std::string_view kMainMenuSceneName = "MainMenuMobile";
 /// Where the warm-up and delayed-start screens lead.
 inline constexpr std::string_view kAfterWarmupSceneName = "Title";
+/// Frames between two shader collections warmed up.
 inline constexpr std::int32_t kWarmupFrameSpacing = 150;
 inline constexpr std::int32_t kDelayedLoadFrame = 60;
 inline constexpr float kWarmupLoadDelay = 10.2f;
@@ -59,6 +60,7 @@ inline constexpr std::string_view kMarkerOverlaySpawnerObjectName = "MarkerOverl
 inline constexpr std::string_view kOverlaySceneName = "Cellar";
 inline constexpr std::string_view kOverlayMarkerName = "OverlayMarker";
 inline constexpr std::string_view kOverlayParentName = "OverlayParent";
+/// Frames between two looks for the overlay marker; each look searches the scene's objects by name.
 inline constexpr std::int32_t kOverlayCheckFrames = 30;
 
 // Audio.
@@ -93,6 +95,8 @@ inline constexpr float kHoverRayLength = 100;
 /// The scenes in which the pause menu is the main menu's options screen: the menu marker, a second
 /// menu scene and the main menu.
 inline constexpr std::array<std::string_view, 3> kMenuSceneNames = {"MainMenu", "Menu", "MainMenuMobile"};
+/// Above the game's interface and below a fader (`kFaderSortingOrder`), which would be hidden behind the menu
+/// at the same order or above.
 inline constexpr std::int32_t kPauseMenuSortingOrder = 4;
 /// The child of the pause main panel hidden each time the menu opens.
 inline constexpr std::string_view kPauseHiddenChildName = "QuitConfirm";

@@ -63,6 +63,7 @@ inline constexpr std::string_view kPresenceUpdaterObjectName = "PresenceStatusUp
 inline constexpr std::string_view kPlatformTextObjectName = "PlatformText";
 inline constexpr std::string_view kMenuPresenceText = "In the main menu";
 inline constexpr std::string_view kInGamePresenceText = "Exploring the manor";
+/// Frames between two sends of the presence text, and from the send at a scene load to the next one.
 inline constexpr std::int32_t kPresenceResendFrames = 2000;
 inline constexpr std::int32_t kPresenceFirstResendFrames = 1300;
 inline constexpr std::string_view kPlatformHooksDefaultText = "platform";
