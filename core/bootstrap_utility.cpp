@@ -10,23 +10,10 @@ namespace {
 
 const engine::Register<BootstrapTrigger> registerBootstrapTrigger;
 
-/// By text language; Ukrainian takes the Russian prefix.
+/// Any number that names no text language takes the English parts.
 std::pair<std::string_view, std::string_view> Affixes(std::int32_t textLanguage) {
-  using namespace config;
-  switch (TextLanguageFromNumber(textLanguage).value_or(TextLanguage::kEnglish)) {
-    case TextLanguage::kGerman:
-      return {kLanguagePrefixes[0], kLanguageSuffixes[0]};
-    case TextLanguage::kSpanish:
-      return {kLanguagePrefixes[2], kLanguageSuffixes[2]};
-    case TextLanguage::kRussian:
-      return {kLanguagePrefixes[3], kLanguageSuffixes[3]};
-    case TextLanguage::kFrench:
-      return {kLanguagePrefixes[5], kLanguageSuffixes[5]};
-    case TextLanguage::kUkrainian:
-      return {kLanguagePrefixes[3], kLanguageSuffixes[6]};
-    default:
-      return {kLanguagePrefixes[1], kLanguageSuffixes[1]};
-  }
+  const TextLanguage language = TextLanguageFromNumber(textLanguage).value_or(TextLanguage::kEnglish);
+  return {InLanguage(config::kLanguagePrefixes, language), InLanguage(config::kLanguageSuffixes, language)};
 }
 
 }  // namespace
