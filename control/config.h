@@ -10,8 +10,6 @@ inline constexpr std::string_view kPointerAxisX = "Mouse X";
 inline constexpr std::string_view kPointerAxisY = "Mouse Y";
 /// The child of the pointer controller that only touch screens use.
 inline constexpr std::string_view kTouchOnlyChildName = "TouchOnly";
-/// What the item-choice prompt says.
-inline constexpr std::string_view kItemChoiceText = "Choose an item";
 
 // The touch interface.
 /// The on-screen elements that the dark option colours black, and that a scene without controls hides.

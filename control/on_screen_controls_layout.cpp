@@ -276,6 +276,8 @@ void OnScreenControlsLayout::Update() {
   const float sincePress = now - inventoryPressTime_;
   const bool timedOut = sincePress > kInventoryAutoCloseSeconds;
   const bool released = sincePress > kInventoryReleaseCloseSeconds && engine::Input::GetMouseButtonUp(0);
+  // Kept on purpose: a release after the time-out closes twice, so listeners hear `OnInventoryClose`
+  // twice; the touch build's order of events stays as players and scripts know it.
   if (timedOut) CloseInventorySequence();
   if (released) CloseInventorySequence();
 }

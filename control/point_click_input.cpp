@@ -351,7 +351,7 @@ void PointClickInput::UpdateChainRunning() {
 }
 
 void PointClickInput::UpdateItemChoice() {
-  StaticTextRelay::SetText(std::string(config::kItemChoiceText));
+  StaticTextRelay::SetText("Choose an item");
   if (InventoryUiController::InventoryOpen && !InventoryUiController::InventoryViewOpen &&
       !InventoryUiController::ShortcutMPanelOpen) {
     return;

@@ -304,6 +304,8 @@ void PointerController::UpdateIdle() {
   const Vector3 moveStick(Axis(moveStickX), Axis(moveStickY), 0);
   if (engine::Length(moveStick) > config::kStickThreshold) ChangeState(kCursor);
   if (Down(inventoryButton)) ChangeState(kInventory);
+  // Kept on purpose: the idle state reads both buttons every frame and ignores them; their bindings stay
+  // wired for scene data that names them.
   [[maybe_unused]] const bool quick = Down(shortcutQButton) || Down(spareButton);
 }
 

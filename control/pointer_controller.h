@@ -35,7 +35,9 @@ class SelectionFrame : public engine::Behaviour {
 /// input comes through `PlatformInput`, so where that reads nothing only the events move it.
 class PointerController : public engine::Behaviour {
  public:
-  /// The state ids; 2 and 6 are never entered, and nothing changes to 5.
+  /// The state ids.
+  // Kept on purpose: 2 and 6 are never entered, and nothing changes to 5; the ids that the state events
+  // and scene data carry stay as they are.
   enum State : std::int32_t {
     kIdle = 0,
     kCursor = 1,

@@ -4,28 +4,16 @@
 
 #include "core/config.h"
 #include "core/persistence/prefs_facade.h"
+#include "core/persistence/text_language.h"
 
 namespace {
 
 const engine::Register<BootstrapTrigger> registerBootstrapTrigger;
 
-/// By text language; Ukrainian takes the Russian prefix.
+/// Any number that names no text language takes the English parts.
 std::pair<std::string_view, std::string_view> Affixes(std::int32_t textLanguage) {
-  using namespace config;
-  switch (textLanguage) {
-    case 0:
-      return {kLanguagePrefixes[0], kLanguageSuffixes[0]};
-    case 2:
-      return {kLanguagePrefixes[2], kLanguageSuffixes[2]};
-    case 3:
-      return {kLanguagePrefixes[3], kLanguageSuffixes[3]};
-    case 5:
-      return {kLanguagePrefixes[5], kLanguageSuffixes[5]};
-    case 6:
-      return {kLanguagePrefixes[3], kLanguageSuffixes[6]};
-    default:
-      return {kLanguagePrefixes[1], kLanguageSuffixes[1]};
-  }
+  const TextLanguage language = TextLanguageFromNumber(textLanguage).value_or(TextLanguage::kEnglish);
+  return {InLanguage(config::kLanguagePrefixes, language), InLanguage(config::kLanguageSuffixes, language)};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/persistence/text_language.h"
+
 namespace config {
 
 inline constexpr std::string_view kAudioRecordKey = "Audio";
@@ -94,12 +96,6 @@ inline constexpr std::array<std::string_view, 2> kUnsavedSceneNames = {kMainMenu
 inline constexpr float kFirstWriteRetryDelay = 1;
 inline constexpr float kLongestWriteRetryDelay = 60;
 
-// How a save slot shows its play time and chapter: "Chapter 2\n1:02 h".
-inline constexpr std::string_view kSlotTimeSeparator = ":";
-inline constexpr std::string_view kSlotTimePaddedSeparator = ":0";
-inline constexpr std::string_view kSlotTimeSuffix = " h";
-inline constexpr std::string_view kSlotLineSeparator = "\n";
-
 /// Where the built-in save states resume, by index.
 inline constexpr std::array<std::string_view, 6> kBuiltInSaveScenes = {"Chapter1", "Chapter2", "Chapter3",
                                                                        "Chapter4", "Chapter5", "Chapter6"};
@@ -116,13 +112,14 @@ inline constexpr float kPrefsBackendBootDelay = 3;
 inline constexpr std::string_view kPrefsHelperName = "PrefsHelper";
 /// Steady seconds that must pass before the helper object is made again.
 inline constexpr double kPrefsHelperInterval = 5;
-/// The presence text by text language: the index's prefix and suffix around the shared text. Index 1
-/// (and 4, 6 to 11) takes the default of place 1; Ukrainian has its own suffix at 6 but the Russian prefix.
-inline constexpr std::array<std::string_view, 7> kLanguagePrefixes = {"Im ", "In ",   "En ", "В ",
-                                                                      "",    "Dans ", ""};
+/// The presence text in each text language: a prefix and a suffix around the shared text. Ukrainian takes the
+/// Russian prefix; a language without parts of its own takes the English ones.
+inline constexpr TextLanguageTable<std::string_view> kLanguagePrefixes = {
+    "Im ", "In ", "En ", "В ", "In ", "Dans ", "В ", "In ", "In ", "In ", "In ", "In "};
 inline constexpr std::string_view kLanguageSharedText = "Adventure";
-inline constexpr std::array<std::string_view, 7> kLanguageSuffixes = {
-    " spielen", " playing", " jugando", " играет", "", " en jeu", " грає"};
+inline constexpr TextLanguageTable<std::string_view> kLanguageSuffixes = {
+    " spielen", " playing", " jugando", " играет", " playing", " en jeu",
+    " грає",    " playing", " playing", " playing", " playing", " playing"};
 
 // The graphics switcher's named scenes and objects, which scene data may change.
 inline constexpr std::string_view kSwitcherEffectsScene = "Harbour";
@@ -140,12 +137,6 @@ inline constexpr std::string_view kBenchmarkLineEnd = "\n";
 /// Scenes whose paths contain one of these are not measured.
 inline constexpr std::array<std::string_view, 6> kBenchmarkSkippedScenes = {"Boot",  "Menu",  "Loading",
                                                                             "Intro", "Movie", "Credits"};
-
-// A `TextConsole` line: "[23:59:59] text\n".
-inline constexpr std::string_view kConsoleLineOpening = "[";
-inline constexpr std::string_view kConsoleTimeSeparator = ":";
-inline constexpr std::string_view kConsoleLineClosing = "] ";
-inline constexpr std::string_view kConsoleLineBreak = "\n";
 
 /// The shaders that `ShaderWhitelistCheck` accepts.
 inline constexpr std::array<std::string_view, 4> kAllowedShaders = {"Standard", "Unlit", "Sprite",

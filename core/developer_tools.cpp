@@ -209,11 +209,7 @@ void TextConsole::OnDisable() {
 void TextConsole::AppendLine(std::string text) {
   inputField->SetText("");
   const engine::LocalTime now = engine::Clocks::LocalNow();
-  const auto twoDigits = [](std::int32_t field) { return fmt::format("{:02}", field); };
-  logText->text += fmt::format("{}{}{}{}{}{}{}{}{}", config::kConsoleLineOpening, twoDigits(now.hour),
-                               config::kConsoleTimeSeparator, twoDigits(now.minute),
-                               config::kConsoleTimeSeparator, twoDigits(now.second),
-                               config::kConsoleLineClosing, text, config::kConsoleLineBreak);
+  logText->text += fmt::format("[{:02}:{:02}:{:02}] {}\n", now.hour, now.minute, now.second, text);
   inputField->ActivateInputField();
   scrollView->SetVerticalNormalizedPosition(0);
 }

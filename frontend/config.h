@@ -27,7 +27,6 @@ inline constexpr float kSpinnerDegreesPerSecond = -90;
 inline constexpr float kStandardLoadWait = 0.5f;
 inline constexpr std::string_view kIdleReturnSceneName = "SignIn";
 inline constexpr std::string_view kIdleAxes[] = {"Horizontal", "Vertical"};
-inline constexpr std::string_view kIdleReturnLogPrefix = "Idle, so back to ";
 inline constexpr std::array<std::string_view, 3> kAsyncLoaderScenes = {kMainMenuSceneName, "Courtyard",
                                                                        "Cellar"};
 inline constexpr std::array<std::string_view, 6> kTravelScenes = {"Courtyard", "Cellar",   "Chapter1",
@@ -36,6 +35,7 @@ inline constexpr std::array<std::string_view, 6> kTravelScenes = {"Courtyard", "
 // Start-up screens.
 /// Where the warm-up and delayed-start screens lead.
 inline constexpr std::string_view kAfterWarmupSceneName = "Title";
+/// Frames between two shader collections warmed up.
 inline constexpr std::int32_t kWarmupFrameSpacing = 150;
 inline constexpr std::int32_t kDelayedLoadFrame = 60;
 inline constexpr float kWarmupLoadDelay = 10.2f;
@@ -44,7 +44,6 @@ inline constexpr float kBrightnessAxisDeadZone = 0.2f;
 // Title and movies.
 inline constexpr std::int32_t kIntroSortingOrder = 20;
 inline constexpr float kIntroFadeSeconds = 1;
-inline constexpr std::string_view kIntroLogPrefix = "Title sequence done, loading ";
 inline constexpr std::string_view kFirstMovieScene = "Movie";
 inline constexpr std::string_view kSecondMovieScene = "ShortMovie";
 inline constexpr std::string_view kFirstMovieFile = "/opening.mp4";
@@ -55,13 +54,13 @@ inline constexpr float kSecondMovieSeconds = 29.9f;
 inline constexpr float kMovieFaderAt = 2;
 inline constexpr float kMovieEndAt = -0.5f;
 inline constexpr std::string_view kMusicEmitterObjectName = "Music";
-inline constexpr std::string_view kMovieLogPrefix = "Movie done, loading ";
 
 // Spawn points and the marker overlay.
 inline constexpr std::string_view kMarkerOverlaySpawnerObjectName = "MarkerOverlaySpawner";
 inline constexpr std::string_view kOverlaySceneName = "Cellar";
 inline constexpr std::string_view kOverlayMarkerName = "OverlayMarker";
 inline constexpr std::string_view kOverlayParentName = "OverlayParent";
+/// Frames between two looks for the overlay marker; each look searches the scene's objects by name.
 inline constexpr std::int32_t kOverlayCheckFrames = 30;
 
 // Audio.
@@ -96,6 +95,8 @@ inline constexpr float kHoverRayLength = 100;
 /// The scenes in which the pause menu is the main menu's options screen: the menu marker, a second
 /// menu scene and the main menu.
 inline constexpr std::array<std::string_view, 3> kMenuSceneNames = {"MainMenu", "Menu", kMainMenuSceneName};
+/// Above the game's interface and below a fader (`kFaderSortingOrder`), which would be hidden behind the menu
+/// at the same order or above.
 inline constexpr std::int32_t kPauseMenuSortingOrder = 4;
 /// The child of the pause main panel hidden each time the menu opens.
 inline constexpr std::string_view kPauseHiddenChildName = "QuitConfirm";
@@ -110,7 +111,6 @@ inline constexpr std::string_view kLanguageListName = "LanguageList";
 inline constexpr std::array<std::string_view, 12> kLanguageNames = {
     "English", "Deutsch", "Español", "Русский", "Čeština", "Français", "Українська", "繁體中文", "简体中文", "한국어", "日本語", "Polski"};
 inline constexpr float kLanguageReshowSeconds = 0.1f;
-inline constexpr std::string_view kBrightnessFormat = "{:.2f}";
 inline constexpr engine::Color kChosenButtonColour{0.549f, 0.22f, 0.251f, 1.0f};
 inline constexpr engine::Color kSizeButtonColour{0.9843f, 0.949f, 0.8471f, 1.0f};
 inline constexpr engine::Color kScaleButtonColour{1.0f, 1.0f, 1.0f, 1.0f};
@@ -121,14 +121,12 @@ inline constexpr std::array<std::string_view, 6> kChapterSceneNames = {"Courtyar
 inline constexpr std::string_view kConfiguredSceneName = "Services";
 /// Seconds of scaled time between the fader and a menu's scene load.
 inline constexpr float kMainMenuLoadWait = 0.2f;
-inline constexpr std::string_view kMainMenuLoadLogPrefix = "Main menu loads ";
 
 // Small interface components.
 /// Wider than this, a canvas matches the screen's height; otherwise its width.
 inline constexpr float kWideScreenAspect = 1.777778f;
 /// A list entry of this name stays active wherever it is.
 inline constexpr std::string_view kContainmentExemptName = "Header";
-inline constexpr std::string_view kVersionSeparator = " v";
 inline constexpr std::string_view kVersionPrefix = "Version";
 
 }  // namespace config

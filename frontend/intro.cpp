@@ -69,7 +69,7 @@ void IntroSequence::Update() {
 
 void IntroSequence::Finish() {
   SpawnFader(*this, faderPrefab);
-  StartCoroutine(LoadSceneRoutine(nextScene, {.logPrefix = config::kIntroLogPrefix}));
+  StartCoroutine(LoadSceneRoutine(nextScene, {.logPrefix = "Title sequence done, loading "}));
 }
 
 void IntroMoviePlayer::Describe(engine::TypeInfo& type) {
@@ -148,7 +148,7 @@ engine::Coroutine IntroMoviePlayer::EndRoutine(std::string sceneName) {
   engine::Resources::UnloadUnusedAssets();
   engine::GarbageCollector::Collect();
   co_await LoadSceneRoutine(std::move(sceneName),
-                            {.remap = SceneLoadSteps::Remap::AfterLog, .logPrefix = config::kMovieLogPrefix});
+                            {.remap = SceneLoadSteps::Remap::AfterLog, .logPrefix = "Movie done, loading "});
 }
 
 void IntroMoviePlayer::PauseMovie() {

@@ -172,9 +172,9 @@ void MainMenu::LoadConfiguredScene() { LoadFixedScene(configuredScene); }
 
 engine::Coroutine MainMenu::LoadSceneAfterDelay(std::string sceneName) {
   return LoadSceneRoutine(std::move(sceneName), {.indicator = true,
-                                                  .wait = config::kMainMenuLoadWait,
-                                                  .remap = SceneLoadSteps::Remap::No,
-                                                  .logPrefix = config::kMainMenuLoadLogPrefix});
+                                                 .wait = config::kMainMenuLoadWait,
+                                                 .remap = SceneLoadSteps::Remap::No,
+                                                 .logPrefix = "Main menu loads "});
 }
 
 void MainMenu::StartNewGame() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "control/controls_overlay_manager.h"
@@ -14,6 +15,7 @@
 #include "core/persistence/localised_text.h"
 #include "core/persistence/save_game_writer.h"
 #include "core/persistence/save_storage.h"
+#include "core/persistence/text_language.h"
 #include "engine/input/input.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/screen.h"
@@ -66,6 +68,13 @@ bool InRange(std::int32_t value, std::int32_t first, std::int32_t last) { return
 /// Selector 0 stands for text language 1 and 1 for 0; the others for their own number. The mapping is its
 /// own inverse.
 std::int32_t SwapFirstTwo(std::int32_t index) { return index == 0 ? 1 : index == 1 ? 0 : index; }
+
+/// The text language that a selector stands for; none outside the list.
+std::optional<TextLanguage> LanguageOfSelector(std::int32_t selector) {
+  return TextLanguageFromNumber(SwapFirstTwo(selector));
+}
+
+constexpr std::int32_t kLastTextSelector = static_cast<std::int32_t>(kTextLanguageCount) - 1;
 
 }  // namespace
 
@@ -179,7 +188,7 @@ void PauseMenu::OnDestroy() {
 
 void PauseMenu::Update() {
   if (brightnessSlider) {
-    const std::string value = fmt::format(config::kBrightnessFormat, brightnessSlider->value());
+    const std::string value = fmt::format("{:.2f}", brightnessSlider->value());
     if (brightnessText) brightnessText->text = value;
     if (brightnessStyledText) brightnessStyledText->text = value;
   }
@@ -397,7 +406,8 @@ void PauseMenu::ShowLanguage() {
   HidePanels();
   Show(languagePanel, true);
   if (InRange(GameSettings::voiceLanguage, 0, 1)) voiceSelector = 1 - GameSettings::voiceLanguage;
-  if (InRange(GameSettings::textLanguage, 0, 11)) textSelector = SwapFirstTwo(GameSettings::textLanguage);
+  if (const auto language = TextLanguageFromNumber(GameSettings::textLanguage))
+    textSelector = SwapFirstTwo(NumberOf(*language));
   RefreshLanguageLabels();
   SetToggle(subtitlesToggle, GameSettings::subtitles);
   SetToggle(storyOptionToggle, GameSettings::storyOption);
@@ -406,13 +416,13 @@ void PauseMenu::ShowLanguage() {
 
 void PauseMenu::RefreshLanguageLabels() {
   if (voiceLabel && InRange(voiceSelector, 0, 1)) voiceLabel->text = LanguageName(voiceSelector);
-  if (textLabel && InRange(textSelector, 0, 11)) textLabel->text = LanguageName(textSelector);
+  if (textLabel && LanguageOfSelector(textSelector)) textLabel->text = LanguageName(textSelector);
   ApplyVoiceLanguage();
   ApplyTextLanguage();
 }
 
 void PauseMenu::ApplyTextLanguage() {
-  if (InRange(textSelector, 0, 11)) GameSettings::textLanguage = SwapFirstTwo(textSelector);
+  if (const auto language = LanguageOfSelector(textSelector)) GameSettings::textLanguage = NumberOf(*language);
 }
 
 void PauseMenu::ApplyVoiceLanguage() {
@@ -420,12 +430,12 @@ void PauseMenu::ApplyVoiceLanguage() {
 }
 
 void PauseMenu::PreviousTextLanguage() {
-  textSelector = textSelector <= 0 ? 11 : textSelector - 1;
+  textSelector = textSelector <= 0 ? kLastTextSelector : textSelector - 1;
   RefreshLanguageLabels();
 }
 
 void PauseMenu::NextTextLanguage() {
-  textSelector = textSelector >= 11 ? 0 : textSelector + 1;
+  textSelector = textSelector >= kLastTextSelector ? 0 : textSelector + 1;
   RefreshLanguageLabels();
 }
 
@@ -461,7 +471,9 @@ engine::Coroutine PauseMenu::ReshowLanguagePanel() {
 void PauseMenu::FillLanguageList() {
   std::vector<std::string> names;
   for (std::size_t i = 0; i < config::kLanguageNames.size(); ++i) {
-    if (i != 10) names.emplace_back(config::kLanguageNames[i]);
+    // Kept on purpose: the list shows eleven names, without Japanese's; the pause menu never reads its value.
+    if (LanguageOfSelector(static_cast<std::int32_t>(i)) != TextLanguage::kJapanese)
+      names.emplace_back(config::kLanguageNames[i]);
   }
   for (const auto& list : gameObject().GetComponentsInChildren<engine::ui::Dropdown>(engine::Inactive::Include)) {
     if (list->gameObject().name() != config::kLanguageListName) continue;

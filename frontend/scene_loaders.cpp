@@ -130,9 +130,9 @@ void IdleReturnTimer::Update() {
   if (activityThisFrame) remaining = timeout;
   if (remaining == 0) {
     SpawnFader(*this, faderPrefab);
-    StartCoroutine(LoadSceneRoutine(
-        std::string(config::kIdleReturnSceneName),
-        {.remap = SceneLoadSteps::Remap::BeforeLog, .logPrefix = config::kIdleReturnLogPrefix}));
+    StartCoroutine(
+        LoadSceneRoutine(std::string(config::kIdleReturnSceneName),
+                         {.remap = SceneLoadSteps::Remap::BeforeLog, .logPrefix = "Idle, so back to "}));
     remaining = timeout;
   }
 }

@@ -205,5 +205,5 @@ void VersionLabel::Describe(engine::TypeInfo& type) {
 }
 
 void VersionLabel::Start() {
-  if (label) label->text = fmt::format("{}{}{}", prefix, config::kVersionSeparator, engine::Application::version);
+  if (label) label->text = fmt::format("{} v{}", prefix, engine::Application::version);
 }

@@ -12,7 +12,8 @@ class ChoiceStep : public InteractionStep {
   static void Describe(engine::TypeInfo& type);
 
   void Execute(engine::Ref<Hotspot> hotspot) override;
-  /// Finishes the step once it is done. So does the hotspot, and a choice therefore closes twice.
+  /// Finishes the step once it is done.
+  // Kept on purpose: the hotspot finishes it too, so a choice closes twice and listeners hear both.
   void Tick() override;
   void Finish() override;
 

@@ -87,6 +87,8 @@ Ref<InteractionStep> Hotspot::Resolve(Ref<InteractionStep> step) {
 }
 
 Ref<InteractionStep> Hotspot::ItemAction1() const {
+  // Kept on purpose: a run's engine log marks the first item action with this number, and readers of
+  // the log look for it.
   engine::Log::Info("43");
   return Resolve(itemPairs[0].action);
 }
@@ -195,6 +197,8 @@ bool Hotspot::IsStillRunning(std::uint32_t chain, const InteractionStep& step) c
 
 void Hotspot::HandlePendingPoint(engine::Vector3 point) {
   if (!CancelWalk()) return;
+  // Kept on purpose: a run's engine log marks a walk given up for a new point with this number, and
+  // readers of the log look for it.
   engine::Log::Info("12");
   EventBus<OnHotspotPendingPoint>::Raise(point);
 }

@@ -326,6 +326,8 @@ void InteractionMenu::ShowMarker(Ref<engine::ui::RectTransform> marker,
 
 void InteractionMenu::UseItemFromButton(Ref<InventoryItem> item) {
   if (!HasHotspot("UseItemFromButton")) return;
+  // Kept on purpose: a run's engine log marks an item use from the menu with this number, and readers of
+  // the log look for it.
   Log::Info("12");
   hotspot->UseItem(item);
   Close();

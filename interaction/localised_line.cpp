@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/persistence/game_settings.h"
+#include "core/persistence/text_language.h"
 #include "core/text.h"
 #include "interaction/config.h"
 #include "interaction/controls_overlay.h"
@@ -13,8 +14,7 @@ namespace {
 
 const engine::Register<LocalisedLine> registerLocalisedLine;
 
-/// The fields of each text language, by its index.
-constexpr std::array kSpokenTexts = {&LocalisedLine::textGerman,
+constexpr TextLanguageTable<std::string LocalisedLine::*> kSpokenTexts = {&LocalisedLine::textGerman,
                                      &LocalisedLine::textEnglish,
                                      &LocalisedLine::textSpanish,
                                      &LocalisedLine::textRussian,
@@ -26,7 +26,7 @@ constexpr std::array kSpokenTexts = {&LocalisedLine::textGerman,
                                      &LocalisedLine::textKorean,
                                      &LocalisedLine::textJapanese,
                                      &LocalisedLine::textPolish};
-constexpr std::array kLabels = {&LocalisedLine::labelGerman,
+constexpr TextLanguageTable<std::string LocalisedLine::*> kLabels = {&LocalisedLine::labelGerman,
                                 &LocalisedLine::labelEnglish,
                                 &LocalisedLine::labelSpanish,
                                 &LocalisedLine::labelRussian,
@@ -38,11 +38,6 @@ constexpr std::array kLabels = {&LocalisedLine::labelGerman,
                                 &LocalisedLine::labelKorean,
                                 &LocalisedLine::labelJapanese,
                                 &LocalisedLine::labelPolish};
-constexpr std::int32_t kKorean = 9;
-
-bool IsTextLanguage(std::int32_t language) {
-  return language >= 0 && language < LocalisedLine::kTextLanguages;
-}
 
 }  // namespace
 
@@ -78,15 +73,17 @@ void LocalisedLine::Describe(engine::TypeInfo& type) {
 }
 
 std::string LocalisedLine::SpokenText(std::int32_t language) const {
-  if (!IsTextLanguage(language)) return {};
-  std::string text = this->*kSpokenTexts[static_cast<std::size_t>(language)];
-  if (language == kKorean) text = ReplaceAll(text, config::kKoreanReplaced, config::kKoreanReplacement);
+  const std::optional<TextLanguage> known = TextLanguageFromNumber(language);
+  if (!known) return {};
+  std::string text = this->*InLanguage(kSpokenTexts, *known);
+  if (known == TextLanguage::kKorean) text = ReplaceAll(text, config::kKoreanReplaced, config::kKoreanReplacement);
   return text;
 }
 
 std::optional<std::string> LocalisedLine::LabelText(std::int32_t language) const {
-  if (!IsTextLanguage(language)) return std::nullopt;
-  return this->*kLabels[static_cast<std::size_t>(language)];
+  const std::optional<TextLanguage> known = TextLanguageFromNumber(language);
+  if (!known) return std::nullopt;
+  return this->*InLanguage(kLabels, *known);
 }
 
 std::optional<std::string> LocalisedLine::GetText() const {

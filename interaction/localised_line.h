@@ -13,8 +13,6 @@
 /// names it, so the speaker and voice of its last playing are too.
 class LocalisedLine : public engine::Object {
  public:
-  static constexpr std::int32_t kTextLanguages = 12;
-
   static void Describe(engine::TypeInfo& type);
 
   /// Shows the subtitle and starts the voice and, if asked, the lip sync on the speaker. A skip

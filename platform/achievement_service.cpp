@@ -115,7 +115,7 @@ void AchievementTrigger::Start() {
   }
   if (requireNamedInt) {
     if (GlobalGameState::GetNamedInt(namedIntName) != requiredValue) return;
-    engine::Log::Info("{}", config::kAchievementTriggerLine);
+    engine::Log::Info("The achievement trigger's condition holds");
   }
   if (const auto service = AchievementService::Instance()) service->ReportProgress(achievementId);
 }

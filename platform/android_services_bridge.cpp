@@ -21,7 +21,8 @@ struct Operation {
 
 using Bridge = AndroidServicesBridge;
 
-// Every operation of the bridge. Shared Java names are shared on purpose (see platform/config.h).
+// Every operation of the bridge.
+// Kept on purpose: operations that share a Java name share it, for the Java layer overloads or reuses it.
 constexpr Operation kSignInNoCallback{Bridge::SignInClass, java::kSignInNoCallback};
 constexpr Operation kSignInWithCallbackA{Bridge::SignInClass, java::kSignInWithCallbackA};
 constexpr Operation kSignInWithCallbackB{Bridge::SignInClass, java::kSignInWithCallbackB};

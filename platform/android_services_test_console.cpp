@@ -92,12 +92,11 @@ std::string SecondMessage(const Action& action) {
     case Second::Id:
       return message + Shown(AchievementId());
     case Second::StepsAndId:
-      return message + Shown(text::kTestSteps) + std::string(text::kStepsJoiner) + Shown(AchievementId());
+      return message + Shown(text::kTestSteps) + std::string(" steps: ") + Shown(AchievementId());
     case Second::IdAndScore:
     case Second::IdScoreAndSuffix:
-      message +=
-          Shown(Console::CurrentLeaderboardId) + std::string(text::kScoreJoiner) + Shown(text::kTestScore);
-      if (action.second == Second::IdScoreAndSuffix) message += text::kTaggedSuffix;
+      message += Shown(Console::CurrentLeaderboardId) + std::string(" the score ") + Shown(text::kTestScore);
+      if (action.second == Second::IdScoreAndSuffix) message += " with a tag";
       return message;
     case Second::None:
     case Second::AfterCall:
@@ -316,7 +315,7 @@ AndroidServicesTestConsole::AndroidServicesTestConsole()
 
 void AndroidServicesTestConsole::Log(std::string_view message) {
   if (interface_.logText) interface_.logText->text = std::string(message);
-  engine::Log::Info("{}{}{}", text::kLogPrefix, text::kLogSeparator, message);
+  engine::Log::Info("Services console: {}", message);
 }
 
 void AndroidServicesTestConsole::ClearMenu() {
@@ -389,9 +388,9 @@ void AndroidServicesTestConsole::WireMainButtons() {
 }
 
 void AndroidServicesTestConsole::StartServices() {
-  Log(text::kStartText);
+  Log("Starting the games services");
   Bridge::Initialise();
-  Log(text::kReadyText);
+  Log("The games services are ready");
 }
 
 void AndroidServicesTestConsole::ShowMenu(const Menu& menu) {

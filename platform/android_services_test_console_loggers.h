@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,11 +34,24 @@ requires std::is_arithmetic_v<Number> &&(!std::is_same_v<Number, bool>) [[nodisc
   return fmt::format("{}", number);
 }
 
+/// What a value is once the console shows it.
+template <class Value>
+using ShownType = decltype(Shown(std::declval<const Value&>()));
+
 /// One of the console's formats, filled with values as the console shows them.
 template <class... Values>
-[[nodiscard]] std::string Fill(std::string_view format, const Values&... values) {
-  return fmt::format(fmt::runtime(format), Shown(values)...);
+[[nodiscard]] std::string Fill(fmt::format_string<ShownType<Values>...> format, const Values&... values) {
+  return fmt::format(format, Shown(values)...);
 }
+
+/// A text fixed when the program compiles, so that a logger's type carries its messages.
+template <std::size_t Size>
+struct FixedText {
+  // Implicit, so that a logger names its text as a literal.
+  constexpr FixedText(const char (&text)[Size]) { std::copy_n(text, Size, chars); }
+  [[nodiscard]] constexpr std::string_view view() const { return {chars, Size - 1}; }
+  char chars[Size]{};
+};
 
 /// A remembered leaderboard id or snapshot name counts as missing when it is none or "".
 [[nodiscard]] inline bool IsMissing(const engine::JavaString& text) {
@@ -49,13 +64,12 @@ template <class... Values>
 void LogToServicesTestConsole(std::string_view message);
 
 /// What every logger shares: its failure message, and the hand-over to the main thread.
-template <class Callback, const std::string_view& FailurePrefix>
+template <class Callback, console_text::FixedText FailurePrefix>
 class AndroidServicesTestConsoleLogger : public Callback {
  public:
   void OnFailure(std::int32_t code, const engine::JavaString& message) final {
     OnMainThread([code, message] {
-      LogToServicesTestConsole(std::string(FailurePrefix) + console_text::Shown(code) +
-                               std::string(config::console::kCodeMessageSeparator) +
+      LogToServicesTestConsole(std::string(FailurePrefix.view()) + console_text::Shown(code) + ": " +
                                console_text::Shown(message));
     });
   }
@@ -65,7 +79,7 @@ class AndroidServicesTestConsoleLogger : public Callback {
 };
 
 /// A logger whose success is one text, followed by the result when there is one worth showing.
-template <class Callback, const std::string_view& SuccessText, const std::string_view& FailurePrefix,
+template <class Callback, console_text::FixedText SuccessText, console_text::FixedText FailurePrefix,
           class Result = typename Callback::ResultType>
 class AndroidServicesTestConsoleTextLogger
     : public AndroidServicesTestConsoleLogger<Callback, FailurePrefix> {
@@ -73,80 +87,80 @@ class AndroidServicesTestConsoleTextLogger
   void OnSuccess(const Result& result) override {
     if constexpr (std::is_same_v<Result, engine::JavaObject>) {
       // The object the platform returns is not shown.
-      this->OnMainThread([] { LogToServicesTestConsole(SuccessText); });
+      this->OnMainThread([] { LogToServicesTestConsole(SuccessText.view()); });
     } else {
-      this->OnMainThread(
-          [result] { LogToServicesTestConsole(std::string(SuccessText) + console_text::Shown(result)); });
+      this->OnMainThread([result] {
+        LogToServicesTestConsole(std::string(SuccessText.view()) + console_text::Shown(result));
+      });
     }
   }
 };
 
-template <class Callback, const std::string_view& SuccessText, const std::string_view& FailurePrefix>
+template <class Callback, console_text::FixedText SuccessText, console_text::FixedText FailurePrefix>
 class AndroidServicesTestConsoleTextLogger<Callback, SuccessText, FailurePrefix, void>
     : public AndroidServicesTestConsoleLogger<Callback, FailurePrefix> {
  public:
   void OnSuccess() override {
-    this->OnMainThread([] { LogToServicesTestConsole(SuccessText); });
+    this->OnMainThread([] { LogToServicesTestConsole(SuccessText.view()); });
   }
 };
 
 namespace console_logger {
-template <class Callback, const std::string_view& Success, const std::string_view& Failure>
+template <class Callback, console_text::FixedText Success, console_text::FixedText Failure>
 using TextLogger = AndroidServicesTestConsoleTextLogger<Callback, Success, Failure>;
-template <class Callback, const std::string_view& Failure>
+template <class Callback, console_text::FixedText Failure>
 using Logger = AndroidServicesTestConsoleLogger<Callback, Failure>;
 }  // namespace console_logger
 
 // The 23 loggers, in slot order.
 
 class AndroidSignInLogger
-    : public console_logger::Logger<AndroidSignInCallback, config::console::kSignInFailure> {
+    : public console_logger::Logger<AndroidSignInCallback, "Signing in failed with code "> {
  public:
   void OnSuccess(const SignInAccountRecord& account) override;
   void OnNoResult() override;
 };
 
 class AchievementsLoadLogger
-    : public console_logger::Logger<AchievementsLoadCallback, config::console::kAchievementsLoadFailure> {
+    : public console_logger::Logger<AchievementsLoadCallback, "Loading the achievements failed with code "> {
  public:
   void OnSuccess(const std::vector<AchievementRecord>& achievements) override;
 };
 
 class AchievementsShowLogger
-    : public console_logger::TextLogger<AchievementsShowCallback, config::console::kAchievementsShowSuccess,
-                                        config::console::kAchievementsShowFailure> {};
+    : public console_logger::TextLogger<AchievementsShowCallback, "The achievements were shown",
+                                        "Showing the achievements failed with code "> {};
 
 class AchievementRevealLogger
-    : public console_logger::TextLogger<AchievementRevealCallback, config::console::kAchievementRevealSuccess,
-                                        config::console::kAchievementRevealFailure> {};
+    : public console_logger::TextLogger<AchievementRevealCallback, "The achievement was revealed",
+                                        "Revealing the achievement failed with code "> {};
 
 class AchievementIncrementLogger
-    : public console_logger::TextLogger<AchievementIncrementCallback,
-                                        config::console::kAchievementIncrementSuccess,
-                                        config::console::kAchievementIncrementFailure> {};
+    : public console_logger::TextLogger<AchievementIncrementCallback, "Incremented; unlocked now: ",
+                                        "Incrementing the achievement failed with code "> {};
 
 class AchievementSetStepsLogger
     : public console_logger::TextLogger<AchievementSetStepsCallback,
-                                        config::console::kAchievementSetStepsSuccess,
-                                        config::console::kAchievementSetStepsFailure> {};
+                                        "Steps set; unlocked now: ", "Setting the steps failed with code "> {
+};
 
 class AchievementUnlockLogger
-    : public console_logger::TextLogger<AchievementUnlockCallback, config::console::kAchievementUnlockSuccess,
-                                        config::console::kAchievementUnlockFailure> {};
+    : public console_logger::TextLogger<AchievementUnlockCallback, "The achievement was unlocked",
+                                        "Unlocking the achievement failed with code "> {};
 
 class LeaderboardsValueLogger
-    : public console_logger::TextLogger<LeaderboardsValueCallback, config::console::kLeaderboardsValueSuccess,
-                                        config::console::kLeaderboardsValueFailure> {};
+    : public console_logger::TextLogger<LeaderboardsValueCallback, "Leaderboards value: ",
+                                        "Getting the leaderboards value failed with code "> {};
 
 class ScoreSubmitLogger
-    : public console_logger::Logger<ScoreSubmitCallback, config::console::kScoreSubmitFailure> {
+    : public console_logger::Logger<ScoreSubmitCallback, "Submitting the score failed with code "> {
  public:
   void OnSuccess(const ScoreSubmissionRecord& submission) override;
 };
 
 class LeaderboardViewLogger
-    : public console_logger::TextLogger<LeaderboardViewCallback, config::console::kLeaderboardViewSuccess,
-                                        config::console::kLeaderboardViewFailure> {};
+    : public console_logger::TextLogger<LeaderboardViewCallback, "The leaderboard was shown",
+                                        "Showing the leaderboard failed with code "> {};
 
 class LeaderboardsLoadAllLogger
     : public console_logger::Logger<LeaderboardsLoadAllCallback, config::console::kLeaderboardLoadFailure> {
@@ -161,66 +175,65 @@ class LeaderboardRecordLogger
 };
 
 class LeaderboardScoresLogger
-    : public console_logger::Logger<LeaderboardScoresCallback, config::console::kLeaderboardScoresFailure> {
+    : public console_logger::Logger<LeaderboardScoresCallback, "Loading the scores failed with code "> {
  public:
   void OnSuccess(const LeaderboardScoresRecord& scores) override;
 };
 
 class LeaderboardScoreLogger
-    : public console_logger::Logger<LeaderboardScoreCallback, config::console::kLeaderboardScoreFailure> {
+    : public console_logger::Logger<LeaderboardScoreCallback, "Loading the score failed with code "> {
  public:
   void OnSuccess(const LeaderboardScoreRecord& score) override;
 };
 
 class EventsLoadLogger
-    : public console_logger::Logger<EventsLoadCallback, config::console::kEventsLoadFailure> {
+    : public console_logger::Logger<EventsLoadCallback, "Loading the events failed with code "> {
  public:
   void OnSuccess(const std::vector<EventRecord>& events) override;
 };
 
-class GameLoadLogger : public console_logger::Logger<GameLoadCallback, config::console::kGameLoadFailure> {
+class GameLoadLogger : public console_logger::Logger<GameLoadCallback, "Loading the game failed with code "> {
  public:
   void OnSuccess(const GameRecord& game) override;
 };
 
 class GamesGroupRecordLogger
-    : public console_logger::Logger<GamesGroupRecordCallback, config::console::kGamesGroupFailure> {
+    : public console_logger::Logger<GamesGroupRecordCallback, "Loading the stats failed with code "> {
  public:
   void OnSuccess(const GamesGroupRecord& record) override;
 };
 
 class SnapshotsValueLogger
-    : public console_logger::Logger<SnapshotsValueCallback, config::console::kSnapshotsValueFailure> {
+    : public console_logger::Logger<SnapshotsValueCallback, "Getting the snapshot size failed with code "> {
  public:
   void OnSuccess(const std::int32_t& value) override;
 };
 
 class SnapshotCommitLogger
-    : public console_logger::Logger<SnapshotCommitCallback, config::console::kSnapshotCommitFailure> {
+    : public console_logger::Logger<SnapshotCommitCallback, "Committing the snapshot failed with code "> {
  public:
   void OnSuccess(const SnapshotMetadataRecord& metadata) override;
 };
 
 class SnapshotsLoadLogger
-    : public console_logger::Logger<SnapshotsLoadCallback, config::console::kSnapshotsLoadFailure> {
+    : public console_logger::Logger<SnapshotsLoadCallback, "Loading the snapshots failed with code "> {
  public:
   void OnSuccess(const std::vector<SnapshotMetadataRecord>& snapshots) override;
 };
 
 class SnapshotByMetadataLogger
     : public console_logger::TextLogger<SnapshotByMetadataCallback,
-                                        config::console::kSnapshotByMetadataSuccess,
-                                        config::console::kSnapshotByMetadataFailure> {};
+                                        "Opened by metadata: ", "Opening by metadata failed with code "> {};
 
 class SnapshotOpenLogger
-    : public console_logger::Logger<SnapshotOpenCallback, config::console::kSnapshotOpenFailure> {
+    : public console_logger::Logger<SnapshotOpenCallback, "Opening the snapshot failed with code "> {
  public:
   void OnSuccess(const SnapshotOpenResultRecord& opened) override;
 };
 
 class SnapshotDeleteLogger
-    : public console_logger::TextLogger<SnapshotDeleteCallback, config::console::kSnapshotDeleteSuccess,
-                                        config::console::kSnapshotDeleteFailure> {};
+    : public console_logger::TextLogger<SnapshotDeleteCallback, "Deleted the snapshot ",
+                                        "Deleting the snapshot failed with code "> {};
 
 /// One shared instance of each logger, made in slot order 0 to 22.
 struct AndroidServicesTestConsoleLoggers {

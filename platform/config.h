@@ -9,7 +9,6 @@
 namespace config {
 
 inline constexpr std::string_view kAchievementServiceObjectName = "AchievementService";
-inline constexpr std::string_view kAchievementTriggerLine = "The achievement trigger's condition holds";
 
 // The start-up sign-in screen.
 /// Seconds of game time after the screen starts, and after the request without an answer.
@@ -18,10 +17,6 @@ inline constexpr float kSignInTimeout = 7.0f;
 inline constexpr float kSignInLoadWait = 0.2f;
 inline constexpr std::string_view kAfterSignInSceneName = "WarmUp";
 inline constexpr std::string_view kStatusPopupTextName = "Text";
-inline constexpr std::string_view kSignInStatusText = "Signing in...";
-inline constexpr std::string_view kSignInErrorPrefix = "Sign-in failed: ";
-inline constexpr std::string_view kSignInLoadLogPrefix = "Sign-in done, loading ";
-
 
 // The console layer.
 inline constexpr std::string_view kConsoleServicesObjectName = "ConsoleServices";
@@ -39,38 +34,13 @@ inline constexpr std::array<std::string_view, 34> kTrophyNames = {
     "book_returned",   "no_hints",        "game_finished",   kSpawnAchievement,
 };
 
-// What the console layer writes: to the on-screen log for the trophies, to the engine log else.
-inline constexpr std::string_view kTrophyPackRegistered = "Trophy pack registered, request ";
-inline constexpr std::string_view kTrophyUnlockRequested = "Trophy unlock requested, request ";
+// Texts that several places of the console layer write.
 inline constexpr std::string_view kToolkitErrorPrefix = "Toolkit error: ";
-inline constexpr std::string_view kConsoleStartLine = "Console services: starting the game";
-inline constexpr std::string_view kToolkitInitLine = "Console services: initialising the toolkit";
-inline constexpr std::string_view kToolkitInitSuccess = "Console services: the toolkit is initialised";
-inline constexpr std::string_view kToolkitVersionLine = "Console services: toolkit version ";
-inline constexpr std::string_view kToolkitInitFailure = "Console services: the toolkit failed to initialise";
-inline constexpr std::string_view kTrophyMissing = "Console services: there is no trophy named ";
-inline constexpr std::string_view kToolkitEventException = "Console services: toolkit error in an event: ";
-inline constexpr std::string_view kOtherEventException = "Console services: error in an event: ";
-inline constexpr std::string_view kResponseLine = "Console services: response of {} returned {}";
-inline constexpr std::string_view kServerErrorLine = "Console services: the server reported an error";
-inline constexpr std::string_view kEventLine = "Console services: event of service {}, function {}, request {}, user {}";
-inline constexpr std::string_view kNoConsoleServices = "There are no console services";
-// The rankings.
-inline constexpr std::string_view kScoreRequested = "Rankings: score submitted, request ";
-inline constexpr std::string_view kRangeRequested = "Rankings: range of ranks asked for, request ";
-inline constexpr std::string_view kFriendsRequested = "Rankings: friends' ranks asked for, request ";
-inline constexpr std::string_view kUsersRequested = "Rankings: users' ranks asked for, request ";
-inline constexpr std::string_view kScoreResult = "Rankings: score result ";
-inline constexpr std::string_view kScoreNoCallback = "Rankings: no callback for the score result";
-inline constexpr std::string_view kScoreCalling = "Rankings: calling back with the score result ";
-inline constexpr std::string_view kRangeResult = "Rankings: range of ranks with records ";
-inline constexpr std::string_view kFriendsResult = "Rankings: friends' ranks with records ";
+// Texts that several places of the rankings write.
 inline constexpr std::string_view kRanksNoCallback = "Rankings: no callback for the ranks";
 inline constexpr std::string_view kRanksCallback = "Rankings: calling back with the ranks";
-inline constexpr std::string_view kUsersNoCallback = "Rankings: no callback for the user's rank";
-inline constexpr std::string_view kRankEntryLine = "Rankings: entry of ";
 
-// The console's saved games: the request texts, names and what the layer writes to the engine log.
+// The console's saved games: the request texts, the names, and texts that several places write.
 inline constexpr std::string_view kSecondSavePatternSuffix = "*";
 inline constexpr std::array<std::string_view, 6> kMainSaveTexts = {
     "The manor", "Main save", "", "Progress through the manor", "Saved game", "manor"};
@@ -85,53 +55,23 @@ inline constexpr int kSecondNameDraws = 16;
 inline constexpr float kMainSaveIndicatorPosition[] = {-18.0f, 8.0f, -9.5f};
 inline constexpr std::string_view kSavedGameDialogParentName = "Canvas";
 inline constexpr std::string_view kSavedGameCoveredObjectName = "MainMenu";
-inline constexpr std::string_view kExistsMainFound = "Saved games: the main save exists";
-inline constexpr std::string_view kExistsMainNotFound = "Saved games: there is no main save";
-inline constexpr std::string_view kExistsMainError = "Saved games: asking for the main save failed with {:#x}";
-inline constexpr std::string_view kExistsSecondAsking = "Saved games: asking for the chapter saves";
-inline constexpr std::string_view kExistsSecondFound = "Saved games: a chapter save exists";
-inline constexpr std::string_view kExistsSecondNotFound = "Saved games: there is no chapter save";
-inline constexpr std::string_view kExistsSecondError = "Saved games: asking for the chapter saves failed";
-inline constexpr std::string_view kSaveBusyLine = "Saved games: busy, the save is refused";
-inline constexpr std::string_view kSaveTooLargeLine = "Saved games: the record is too large for its slot";
-inline constexpr std::string_view kSaveNoNameLine = "Saved games: the chapter save has no name to overwrite";
-inline constexpr std::string_view kSaveNameLine = "Saved games: {} as '{}'?";
-inline constexpr std::string_view kSaveNameFreeLine = "Saved games: the name is free";
-inline constexpr std::string_view kSaveNoFreeName = "Saved games: no free name for the chapter save";
 inline constexpr std::string_view kLoadRefusedLine = "Saved games: busy, the load is refused";
-inline constexpr std::string_view kSavedLine = "Saved games: saved";
-inline constexpr std::string_view kLoadedLine = "Saved games: loaded";
-inline constexpr std::string_view kLoadDamagedLine = "Saved games: the loaded {} save holds no store, kept the old: {}";
-inline constexpr std::string_view kDeletedLine = "Saved games: deleted";
-inline constexpr std::string_view kCancelledLine = "Saved games: cancelled";
-inline constexpr std::string_view kErrorNameLine = "Saved games: error ";
-inline constexpr std::string_view kErrorCodeLine = "Saved games: error code ";
-inline constexpr std::string_view kSaveErrorLine = "Saved games: the save failed, value {}";
-inline constexpr std::string_view kLoadErrorLine = "Saved games: the load failed";
-inline constexpr std::string_view kNoticeLine = "Saved games: notice";
-inline constexpr std::string_view kWrapperMessagePrefixA = "Saved games says: ";
-inline constexpr std::string_view kWrapperMessagePrefixB = "Saved games warns: ";
-inline constexpr std::string_view kSavedGameResultLine = "Saved games: the start-up save ended with ";
 inline constexpr std::string_view kNoSavedGamePrefab = "Saved games: there is no prefab for the ";
-inline constexpr std::string_view kNoDialogParent = "Saved games: there is no object for the dialog named ";
-inline constexpr std::string_view kBytesFromMainLine = "Saved games: bytes from the main store for ";
-inline constexpr std::string_view kNoBytesLine = "Saved games: no bytes for ";
-inline constexpr std::string_view kNoObjectLine = "Saved games: there is no object to store";
-inline constexpr std::string_view kDamagedObjectLine = "Saved games: the object under {} is damaged: {}";
 
 // Presence and the platform hooks.
 inline constexpr std::string_view kPresenceUpdaterObjectName = "PresenceStatusUpdater";
 inline constexpr std::string_view kPlatformTextObjectName = "PlatformText";
 inline constexpr std::string_view kMenuPresenceText = "In the main menu";
 inline constexpr std::string_view kInGamePresenceText = "Exploring the manor";
+/// Frames between two sends of the presence text, and from the send at a scene load to the next one.
 inline constexpr std::int32_t kPresenceResendFrames = 2000;
 inline constexpr std::int32_t kPresenceFirstResendFrames = 1300;
 inline constexpr std::string_view kPlatformHooksDefaultText = "platform";
 inline constexpr float kDelayedSceneLoadSeconds = 0.5f;
-inline constexpr std::string_view kNoPresenceUpdater = "There is no presence status updater";
 
-// The Java side of the games services: one name per role. Where the name of a role serves several
-// properties or operations, they share it on purpose: the Java layer overloads or reuses it.
+// The Java side of the games services: one name per role.
+// Kept on purpose: where the name of a role serves several properties or operations, they share it, for
+// the Java layer overloads or reuses it.
 namespace java {
 
 // Classes.
@@ -400,89 +340,16 @@ inline constexpr std::array<std::string_view, 7> kMenuButtons = {
     "AchievementsButton", "EventsButton",    "LeaderboardsButton", "GameButton",
     "GamesGroupButton",   "SnapshotsButton", "GamesCallsButton"};
 
-inline constexpr std::string_view kLogPrefix = "Services console";
-inline constexpr std::string_view kLogSeparator = ": ";
-inline constexpr std::string_view kStartText = "Starting the games services";
-inline constexpr std::string_view kReadyText = "The games services are ready";
-
 /// Ends count lines, record lines and the snapshot-size message.
 inline constexpr std::string_view kLineSeparator = kKoreanReplacement;
-/// Between a failure's code and its message.
-inline constexpr std::string_view kCodeMessageSeparator = ": ";
 
-// What each result logger writes; formats take their values in the order the loggers name them.
-inline constexpr std::string_view kSignInSuccess = "Signed in: ";
-inline constexpr std::string_view kSignInLine =
-    "{0}, id {1}, token {2}, server code {3}, photo {4}, account type {5}, scopes {6}, obfuscated id {7}";
-inline constexpr std::string_view kSignInFailure = "Signing in failed with code ";
-inline constexpr std::string_view kSignInNoResult = "Signing in ended without a result";
-inline constexpr std::string_view kAchievementsLoadSuccess = "Achievements loaded: ";
-inline constexpr std::string_view kAchievementLine = "{0}: type {1}, {2}, {3}, steps {4} of {5}, state {6}";
-inline constexpr std::string_view kAchievementsLoadFailure = "Loading the achievements failed with code ";
-inline constexpr std::string_view kAchievementsShowSuccess = "The achievements were shown";
-inline constexpr std::string_view kAchievementsShowFailure = "Showing the achievements failed with code ";
-inline constexpr std::string_view kAchievementRevealSuccess = "The achievement was revealed";
-inline constexpr std::string_view kAchievementRevealFailure = "Revealing the achievement failed with code ";
-inline constexpr std::string_view kAchievementIncrementSuccess = "Incremented; unlocked now: ";
-inline constexpr std::string_view kAchievementIncrementFailure =
-    "Incrementing the achievement failed with code ";
-inline constexpr std::string_view kAchievementSetStepsSuccess = "Steps set; unlocked now: ";
-inline constexpr std::string_view kAchievementSetStepsFailure = "Setting the steps failed with code ";
-inline constexpr std::string_view kAchievementUnlockSuccess = "The achievement was unlocked";
-inline constexpr std::string_view kAchievementUnlockFailure = "Unlocking the achievement failed with code ";
-inline constexpr std::string_view kLeaderboardsValueSuccess = "Leaderboards value: ";
-inline constexpr std::string_view kLeaderboardsValueFailure =
-    "Getting the leaderboards value failed with code ";
-inline constexpr std::string_view kScoreSubmitSuccess = "Score submitted: ";
-inline constexpr std::string_view kSubmissionLine = "to {0} by {1}";
-inline constexpr std::string_view kScoreResultLine = "{0}: {1} ({2}), tag {3}, new best {4}";
-inline constexpr std::string_view kScoreSubmitFailure = "Submitting the score failed with code ";
-inline constexpr std::string_view kLeaderboardViewSuccess = "The leaderboard was shown";
-inline constexpr std::string_view kLeaderboardViewFailure = "Showing the leaderboard failed with code ";
-inline constexpr std::string_view kLeaderboardsLoadAllSuccess = "Leaderboards loaded: ";
-inline constexpr std::string_view kLeaderboardLine = "{0}: {1}, order {2}";
+// Texts that two result loggers share.
 /// Of loading all leaderboards and of loading one.
-inline constexpr std::string_view kLeaderboardLoadFailure = "Loading the leaderboards failed with code ";
-inline constexpr std::string_view kLeaderboardRecordSuccess = "Leaderboard: ";
-inline constexpr std::string_view kLeaderboardRecordLine = "{0} ({1}), score order {2}";
-inline constexpr std::string_view kLeaderboardScoresSuccess = "Scores of ";
-inline constexpr std::string_view kLeaderboardScoresHead = "{0} ({1}):";
-inline constexpr std::string_view kScoresWithoutLeaderboard = "a result without its leaderboard:";
-inline constexpr std::string_view kScoresWithoutList = "no score list";
-inline constexpr std::string_view kLeaderboardScoresFailure = "Loading the scores failed with code ";
-inline constexpr std::string_view kLeaderboardScoreSuccess = "Score: ";
-/// Of one score and of each score of a list.
-inline constexpr std::string_view kScoreLine = "{0} (rank {1}, span {2}): {3}, tag {4}";
-inline constexpr std::string_view kLeaderboardScoreFailure = "Loading the score failed with code ";
-inline constexpr std::string_view kEventsLoadHeader = "Events: ";
-inline constexpr std::string_view kEventLine = "{0}: {1}, {2}, value {3}, visible {4}, player {5} ({6})";
-inline constexpr std::string_view kEventsLoadFailure = "Loading the events failed with code ";
+inline constexpr char kLeaderboardLoadFailure[] = "Loading the leaderboards failed with code ";
 /// Of the game and of the games-group record.
 inline constexpr std::string_view kGameSuccess = "Loaded: ";
-inline constexpr std::string_view kGameLine =
-    "game with {0} achievements, {1}: {2} ({3}), {4} leaderboards, {5}, by {6}";
-inline constexpr std::string_view kGameLoadFailure = "Loading the game failed with code ";
-inline constexpr std::string_view kGamesGroupLine = "stats {0}, {1}, {2}, {3}, {4}";
-inline constexpr std::string_view kGamesGroupFailure = "Loading the stats failed with code ";
-inline constexpr std::string_view kSnapshotsValueSuccess = "Snapshot size limit: ";
-inline constexpr std::string_view kSnapshotsValueFailure = "Getting the snapshot size failed with code ";
 /// The header of a snapshot list, and the prefix of a commit.
 inline constexpr std::string_view kSnapshotsHeader = "Snapshot metadata: ";
-inline constexpr std::string_view kSnapshotCommitLine =
-    "{0} committed ({1}), player {2}, modified {3}, played {4}, {5}, game {6}";
-inline constexpr std::string_view kSnapshotCommitFailure = "Committing the snapshot failed with code ";
-inline constexpr std::string_view kSnapshotsLoadLine =
-    "{0} ({1}), player {2}, modified {3}, played {4}, {5}, game {6}";
-inline constexpr std::string_view kSnapshotsLoadFailure = "Loading the snapshots failed with code ";
-inline constexpr std::string_view kSnapshotByMetadataSuccess = "Opened by metadata: ";
-inline constexpr std::string_view kSnapshotByMetadataFailure = "Opening by metadata failed with code ";
-inline constexpr std::string_view kSnapshotOpenSuccess = "Opened the snapshot ";
-inline constexpr std::string_view kSnapshotOpenLine = "{0}: {1}";
-inline constexpr std::string_view kSnapshotOpenConflict = "The snapshot opened with a conflict";
-inline constexpr std::string_view kSnapshotOpenNoMetadata = "The opened snapshot has no metadata";
-inline constexpr std::string_view kSnapshotOpenFailure = "Opening the snapshot failed with code ";
-inline constexpr std::string_view kSnapshotDeleteSuccess = "Deleted the snapshot ";
-inline constexpr std::string_view kSnapshotDeleteFailure = "Deleting the snapshot failed with code ";
 
 // What the actions say.
 inline constexpr std::string_view kNoAchievements = "No achievements are loaded; load them first";
@@ -500,11 +367,6 @@ inline constexpr std::int64_t kCommitProgress = 50;
 inline constexpr std::int64_t kResolvePlayedTime = 800;
 inline constexpr std::int64_t kResolveProgress = 60;
 
-/// Between a step count and an achievement id.
-inline constexpr std::string_view kStepsJoiner = " steps: ";
-/// Between a leaderboard id and a score.
-inline constexpr std::string_view kScoreJoiner = " the score ";
-inline constexpr std::string_view kTaggedSuffix = " with a tag";
 inline constexpr std::string_view kScoreTag = "console";
 inline constexpr std::string_view kCommitData = "Committed from the console";
 inline constexpr std::string_view kCommitDescription = "Console commit";

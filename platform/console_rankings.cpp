@@ -57,7 +57,7 @@ void Request(std::mutex& lock, std::map<std::int32_t, Callback>& callbacks, std:
 
 void ConsoleServices::SetScore(std::int32_t boardId, std::int64_t score, std::int32_t /*unused*/,
                                ScoreSetCallback callback) {
-  Request(rankingLock_, scoreCallbacks, config::kScoreRequested, std::move(callback), [&] {
+  Request(rankingLock_, scoreCallbacks, "Rankings: score submitted, request ", std::move(callback), [&] {
     engine::SetScoreRequest request;
     request.boardId = boardId;
     request.score = score;
@@ -67,36 +67,40 @@ void ConsoleServices::SetScore(std::int32_t boardId, std::int64_t score, std::in
 
 void ConsoleServices::GetRangeOfRanks(std::int32_t boardId, std::int32_t startRank, std::int32_t count,
                                       RangeOfRanksCallback callback) {
-  Request(rankingLock_, rangeCallbacks, config::kRangeRequested, std::move(callback), [&] {
-    engine::RangeOfRanksRequest request;
-    request.boardId = boardId;
-    request.startRank = startRank;
-    request.count = count;
-    return engine::Toolkit::Current().GetRangeOfRanks(ForPrimaryUser(request),
-                                                      std::make_shared<engine::RangeOfRanksResponse>());
-  });
+  Request(rankingLock_, rangeCallbacks, "Rankings: range of ranks asked for, request ", std::move(callback),
+          [&] {
+            engine::RangeOfRanksRequest request;
+            request.boardId = boardId;
+            request.startRank = startRank;
+            request.count = count;
+            return engine::Toolkit::Current().GetRangeOfRanks(
+                ForPrimaryUser(request), std::make_shared<engine::RangeOfRanksResponse>());
+          });
 }
 
 void ConsoleServices::GetFriendsRanks(std::int32_t boardId, std::int32_t startRank, FriendsRanksCallback callback) {
-  Request(rankingLock_, friendsCallbacks, config::kFriendsRequested, std::move(callback), [&] {
-    engine::FriendsRanksRequest request;
-    request.boardId = boardId;
-    request.startRank = startRank;
-    return engine::Toolkit::Current().GetFriendsRanks(ForPrimaryUser(request),
-                                                      std::make_shared<engine::FriendsRanksResponse>());
-  });
+  Request(rankingLock_, friendsCallbacks, "Rankings: friends' ranks asked for, request ", std::move(callback),
+          [&] {
+            engine::FriendsRanksRequest request;
+            request.boardId = boardId;
+            request.startRank = startRank;
+            return engine::Toolkit::Current().GetFriendsRanks(
+                ForPrimaryUser(request), std::make_shared<engine::FriendsRanksResponse>());
+          });
 }
 
 void ConsoleServices::GetUsersRanks(std::int32_t /*unused*/, UserRankCallback callback) {
-  Request(rankingLock_, usersCallbacks, config::kUsersRequested, std::move(callback), [&] {
-    engine::Toolkit& toolkit = engine::Toolkit::Current();
-    engine::UsersRanksRequest request;
-    for (const engine::LocalUser& user : toolkit.GetLocalLoginUserIds()) {
-      if (user.userId != -1 && user.accountId != 0) request.accountIds.push_back(user.accountId);
-    }
-    request.boardId = 0;
-    return toolkit.GetUsersRanks(ForPrimaryUser(std::move(request)), std::make_shared<engine::UsersRanksResponse>());
-  });
+  Request(rankingLock_, usersCallbacks, "Rankings: users' ranks asked for, request ", std::move(callback),
+          [&] {
+            engine::Toolkit& toolkit = engine::Toolkit::Current();
+            engine::UsersRanksRequest request;
+            for (const engine::LocalUser& user : toolkit.GetLocalLoginUserIds()) {
+              if (user.userId != -1 && user.accountId != 0) request.accountIds.push_back(user.accountId);
+            }
+            request.boardId = 0;
+            return toolkit.GetUsersRanks(ForPrimaryUser(std::move(request)),
+                                         std::make_shared<engine::UsersRanksResponse>());
+          });
 }
 
 void ConsoleServices::DispatchRankingResult(const engine::ToolkitEvent& event) {
@@ -120,19 +124,19 @@ void ConsoleServices::DispatchRankingResult(const engine::ToolkitEvent& event) {
 
 void ConsoleServices::OnScoreSet(const engine::SetScoreResponse* response, std::int32_t requestId) {
   if (Unusable(response)) return;
-  engine::Log::Error("{}{}", config::kScoreResult, response->result);
+  engine::Log::Error("Rankings: score result {}", response->result);
   const ScoreSetCallback callback = TakeCallback(rankingLock_, scoreCallbacks, requestId);
   if (!callback) {
-    engine::Log::Error("{}", config::kScoreNoCallback);
+    engine::Log::Error("Rankings: no callback for the score result");
     return;
   }
-  engine::Log::Error("{}{}", config::kScoreCalling, response->result);
+  engine::Log::Error("Rankings: calling back with the score result {}", response->result);
   callback(response->result);
 }
 
 void ConsoleServices::OnRangeOfRanks(const engine::RangeOfRanksResponse* response, std::int32_t requestId) {
   if (Unusable(response)) return;
-  engine::Log::Error("{}{}", config::kRangeResult, response->count);
+  engine::Log::Error("Rankings: range of ranks with records {}", response->count);
   const RangeOfRanksCallback callback = TakeCallback(rankingLock_, rangeCallbacks, requestId);
   if (!callback) {
     engine::Log::Error("{}", config::kRanksNoCallback);
@@ -144,7 +148,7 @@ void ConsoleServices::OnRangeOfRanks(const engine::RangeOfRanksResponse* respons
 
 void ConsoleServices::OnFriendsRanks(const engine::FriendsRanksResponse* response, std::int32_t requestId) {
   if (Unusable(response)) return;
-  engine::Log::Error("{}{}", config::kFriendsResult, response->count);
+  engine::Log::Error("Rankings: friends' ranks with records {}", response->count);
   const FriendsRanksCallback callback = TakeCallback(rankingLock_, friendsCallbacks, requestId);
   if (!callback) {
     engine::Log::Error("{}", config::kRanksNoCallback);
@@ -165,12 +169,12 @@ void ConsoleServices::OnUsersRanks(const engine::UsersRanksResponse* response, s
     if (const UserRankCallback callback = TakeCallback(rankingLock_, usersCallbacks, requestId)) {
       callback(record.rank);
     } else {
-      engine::Log::Error("{}", config::kUsersNoCallback);
+      engine::Log::Error("Rankings: no callback for the user's rank");
     }
   }
 }
 
 void ConsoleServices::PrintRankEntry(const engine::RankRecord& record) {
-  engine::Log::Error("{}{}", config::kRankEntryLine, record.onlineId);
+  engine::Log::Error("Rankings: entry of {}", record.onlineId);
   engine::Log::Error("{}", record.ToString());
 }

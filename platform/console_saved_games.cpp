@@ -16,38 +16,40 @@ namespace {
 using engine::SavedGameRequest;
 using engine::SavedGames;
 
-std::string_view ResultName(std::int32_t result) {
+std::string_view ResultName(SavedGameResult result) {
   switch (result) {
-    case 1: return "Done";
-    case 2: return "BrokenData";
-    case 3: return "NoSpace";
-    default: return "Failed";
+    case SavedGameResult::kDone: return "Done";
+    case SavedGameResult::kBrokenData: return "BrokenData";
+    case SavedGameResult::kNoSpace: return "NoSpace";
+    case SavedGameResult::kFailed: break;
   }
+  return "Failed";
 }
 
 /// Calls the completion once and clears it first, so that it may start the next request.
-void Finish(SavedGameCallback& pending, std::int32_t result) {
+void Finish(SavedGameCallback& pending, SavedGameResult result) {
   if (SavedGameCallback completion = std::exchange(pending, nullptr)) completion(result);
 }
 
 /// Tells a refused request's completion 0 in a later frame, as the wrapper's events come.
 void Refuse(const SavedGameCallback& completion) {
-  if (completion) engine::MainThread::Post([completion] { completion(0); });
+  if (completion) engine::MainThread::Post([completion] { completion(SavedGameResult::kFailed); });
 }
 
 void FillTexts(SavedGameRequest& request, const std::array<std::string_view, 6>& texts) {
   for (std::size_t i = 0; i < texts.size(); ++i) request.texts[i] = std::string(texts[i]);
 }
 
-/// 1 once the store is replaced by the one in the data; 0, with a line that says what and where, when the
-/// data hold none, which leaves the store as it was.
-std::int32_t LoadInto(SaveStore& store, engine::ByteView data, std::string_view slot) {
+/// Done once the store is replaced by the one in the data; failed, with a line that says what and where,
+/// when the data hold none, which leaves the store as it was.
+SavedGameResult LoadInto(SaveStore& store, engine::ByteView data, std::string_view slot) {
   try {
     ReplaceFromSavedGame(store, data);
-    return 1;
+    return SavedGameResult::kDone;
   } catch (const engine::FormatError& error) {
-    engine::Log::Error(fmt::runtime(config::kLoadDamagedLine), slot, error.what());
-    return 0;
+    engine::Log::Error("Saved games: the loaded {} save holds no store, kept the old: {}", slot,
+                       error.what());
+    return SavedGameResult::kFailed;
   }
 }
 
@@ -60,8 +62,8 @@ SavedGameRequest MainSlotRequest(const std::string& name) {
 }
 
 void LogErrorCode(std::uint32_t code) {
-  engine::Log::Error("{}{}", config::kErrorNameLine, SavedGames::ErrorName(code));
-  engine::Log::Error("{}{}", config::kErrorCodeLine, code);
+  engine::Log::Error("Saved games: error {}", SavedGames::ErrorName(code));
+  engine::Log::Error("Saved games: error code {}", code);
 }
 
 }  // namespace
@@ -81,28 +83,29 @@ void ConsoleServices::DescribeSavedGames(engine::TypeInfo& type) {
   type.Operation("DeleteKey", &ConsoleServices::DeleteKey);
 }
 
-std::int32_t ConsoleServices::ExistsMain() {
+MainSaveState ConsoleServices::ExistsMain() {
   const std::uint32_t answer = SavedGames::Current().Exists(MainSlotRequest(mainSaveName));
   if (answer == engine::kSavedGameOk) {
-    engine::Log::Error("{}", config::kExistsMainFound);
-    return 1;
+    engine::Log::Error("Saved games: the main save exists");
+    return MainSaveState::kFound;
   }
   if (answer == engine::kSavedGameNotFound) {
-    engine::Log::Error("{}", config::kExistsMainNotFound);
-    return 0;
+    engine::Log::Error("Saved games: there is no main save");
+    return MainSaveState::kMissing;
   }
-  engine::Log::Error(fmt::runtime(config::kExistsMainError), answer);
-  return 2;
+  engine::Log::Error("Saved games: asking for the main save failed with {:#x}", answer);
+  return MainSaveState::kUnknown;
 }
 
 bool ConsoleServices::ExistsSecond() {
-  engine::Log::Error("{}", config::kExistsSecondAsking);
+  engine::Log::Error("Saved games: asking for the chapter saves");
   SavedGameRequest request;
   request.slotName = secondSavePrefix;
   const std::uint32_t answer = SavedGames::Current().Exists(request);
-  engine::Log::Error("{}", answer == engine::kSavedGameOk         ? config::kExistsSecondFound
-                           : answer == engine::kSavedGameNotFound ? config::kExistsSecondNotFound
-                                                                  : config::kExistsSecondError);
+  engine::Log::Error("{}", answer == engine::kSavedGameOk ? "Saved games: a chapter save exists"
+                           : answer == engine::kSavedGameNotFound
+                               ? "Saved games: there is no chapter save"
+                               : "Saved games: asking for the chapter saves failed");
   return answer == engine::kSavedGameOk;
 }
 
@@ -136,7 +139,7 @@ std::uint32_t ConsoleServices::LoadSecond(SavedGameCallback completion) {
 
 void ConsoleServices::SaveMain(SavedGameCallback completion) {
   if (!MayStart(savingSlot_) || SavedGames::Current().IsBusy()) {
-    engine::Log::Error("{}", config::kSaveBusyLine);
+    engine::Log::Error("Saved games: busy, the save is refused");
     Refuse(completion);
     return;
   }
@@ -162,7 +165,7 @@ void ConsoleServices::SaveSecond(bool overwrite, SavedGameCallback completion, b
   const bool named = store.Header().starts_with(secondSavePrefix) && store.Header() != mainSaveName;
   const bool overwriting = overwrite && named;
   if (overwrite && !named) {
-    engine::Log::Error("{}", config::kSaveNoNameLine);
+    engine::Log::Error("Saved games: the chapter save has no name to overwrite");
     dialog = false;
   }
   if (showSavingIndicator && !savingIndicator) ShowIndicator(std::nullopt);
@@ -172,7 +175,7 @@ void ConsoleServices::SaveSecond(bool overwrite, SavedGameCallback completion, b
   request.iconPath = SecondIconPath();
   const std::optional<std::string> name = overwriting ? store.Header() : DrawSecondName(request);
   if (!name) {
-    engine::Log::Error("{}", config::kSaveNoFreeName);
+    engine::Log::Error("Saved games: no free name for the chapter save");
     DestroyIndicatorIfAsked();
     Refuse(completion);
     return;
@@ -185,10 +188,10 @@ std::optional<std::string> ConsoleServices::DrawSecondName(SavedGameRequest& req
   for (int draw = 0; draw < config::kSecondNameDraws; ++draw) {
     const double seconds = engine::Clocks::UtcNow() - kSavedGameEpoch;
     std::string name = secondSavePrefix + SavedGameSecondsText(seconds);
-    engine::Log::Error(fmt::runtime(config::kSaveNameLine), *request.texts[3], name);
+    engine::Log::Error("Saved games: {} as '{}'?", *request.texts[3], name);
     request.slotName = name;
     if (SavedGames::Current().Exists(request) != engine::kSavedGameOk) {
-      engine::Log::Error("{}", config::kSaveNameFreeLine);
+      engine::Log::Error("Saved games: the name is free");
       return name;
     }
   }
@@ -208,36 +211,42 @@ void ConsoleServices::DeleteAndResave() {
 void ConsoleServices::LoadOrCreate() {
   const engine::Ref<ConsoleServices> self(this);
   switch (ExistsMain()) {
-    case 2:
+    case MainSaveState::kUnknown:
       ShowDialogWithNewStore();
       return;
-    case 1:
-      LoadMain([self](std::int32_t result) {
-        if (self) self->StartGame(result);
+    case MainSaveState::kFound:
+      LoadMain([self](SavedGameResult result) {
+        if (self) self->StartGame(NumberOf(result));
       });
       return;
-    default:
+    case MainSaveState::kMissing:
       mainStore.emplace();
       if (createSaveWhenMissing) {
         suppressSavingIndicator = true;
-        SaveMain([self](std::int32_t result) {
+        SaveMain([self](SavedGameResult result) {
           if (self) self->OnSavedGameResult(result);
         });
       } else {
-        StartGame(0);
+        StartGame(NumberOf(SavedGameResult::kFailed));
       }
   }
 }
 
-void ConsoleServices::OnSavedGameResult(std::int32_t result) {
-  engine::Log::Error("{}{}", config::kSavedGameResultLine, ResultName(result));
+void ConsoleServices::OnSavedGameResult(SavedGameResult result) {
+  engine::Log::Error("Saved games: the start-up save ended with {}", ResultName(result));
   suppressSavingIndicator = false;
-  if (result == 1) {
-    StartGame(1);
-  } else if (result == 2) {
-    ShowDialogWithNewStore();
-  } else if (result == 3) {
-    ShowDialog();
+  switch (result) {
+    case SavedGameResult::kDone:
+      StartGame(NumberOf(SavedGameResult::kDone));
+      break;
+    case SavedGameResult::kBrokenData:
+      ShowDialogWithNewStore();
+      break;
+    case SavedGameResult::kNoSpace:
+      ShowDialog();
+      break;
+    case SavedGameResult::kFailed:
+      break;
   }
 }
 
@@ -258,7 +267,8 @@ void ConsoleServices::ShowDialog() {
   if (const engine::Ref<engine::GameObject> parent = engine::GameObject::Find(config::kSavedGameDialogParentName)) {
     dialog->transform().SetParent(&parent->transform(), engine::Keep::WorldPose);
   } else {
-    engine::Log::Error("{}{}", config::kNoDialogParent, config::kSavedGameDialogParentName);
+    engine::Log::Error("Saved games: there is no object for the dialog named {}",
+                       config::kSavedGameDialogParentName);
   }
   dialog->transform().localPosition = engine::Vector3(0, 0, 0);
   HideCoveredObject();
@@ -289,15 +299,15 @@ void ConsoleServices::OnWrapperMessage(const std::string& message) {
 }
 
 void ConsoleServices::OnWrapperMessageA(const std::string& message) {
-  engine::Log::Error("{}{}", config::kWrapperMessagePrefixA, message);
+  engine::Log::Error("Saved games says: {}", message);
 }
 
 void ConsoleServices::OnWrapperMessageB(const std::string& message) {
-  engine::Log::Error("{}{}", config::kWrapperMessagePrefixB, message);
+  engine::Log::Error("Saved games warns: {}", message);
 }
 
 void ConsoleServices::OnSavedGameSaved() {
-  engine::Log::Error("{}", config::kSavedLine);
+  engine::Log::Error("Saved games: saved");
   // The slot of the save in flight; a save that was never asked for goes by the last name.
   const bool main = IsMain(savingSlot_);
   savingSlot_.reset();
@@ -307,22 +317,22 @@ void ConsoleServices::OnSavedGameSaved() {
 
 void ConsoleServices::OnMainSaved() {
   DestroyIndicatorIfAsked();
-  Finish(mainSaveCallback, 1);
+  Finish(mainSaveCallback, SavedGameResult::kDone);
 }
 
 void ConsoleServices::OnSecondSaved() {
   DestroyIndicatorIfAsked();
-  Finish(secondSaveCallback, 1);
+  Finish(secondSaveCallback, SavedGameResult::kDone);
 }
 
 void ConsoleServices::OnSavedGameLoaded() {
-  engine::Log::Error("{}", config::kLoadedLine);
+  engine::Log::Error("Saved games: loaded");
   const std::optional<engine::Bytes> data = SavedGames::Current().GetGameData();
   const bool main = IsMain(loadingSlot_);
   loadingSlot_.reset();
   if (!data) {
     // Nothing came: the record stays as it was, and that counts as done.
-    Finish(main ? mainLoadCallback : secondLoadCallback, 1);
+    Finish(main ? mainLoadCallback : secondLoadCallback, SavedGameResult::kDone);
   } else {
     main ? OnMainLoaded(*data) : OnSecondLoaded(*data);
   }
@@ -337,13 +347,13 @@ void ConsoleServices::OnSecondLoaded(engine::ByteView data) {
 }
 
 void ConsoleServices::OnSavedGameDeleted() {
-  engine::Log::Error("{}", config::kDeletedLine);
+  engine::Log::Error("Saved games: deleted");
   if (!resaveAfterDelete) return;
   resaveAfterDelete = false;
   const bool retry = std::exchange(retryAfterDelete_, false);
   SavedGameCallback completion;
   if (resaveWithCallback) {
-    completion = [self = engine::Ref<ConsoleServices>(this)](std::int32_t result) {
+    completion = [self = engine::Ref<ConsoleServices>(this)](SavedGameResult result) {
       if (self) self->OnSavedGameResult(result);
     };
   }
@@ -352,7 +362,7 @@ void ConsoleServices::OnSavedGameDeleted() {
 }
 
 void ConsoleServices::OnSavedGameCancelled() {
-  engine::Log::Error("{}", config::kCancelledLine);
+  engine::Log::Error("Saved games: cancelled");
   DestroyIndicatorIfAsked();
   savingSlot_.reset();
   loadingSlot_.reset();
@@ -360,7 +370,7 @@ void ConsoleServices::OnSavedGameCancelled() {
   // All four are taken first, so that one that starts a request does not have its own told 0.
   SavedGameCallback pending[] = {std::exchange(mainSaveCallback, nullptr), std::exchange(secondSaveCallback, nullptr),
                                  std::exchange(mainLoadCallback, nullptr), std::exchange(secondLoadCallback, nullptr)};
-  for (SavedGameCallback& completion : pending) Finish(completion, 0);
+  for (SavedGameCallback& completion : pending) Finish(completion, SavedGameResult::kFailed);
 }
 
 void ConsoleServices::OnSavedGameSaveError(std::int32_t value, const std::uint32_t* errorCode) {
@@ -368,11 +378,11 @@ void ConsoleServices::OnSavedGameSaveError(std::int32_t value, const std::uint32
   const bool main = IsMain(savingSlot_);
   const bool wasRetry = std::exchange(retryingMainSave_, false);
   savingSlot_.reset();
-  std::int32_t result = 0;
+  SavedGameResult result = SavedGameResult::kFailed;
   if (errorCode) {
     LogErrorCode(*errorCode);
     if (*errorCode == engine::kSavedGameBrokenData) {
-      result = 2;
+      result = SavedGameResult::kBrokenData;
       // Only the main slot is deleted, and only once for a save.
       if (retrySaveAfterDelete && main && !wasRetry) {
         resaveAfterDelete = true;
@@ -380,28 +390,28 @@ void ConsoleServices::OnSavedGameSaveError(std::int32_t value, const std::uint32
         DeleteMain();
       }
     } else if (*errorCode == engine::kSavedGameNoSpace) {
-      result = 3;
+      result = SavedGameResult::kNoSpace;
     }
   }
-  engine::Log::Error(fmt::runtime(config::kSaveErrorLine), value);
+  engine::Log::Error("Saved games: the save failed, value {}", value);
   Finish(mainSaveCallback, result);
   Finish(secondSaveCallback, result);
 }
 
 void ConsoleServices::OnSavedGameLoadError(std::int32_t /*value*/, const std::uint32_t* errorCode) {
-  std::int32_t result = 0;
+  SavedGameResult result = SavedGameResult::kFailed;
   if (errorCode) {
     LogErrorCode(*errorCode);
-    if (*errorCode == engine::kSavedGameBrokenData) result = 2;
+    if (*errorCode == engine::kSavedGameBrokenData) result = SavedGameResult::kBrokenData;
   }
-  engine::Log::Error("{}", config::kLoadErrorLine);
+  engine::Log::Error("Saved games: the load failed");
   loadingSlot_.reset();
   Finish(mainLoadCallback, result);
   Finish(secondLoadCallback, result);
 }
 
 void ConsoleServices::OnSavedGamesNotice() {
-  engine::Log::Error("{}", config::kNoticeLine);
+  engine::Log::Error("Saved games: notice");
 }
 
 bool ConsoleServices::MayStart(const std::optional<SavedGameSlot>& outstanding) const {
@@ -417,7 +427,7 @@ void ConsoleServices::SendSave(SavedGameSlot slot, SaveStore& store, std::int32_
   currentSaveName = request.slotName;
   const std::optional<engine::Bytes> buffer = FrameSavedGame(store, request.slotName, sizeKiB);
   if (!buffer) {
-    engine::Log::Error("{}", config::kSaveTooLargeLine);
+    engine::Log::Error("Saved games: the record is too large for its slot");
     DestroyIndicatorIfAsked();
     Refuse(completion);
     return;
@@ -511,9 +521,10 @@ bool ConsoleServices::HasBytes(const std::string& key, std::int32_t selector) {
 }
 
 SaveStore::ByteArray ConsoleServices::GetBytes(const std::string& key, std::int32_t selector) {
-  if (selector == 2 && MainStore().HasBytes(key)) engine::Log::Error("{}{}", config::kBytesFromMainLine, key);
+  if (selector == 2 && MainStore().HasBytes(key))
+    engine::Log::Error("Saved games: bytes from the main store for {}", key);
   if (const SaveStore* store = Stores().Holder(selector, key, &SaveStore::HasBytes)) return store->GetBytes(key);
-  engine::Log::Error("{}{}", config::kNoBytesLine, key);
+  engine::Log::Error("Saved games: no bytes for {}", key);
   return std::make_shared<engine::Bytes>();
 }
 
@@ -530,13 +541,13 @@ engine::nrbf::StoredObject ConsoleServices::GetObject(const std::string& key, st
   try {
     return ObjectFromBytes(GetBytes(key, selector));
   } catch (const engine::FormatError& error) {
-    engine::Log::Error(fmt::runtime(config::kDamagedObjectLine), key, error.what());
+    engine::Log::Error("Saved games: the object under {} is damaged: {}", key, error.what());
     return {};
   }
 }
 
 void ConsoleServices::LogNoObject() {
-  engine::Log::Error("{}", config::kNoObjectLine);
+  engine::Log::Error("Saved games: there is no object to store");
 }
 
 std::string ConsoleServices::Dump(bool second) {

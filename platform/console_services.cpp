@@ -33,9 +33,9 @@ void LogTrophyCall(std::string_view done, const std::function<std::int32_t()>& c
 /// A caught exception carries no stack trace here: its type stands in for it.
 void LogEventException(const std::exception& error) {
   if (dynamic_cast<const engine::ToolkitError*>(&error)) {
-    engine::Log::Error("{}{}", config::kToolkitEventException, error.what());
+    engine::Log::Error("Console services: toolkit error in an event: {}", error.what());
   } else {
-    engine::Log::Error("{}{}", config::kOtherEventException, error.what());
+    engine::Log::Error("Console services: error in an event: {}", error.what());
     engine::Log::Error("{}", typeid(error).name());
   }
 }
@@ -43,14 +43,14 @@ void LogEventException(const std::exception& error) {
 }  // namespace
 
 void ConsoleTrophies::RegisterTrophyPack() {
-  LogTrophyCall(config::kTrophyPackRegistered, [] {
+  LogTrophyCall("Trophy pack registered, request ", [] {
     return engine::Toolkit::Current().RegisterTrophyPack(ForPrimaryUser<engine::ToolkitRequest>(),
                                                          std::make_shared<engine::EmptyResponse>());
   });
 }
 
 void ConsoleTrophies::UnlockTrophy(std::int32_t trophyId) {
-  LogTrophyCall(config::kTrophyUnlockRequested, [trophyId] {
+  LogTrophyCall("Trophy unlock requested, request ", [trophyId] {
     engine::UnlockTrophyRequest request;
     request.trophyId = trophyId;
     return engine::Toolkit::Current().UnlockTrophy(ForPrimaryUser(request),
@@ -96,7 +96,7 @@ void ConsoleServices::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<ConsoleServices> ConsoleServices::Instance() {
-  return FindInstanceOrReport(instance, config::kConsoleServicesObjectName, config::kNoConsoleServices);
+  return FindInstanceOrReport(instance, config::kConsoleServicesObjectName, "There are no console services");
 }
 
 void ConsoleServices::Awake() {
@@ -111,7 +111,7 @@ void ConsoleServices::Start() {
   engine::Input::simulateMouseWithTouches = false;
   mainStore.emplace();
   secondStore.emplace();
-  StartGame(1);
+  StartGame(NumberOf(SavedGameResult::kDone));
 }
 
 void ConsoleServices::OnEnable() {
@@ -142,18 +142,18 @@ void ConsoleServices::OnSceneLoaded(const engine::Scene& scene) {
 
 void ConsoleServices::StartGame(std::int32_t mode) {
   ConsoleTrophies::RegisterTrophyPack();
-  if (mode == 2) {
-    SaveMain([self = engine::Ref<ConsoleServices>(this)](std::int32_t result) {
+  if (mode == NumberOf(SavedGameResult::kBrokenData)) {
+    SaveMain([self = engine::Ref<ConsoleServices>(this)](SavedGameResult result) {
       if (self) self->OnSavedGameResult(result);
     });
     return;
   }
-  engine::Log::Error("{}", config::kConsoleStartLine);
+  engine::Log::Error("Console services: starting the game");
   engine::SceneManager::LoadScene(config::kBootSceneName);
 }
 
 void ConsoleServices::InitToolkit() {
-  engine::Log::Error("{}", config::kToolkitInitLine);
+  engine::Log::Error("Console services: initialising the toolkit");
   const std::shared_ptr<engine::Toolkit> toolkit = engine::Toolkit::Shared();
   if (const auto previous = eventToolkit_.lock()) previous->ClearEventHandler(eventRegistration_);
   // The toolkit calls this from its own thread; the object stays valid until `OnDestroy` takes it away.
@@ -167,12 +167,12 @@ void ConsoleServices::InitToolkit() {
     parameters.serverPool = {0, true};
     toolkitInitResult = toolkit->Initialize(parameters);
     if (toolkitInitResult->initialized) {
-      engine::Log::Error("{}", config::kToolkitInitSuccess);
-      engine::Log::Error("{}{}", config::kToolkitVersionLine, toolkitInitResult->sdkVersion);
+      engine::Log::Error("Console services: the toolkit is initialised");
+      engine::Log::Error("Console services: toolkit version {}", toolkitInitResult->sdkVersion);
       toolkitReady = true;
       InitSavedGames();
     } else {
-      engine::Log::Error("{}", config::kToolkitInitFailure);
+      engine::Log::Error("Console services: the toolkit failed to initialise");
     }
   } catch (const engine::ToolkitError& error) {
     engine::Log::Error("{}{}", config::kToolkitErrorPrefix, error.what());
@@ -223,8 +223,9 @@ void ConsoleServices::Logged(const std::function<void()>& step) {
 }
 
 void ConsoleServices::OnAsyncEvent(const engine::ToolkitEvent& event) {
-  engine::Log::Error(fmt::runtime(config::kEventLine), engine::NameOf(event.service), engine::NameOf(event.function),
-                     event.requestId, event.userId);
+  engine::Log::Error("Console services: event of service {}, function {}, request {}, user {}",
+                     engine::NameOf(event.service), engine::NameOf(event.function), event.requestId,
+                     event.userId);
   if (!event.response) return;
   Logged([&] {
     if (event.service == engine::ToolkitService::Ranking) {
@@ -237,9 +238,9 @@ void ConsoleServices::OnAsyncEvent(const engine::ToolkitEvent& event) {
 
 void ConsoleServices::LogResponse(const engine::ToolkitEvent& event) {
   Logged([&] {
-    engine::Log::Error(fmt::runtime(config::kResponseLine), engine::NameOf(event.function),
+    engine::Log::Error("Console services: response of {} returned {}", engine::NameOf(event.function),
                        event.response->returnCode);
-    if (event.response->serverError) engine::Log::Error("{}", config::kServerErrorLine);
+    if (event.response->serverError) engine::Log::Error("Console services: the server reported an error");
   });
 }
 
@@ -252,7 +253,7 @@ std::int32_t ConsoleServices::TrophyIdFromName(std::string_view name) {
   }();
   const auto found = lookup.find(name);
   if (found != lookup.end()) return found->second + 1;
-  engine::Log::Error("{}{}", config::kTrophyMissing, name);
+  engine::Log::Error("Console services: there is no trophy named {}", name);
   return -1;
 }
 

@@ -68,8 +68,18 @@ using ScoreSetCallback = std::function<void(std::int32_t)>;
 using UserRankCallback = std::function<void(std::int32_t)>;
 using RangeOfRanksCallback = std::function<void(const std::vector<RankEntry>&)>;
 using FriendsRanksCallback = std::function<void(const std::vector<RankEntry>&)>;
+/// How a saved-game operation ended. Game data that starts the game gets it as its number.
+enum class SavedGameResult : std::int32_t { kFailed = 0, kDone = 1, kBrokenData = 2, kNoSpace = 3 };
+
+[[nodiscard]] constexpr std::int32_t NumberOf(SavedGameResult result) {
+  return static_cast<std::int32_t>(result);
+}
+
+/// What the platform says of the main slot's saved game.
+enum class MainSaveState { kMissing, kFound, kUnknown };
+
 /// The completion of a saved-game operation, given its result.
-using SavedGameCallback = std::function<void(std::int32_t)>;
+using SavedGameCallback = std::function<void(SavedGameResult)>;
 
 /// The game's layer over the games console: it starts the toolkit and its saved games, receives the
 /// toolkit's events, unlocks trophies, keeps the two saved-game slots, asks for rankings and watches for
@@ -82,7 +92,8 @@ class ConsoleServices : public engine::Behaviour {
   /// there is neither.
   [[nodiscard]] static engine::Ref<ConsoleServices> Instance();
 
-  /// Registers the trophy pack; mode 2 then saves the main slot, any other loads the boot scene.
+  /// Registers the trophy pack; the number of a broken-data result then saves the main slot, any other
+  /// mode loads the boot scene.
   void StartGame(std::int32_t mode);
   void InitToolkit();
   void InitSavedGamesWithoutToolkit();
@@ -117,8 +128,8 @@ class ConsoleServices : public engine::Behaviour {
   // outstanding, or before the saved games started, is refused as a busy wrapper refuses it. Every
   // refusal tells its completion 0 in a later frame.
 
-  /// 1 when the main slot exists, 0 when it is not found, 2 for any other answer.
-  [[nodiscard]] std::int32_t ExistsMain();
+  /// Unknown for any answer but found and not found.
+  [[nodiscard]] MainSaveState ExistsMain();
   /// Whether a saved game named `secondSavePrefix` alone exists.
   [[nodiscard]] bool ExistsSecond();
   std::uint32_t LoadMain(SavedGameCallback completion);
@@ -132,7 +143,7 @@ class ConsoleServices : public engine::Behaviour {
   void DeleteAndResave();
   /// The start-up load: loads the main slot, or makes it, then starts the game.
   void LoadOrCreate();
-  void OnSavedGameResult(std::int32_t result);
+  void OnSavedGameResult(SavedGameResult result);
   void ShowDialogWithNewStore();
   void ShowDialog();
   void HideCoveredObject();

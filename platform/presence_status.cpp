@@ -38,7 +38,8 @@ void PresenceStatusUpdater::Describe(engine::TypeInfo& type) {
 }
 
 engine::Ref<PresenceStatusUpdater> PresenceStatusUpdater::Instance() {
-  return FindInstanceOrReport(instance, config::kPresenceUpdaterObjectName, config::kNoPresenceUpdater);
+  return FindInstanceOrReport(instance, config::kPresenceUpdaterObjectName,
+                              "There is no presence status updater");
 }
 
 void PresenceStatusUpdater::Awake() {

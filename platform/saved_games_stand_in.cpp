@@ -94,7 +94,7 @@ void SavedGamesStandIn::Remove() {
 }
 
 SavedGameCallback SavedGamesStandIn::Logging(std::string operation) {
-  return [operation = std::move(operation)](std::int32_t result) {
-    engine::Log::Info("{} ended with {}", operation, result);
+  return [operation = std::move(operation)](SavedGameResult result) {
+    engine::Log::Info("{} ended with {}", operation, NumberOf(result));
   };
 }

@@ -74,7 +74,7 @@ void StartupSignInScreen::Continue(bool fromBytes, engine::ByteView bytes) {
   engine::Log::Error("The save store is loaded");
   StartCoroutine(LoadSceneRoutine(
       std::string(config::kAfterSignInSceneName),
-      {.indicator = false, .wait = config::kSignInLoadWait, .logPrefix = config::kSignInLoadLogPrefix}));
+      {.indicator = false, .wait = config::kSignInLoadWait, .logPrefix = "Sign-in done, loading "}));
 }
 
 void StartupSignInScreen::LoadStore(bool fromBytes, engine::ByteView bytes) {
@@ -114,12 +114,12 @@ void StartupSignInScreen::ShowStatusPopup() {
 }
 
 void StartupSignInScreen::ShowStatusMessage() {
-  SetPopupText(std::string(config::kSignInStatusText));
+  SetPopupText("Signing in...");
   popupShown = false;
 }
 
 void StartupSignInScreen::ShowErrorMessage(const std::string& message) {
-  SetPopupText(std::string(config::kSignInErrorPrefix) + message);
+  SetPopupText(std::string("Sign-in failed: ") + message);
   popupShown = false;
 }
 

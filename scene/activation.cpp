@@ -1,6 +1,7 @@
 #include "scene/activation.h"
 
 #include "core/persistence/game_settings.h"
+#include "core/persistence/text_language.h"
 #include "engine/maths/random.h"
 
 namespace {
@@ -41,10 +42,10 @@ void LanguageObjectSwitch::Describe(engine::TypeInfo& type) {
 }
 
 void LanguageObjectSwitch::Apply() {
-  const std::int32_t language = GameSettings::textLanguage;
-  if (language != config::kCzechTextLanguage && language != config::kPolishTextLanguage) return;
+  const std::optional<TextLanguage> language = TextLanguageFromNumber(GameSettings::textLanguage);
+  if (language != TextLanguage::kCzech && language != TextLanguage::kPolish) return;
   DefaultObject->SetActive(false);
-  (language == config::kCzechTextLanguage ? CzechObject : PolishObject)->SetActive(true);
+  (language == TextLanguage::kCzech ? CzechObject : PolishObject)->SetActive(true);
 }
 
 void ActiveStateSetter::Describe(engine::TypeInfo& type) {
@@ -91,7 +92,7 @@ void LayerByName::Apply() {
   if (const std::optional<int> layer = engine::Layers::Find(LayerName)) {
     gameObject().SetLayer(*layer);
   } else {
-    engine::Log::Error("{} {} \"{}\"", ToString(), config::kUnknownLayerLine, LayerName);
+    engine::Log::Error("{} keeps its layer: there is no layer named \"{}\"", ToString(), LayerName);
   }
 }
 
@@ -118,7 +119,7 @@ void RandomDelayActivator::Describe(engine::TypeInfo& type) {
 void RandomDelayActivator::Start() {
   for (std::size_t index = 0; index < Targets.size(); ++index) {
     const float delay = engine::Random::Range(MinDelay, MaxDelay);
-    engine::Log::Info("{} {} {} s", ToString(), config::kRandomDelayLine, delay);
+    engine::Log::Info("{} activates its entry after {} s", ToString(), delay);
     StartCoroutine(ActivateAfter(Targets[index], delay));
   }
 }
@@ -153,7 +154,7 @@ engine::Coroutine DelayedGroupDeactivator::ShowAfterDelay() {
   for (const auto& target : Targets) {
     const auto content = target->GetComponent<GroupEntryContent>();
     if (!content) {
-      missingContent_.Report(*this, fmt::format("{} GroupEntryContent", config::kNoContentLine));
+      missingContent_.Report(*this, "leaves an entry as it is, for it has no GroupEntryContent");
     } else if (FirstReferenceIsSet(*this, *content, contentWithoutReference_)) {
       target->SetActive(true);
     }

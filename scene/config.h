@@ -7,10 +7,6 @@
 // The scene components' names, texts and fixed values.
 namespace config {
 
-/// The text languages that `LanguageObjectSwitch` has objects for.
-inline constexpr std::int32_t kCzechTextLanguage = 4;
-inline constexpr std::int32_t kPolishTextLanguage = 11;
-
 /// What `LayerByName` sets when the scene names no layer.
 inline constexpr std::string_view kDefaultSceneLayerName = "Default";
 
@@ -23,14 +19,9 @@ inline constexpr float kPairToggleReenableSeconds = 3.0f;
 /// The two bools that `AnimatorPairToggle` sets on both its animators.
 inline constexpr std::string_view kPairFirstParameter = "PairOn";
 inline constexpr std::string_view kPairSecondParameter = "PairOff";
-inline constexpr std::string_view kPairFirstRelayLine = "The pair's first event came";
-inline constexpr std::string_view kPairSecondRelayLine =
-    "The pair's second event came: switching the pair off";
 
 /// Between a chain link's name and its index.
 inline constexpr std::string_view kChainLinkSeparator = "_";
-/// Between the gallery's one-based index and its entry count.
-inline constexpr std::string_view kGalleryCounterSeparator = " / ";
 
 /// Defaults of `AnimatorPairReset`, `AnimatorParamByName` and the bool of `AnimatorBoolSwitch`.
 inline constexpr std::string_view kPairResetParameter = "Idle";
@@ -47,15 +38,7 @@ inline constexpr std::string_view kPersistentHelperObjectName = "PersistentHelpe
 // Log lines; the object's name and type lead each.
 namespace config {
 
-inline constexpr std::string_view kRandomDelayLine = "activates its entry after";
-inline constexpr std::string_view kUnknownLayerLine = "keeps its layer: there is no layer named";
-inline constexpr std::string_view kNoFirstFlagLine = "has no flag as its first field, so it counts as unset:";
-inline constexpr std::string_view kNoFirstReferenceLine =
-    "has no object reference as its first field, so it counts as unset:";
-inline constexpr std::string_view kNoContentLine = "leaves an entry as it is, for it has no";
 inline constexpr std::string_view kEmptyListLine = "does nothing: its list is empty";
-inline constexpr std::string_view kBadIntervalLine =
-    "leaves its items where they are: its interval is not above 0";
 inline constexpr std::string_view kRenameSkipLine = "cannot rename";
 
 }  // namespace config
@@ -203,7 +186,6 @@ inline constexpr std::string_view kBakeLabel = "Atlas bake took ";
 inline constexpr std::string_view kBakeNowCaption = "Bake now";
 inline constexpr std::string_view kBakeOverFramesCaption = "Bake over frames";
 inline constexpr std::string_view kBakeShader = "Unlit/Texture";
-inline constexpr std::string_view kBakeStartLine = "Bake started at frame ";
 inline constexpr std::string_view kAtlasesBuiltLine = "Atlases built";
 inline constexpr std::string_view kBakeDoneLine = "Bake done at frame ";
 inline constexpr std::string_view kBakersMissingLine = "has no texture baker on its target or no mesh baker below it";
@@ -215,7 +197,6 @@ namespace config {
 
 /// The alpha above which a pixel of an image with `UiHighlightHelper` takes the pointer.
 inline constexpr float kHitAreaAlphaThreshold = 0.005f;
-inline constexpr std::string_view kNoOwnImageLine = "leaves the hit area as it is: its object has no image";
 /// `TimedCanvasFade` holds its delay within this many seconds.
 inline constexpr float kLongestFadeDelay = 1e7f;
 /// `TextPhaseCycler`'s rhythm, in seconds of game time, the starts of its second and third phases, and

@@ -131,11 +131,11 @@ void AnimatorPairToggle::SetPair(bool on) {
 }
 
 void AnimatorPairToggle::OnFirstRelayEvent(engine::Ref<engine::Object>) {
-  engine::Log::Info("{}", config::kPairFirstRelayLine);
+  engine::Log::Info("The pair's first event came");
 }
 
 void AnimatorPairToggle::OnSecondRelayEvent(engine::Ref<engine::Object>) {
-  engine::Log::Info("{}", config::kPairSecondRelayLine);
+  engine::Log::Info("The pair's second event came: switching the pair off");
   SetPairOff();
   StartCoroutine(Reenable());
 }

@@ -52,7 +52,7 @@ void UiHighlightHelper::DisableHitArea() {
 
 engine::Ref<engine::ui::Image> UiHighlightHelper::OwnImage() const {
   const auto image = GetComponent<engine::ui::Image>();
-  if (!image) engine::Log::Error("{} {}", ToString(), config::kNoOwnImageLine);
+  if (!image) engine::Log::Error("{} leaves the hit area as it is: its object has no image", ToString());
   return image;
 }
 

@@ -33,6 +33,8 @@ void RandomPrefabSpawner::Describe(engine::TypeInfo& type) {
 
 void RandomPrefabSpawner::Apply() {
   if (Prefabs.empty()) return emptyList_.Report(*this, config::kEmptyListLine);
+  // Kept on purpose: the last entry is never drawn unless it is the only one; scene data is laid out
+  // for this draw.
   const auto index = engine::Random::RangeInt(0, static_cast<std::int64_t>(Prefabs.size()) - 1);
   engine::Instantiate(Prefabs[static_cast<std::size_t>(index)], transform().position(), {});
 }
@@ -114,7 +116,7 @@ void ObjectChainSpawner::Update() {
   if (Links.empty()) return;
   // Dividing by it would put infinities or NaN into the items' poses.
   if (!(Interval > 0) || !std::isfinite(Interval))
-    return badInterval_.Report(*this, config::kBadIntervalLine);
+    return badInterval_.Report(*this, "leaves its items where they are: its interval is not above 0");
   const float frameTime = engine::Time::deltaTime();
   Speed = engine::Lerp(Speed, 1.0f, Acceleration * frameTime);
   Phase = Elapsed / Interval;
@@ -171,6 +173,5 @@ void PrefabGalleryCycler::Step(std::int32_t step) {
   FlaggedObject->SetActive(entry.ShowFlaggedObject);
   TitleText->text = entry.Title;
   DescriptionText->text = entry.Description;
-  CounterText->text =
-      fmt::format("{}{}{}", CurrentIndex + 1, config::kGalleryCounterSeparator, Entries.size());
+  CounterText->text = fmt::format("{} / {}", CurrentIndex + 1, Entries.size());
 }

@@ -61,7 +61,7 @@ void RuntimeTextureBakeDemo::BakeNow() {
 }
 
 void RuntimeTextureBakeDemo::BakeOverFrames() {
-  engine::Log::Info("{}{}", config::kBakeStartLine, engine::Time::frameCount());
+  engine::Log::Info("Bake started at frame {}", engine::Time::frameCount());
   const auto textureBaker = PrepareTextureBaker();
   if (!textureBaker) return;
   const engine::Ref<RuntimeTextureBakeDemo> self = this;

@@ -2,39 +2,40 @@
 
 #include "core/global_game_state.h"
 #include "core/persistence/save_game_writer.h"
+#include "core/persistence/text_language.h"
 #include "engine/runtime/application.h"
 
 namespace {
 
 using engine::SystemLanguage;
 
-std::int32_t TextLanguageOf(SystemLanguage language) {
+TextLanguage TextLanguageOf(SystemLanguage language) {
   switch (language) {
     case SystemLanguage::German:
-      return 0;
+      return TextLanguage::kGerman;
     case SystemLanguage::Spanish:
-      return 2;
+      return TextLanguage::kSpanish;
     case SystemLanguage::Russian:
-      return 3;
+      return TextLanguage::kRussian;
     case SystemLanguage::Czech:
-      return 4;
+      return TextLanguage::kCzech;
     case SystemLanguage::French:
-      return 5;
+      return TextLanguage::kFrench;
     case SystemLanguage::Ukrainian:
-      return 6;
+      return TextLanguage::kUkrainian;
     case SystemLanguage::ChineseTraditional:
-      return 7;
+      return TextLanguage::kChineseTraditional;
     case SystemLanguage::Chinese:
     case SystemLanguage::ChineseSimplified:
-      return 8;
+      return TextLanguage::kChineseSimplified;
     case SystemLanguage::Korean:
-      return 9;
+      return TextLanguage::kKorean;
     case SystemLanguage::Japanese:
-      return 10;
+      return TextLanguage::kJapanese;
     case SystemLanguage::Polish:
-      return 11;
+      return TextLanguage::kPolish;
     default:
-      return 1;
+      return TextLanguage::kEnglish;
   }
 }
 
@@ -50,7 +51,7 @@ void GameSettings::LanguageFromSystem() {
     engine::Log::Info("Text language {} and voice {}, as saved", textLanguage, voiceLanguage);
   } else {
     const SystemLanguage language = engine::Application::systemLanguage;
-    textLanguage = TextLanguageOf(language);
+    textLanguage = NumberOf(TextLanguageOf(language));
     voiceLanguage = language == SystemLanguage::German ? 0 : 1;
     subtitles = true;
     storyOption = false;

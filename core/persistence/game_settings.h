@@ -12,8 +12,7 @@ class GameSettings {
   /// A second option of the pause menu, copied into a story flag whenever the settings load.
   static inline bool& storyOption = engine::RunStatic(false);
   static inline bool& vibration = engine::RunStatic(true);
-  /// 0 to 11: German, the default language, Spanish, Russian, Czech, French, Ukrainian, Chinese
-  /// (traditional, then simplified script), Korean, Japanese, Polish.
+  /// The number of a `TextLanguage`, as the settings record holds it; English by default.
   static inline std::int32_t& textLanguage = engine::RunStatic<std::int32_t>(1);
   /// 0 the German voice, 1 the other.
   static inline std::int32_t& voiceLanguage = engine::RunStatic<std::int32_t>(1);

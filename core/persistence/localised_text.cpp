@@ -1,6 +1,7 @@
 #include "core/persistence/localised_text.h"
 
 #include "core/persistence/game_settings.h"
+#include "core/persistence/text_language.h"
 #include "engine/ui/graphic.h"
 
 namespace {
@@ -8,8 +9,7 @@ namespace {
 const engine::Register<LocalisedImage> registerLocalisedImage;
 const engine::Register<LocalisedText> registerLocalisedText;
 
-/// By text language.
-constexpr std::array kLanguageFields = {
+constexpr TextLanguageTable<std::string LocalisedText::*> kLanguageFields = {
     &LocalisedText::german,    &LocalisedText::english,           &LocalisedText::spanish,
     &LocalisedText::russian,   &LocalisedText::czech,             &LocalisedText::french,
     &LocalisedText::ukrainian, &LocalisedText::chineseTraditional, &LocalisedText::chineseSimplified,
@@ -26,7 +26,8 @@ void LocalisedImage::Describe(engine::TypeInfo& type) {
 void LocalisedImage::Refresh() {
   GameSettings::EnsureInitialised();
   if (const auto image = GetComponent<engine::ui::Image>())
-    image->sprite = GameSettings::textLanguage == 0 ? germanPicture : otherPicture;
+    image->sprite =
+        TextLanguageFromNumber(GameSettings::textLanguage) == TextLanguage::kGerman ? germanPicture : otherPicture;
 }
 
 void LocalisedText::Describe(engine::TypeInfo& type) {
@@ -47,9 +48,9 @@ void LocalisedText::Describe(engine::TypeInfo& type) {
 
 void LocalisedText::Refresh() {
   GameSettings::EnsureInitialised();
-  const std::int32_t language = GameSettings::textLanguage;
-  if (language < 0 || std::cmp_greater_equal(language, kLanguageFields.size())) return;
-  const std::string& text = this->*kLanguageFields[static_cast<std::size_t>(language)];
+  const std::optional<TextLanguage> language = TextLanguageFromNumber(GameSettings::textLanguage);
+  if (!language) return;
+  const std::string& text = this->*InLanguage(kLanguageFields, *language);
   if (const auto plain = GetComponent<engine::ui::Text>()) {
     plain->text = text;
   } else if (const auto styled = GetComponent<engine::ui::StyledText>()) {

@@ -9,16 +9,14 @@
 
 namespace {
 
-/// By text language.
-constexpr std::array kLanguageFields = {
+constexpr TextLanguageTable<std::string ChapterNameText::*> kLanguageFields = {
     &ChapterNameText::german,    &ChapterNameText::english,           &ChapterNameText::spanish,
     &ChapterNameText::russian,   &ChapterNameText::czech,             &ChapterNameText::french,
     &ChapterNameText::ukrainian, &ChapterNameText::chineseTraditional, &ChapterNameText::chineseSimplified,
     &ChapterNameText::korean,    &ChapterNameText::japanese,          &ChapterNameText::polish};
 
-bool IsTextLanguage(std::int32_t language) {
-  return language >= 0 && std::cmp_less(language, kLanguageFields.size());
-}
+/// Entry 0 for no chapter reached, then one for each of the chapters 0 to 5.
+constexpr std::int64_t kChapterEntries = 7;
 
 /// Far beyond any play time, and small enough for every integer type on the way.
 constexpr double kLongestPlayTime = 1e9;
@@ -40,34 +38,35 @@ void ChapterNameText::Describe(engine::Fields<ChapterNameText>& fields) {
   fields.Field("polish", &ChapterNameText::polish);
 }
 
-const std::string* ChapterNameText::ForLanguage(std::int32_t language) const {
-  return IsTextLanguage(language) ? &(this->*kLanguageFields[static_cast<std::size_t>(language)]) : nullptr;
+const std::string& ChapterNameText::ForLanguage(TextLanguage language) const {
+  return this->*InLanguage(kLanguageFields, language);
 }
 
 std::optional<std::string> SaveSlotText::SlotText(const std::string& slotName) {
   const auto state = SaveStateManager::LoadSaveByName(slotName);
   empty = !state;
   if (!state) return std::nullopt;
-  return ChapterName(*state) + std::string(config::kSlotLineSeparator) + TimeText(state->playTime);
+  return ChapterName(*state) + "\n" + TimeText(state->playTime);
 }
 
 std::string SaveSlotText::EmptySlotText() {
   GameSettings::EnsureInitialised();
-  if (IsTextLanguage(GameSettings::textLanguage))
-    lastText = emptySlotTexts[static_cast<std::size_t>(GameSettings::textLanguage)];
+  if (const auto language = TextLanguageFromNumber(GameSettings::textLanguage))
+    lastText = InLanguage(emptySlotTexts, *language);
   return lastText;
 }
 
 std::string SaveSlotText::ChapterName(const SaveGameData& state) {
   // -1, for no chapter reached, is the first entry.
   const std::int64_t entry = std::int64_t{state.chapterIndex} + 1;
-  if (entry < 0 || entry > 6 || entry >= std::ssize(chapterNames)) return lastText;
+  if (entry < 0 || entry >= kChapterEntries || entry >= std::ssize(chapterNames)) return lastText;
   return LocalisedChapterText(chapterNames[static_cast<std::size_t>(entry)]);
 }
 
 std::string SaveSlotText::LocalisedChapterText(const ChapterNameText& names) {
   GameSettings::EnsureInitialised();
-  if (const std::string* text = names.ForLanguage(GameSettings::textLanguage)) lastText = *text;
+  if (const auto language = TextLanguageFromNumber(GameSettings::textLanguage))
+    lastText = names.ForLanguage(*language);
   return lastText;
 }
 
@@ -77,6 +76,5 @@ std::string SaveSlotText::TimeText(float playTime) {
   const auto minutesInAll = static_cast<std::int64_t>(seconds / 60);
   const std::int64_t hours = minutesInAll / 60;
   const std::int64_t minutes = minutesInAll % 60;
-  const std::string_view separator = minutes > 9 ? config::kSlotTimeSeparator : config::kSlotTimePaddedSeparator;
-  return fmt::format("{}{}{}{}", hours, separator, minutes, config::kSlotTimeSuffix);
+  return fmt::format("{}:{:02} h", hours, minutes);
 }

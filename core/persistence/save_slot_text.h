@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/persistence/save_records.h"
+#include "core/persistence/text_language.h"
 #include "engine/data/fields.h"
 
 /// A chapter's name in every text language. Its fields are declared in the order of the scene data, which
@@ -14,8 +15,7 @@
 struct ChapterNameText {
   static void Describe(engine::Fields<ChapterNameText>& fields);
 
-  /// The text of a language from 0 to 11; none for any other.
-  [[nodiscard]] const std::string* ForLanguage(std::int32_t language) const;
+  [[nodiscard]] const std::string& ForLanguage(TextLanguage language) const;
 
   std::string german;
   std::string english;
@@ -45,8 +45,7 @@ class SaveSlotText {
   /// Whole hours, then the minutes of the hour: 3725 s reads "1:02 h", 25 h 10 min "25:10 h".
   [[nodiscard]] static std::string TimeText(float playTime);
 
-  /// One for each text language.
-  std::array<std::string, 12> emptySlotTexts;
+  TextLanguageTable<std::string> emptySlotTexts;
   /// Set when the slot was shown empty.
   bool empty = true;
   /// What the latest lookup chose; a lookup that finds nothing gives it again.

@@ -21,7 +21,7 @@ void SaveSlotView::Describe(engine::TypeInfo& type) {
   type.Field("styledSlotText", &SaveSlotView::styledSlotText);
   type.Field("slotName", &SaveSlotView::slotName);
   type.Field("fallbackEmptyText", &SaveSlotView::fallbackEmptyText);
-  type.Field<SaveSlotView, std::array<std::string, 12>>("emptySlotTexts", &SaveSlotView::emptySlotTexts);
+  type.Field<SaveSlotView, TextLanguageTable<std::string>>("emptySlotTexts", &SaveSlotView::emptySlotTexts);
   type.Field<SaveSlotView, bool>("empty", &SaveSlotView::empty);
   type.Field<SaveSlotView, std::string>("lastText", &SaveSlotView::lastText);
   type.Field<SaveSlotView, std::vector<ChapterNameText>>("chapterNames", &SaveSlotView::chapterNames);

@@ -55,7 +55,7 @@ class ConsoleSavedGamesTest : public WorldTest {
 
   /// A completion that keeps what it is told.
   SavedGameCallback Into(std::vector<std::int32_t>& results) {
-    return [&results](std::int32_t result) { results.push_back(result); };
+    return [&results](SavedGameResult result) { results.push_back(NumberOf(result)); };
   }
   /// The main slot holding a store with that coin count.
   void PutMain(std::int32_t coins) {
@@ -357,7 +357,7 @@ TEST_F(ConsoleSavedGamesTest, RecordsLargerThanTheSlotAreRefused) {
 TEST_F(ConsoleSavedGamesTest, CancellationTellsEveryPendingCompletionZeroInOrder) {
   std::vector<std::int32_t> order;
   const auto tagged = [&order](std::int32_t tag) {
-    return [&order, tag](std::int32_t result) { order.push_back(tag * 10 + result); };
+    return [&order, tag](SavedGameResult result) { order.push_back(tag * 10 + NumberOf(result)); };
   };
   wrapper->QueueOutcome(SavedGamesOperation::Save, Outcome(SavedGamesEvent::Cancelled));
   wrapper->QueueOutcome(SavedGamesOperation::Load, Outcome(SavedGamesEvent::Notice));
