@@ -7,7 +7,8 @@
 
 namespace {
 
-const engine::Register<BootstrapTrigger> registerBootstrapTrigger;
+const engine::Register<BootstrapTrigger> registerBootstrapTrigger{
+    "In the scenes other than the boot scene: a scene opened directly hands over to the boot scene."};
 
 /// By text language; Ukrainian takes the Russian prefix.
 std::pair<std::string_view, std::string_view> Affixes(std::int32_t textLanguage) {

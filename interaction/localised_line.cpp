@@ -11,7 +11,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<LocalisedLine> registerLocalisedLine;
+const engine::Register<LocalisedLine> registerLocalisedLine{
+    "A translated line: subtitles and choice labels in twelve languages, lip sync and voices in two."};
 
 /// The fields of each text language, by its index.
 constexpr std::array kSpokenTexts = {&LocalisedLine::textGerman,
