@@ -99,7 +99,7 @@ TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
       {"1 call X Parrot Quit", "line 2: there is no object \"X\""},
       {"1 call \"Old Polly\" Parrot Greet null", "expected 2, found 1"},
       {"1 call \"Old Polly\" Parrot Greet null, true", "expected an integer"},
-      {"1 call \"Old Polly\" Parrot Greet null, 1e400", "column 34: the number 1e400 is too large"},
+      {"1 call \"Old Polly\" Parrot Greet null, 1e400", "column 39: the number 1e400 is too large"},
   };
   for (const auto& [line, message] : cases) {
     const RunResult run = PlayScript("\n" + line);
