@@ -27,7 +27,8 @@ struct Parrot : engine::Behaviour {
                       Input::inputString());
   }
 };
-const engine::Register<Parrot> registerParrot{"A parrot that greets whom it is told to."};
+const engine::Register<Parrot> registerParrot{"A parrot that greets whom it is told to.",
+                                              "tests/app/runner_test.cpp"};
 
 /// Plays a game made of these files, by their paths in its folder.
 RunResult PlayGame(const std::map<std::string, std::string>& files) {
@@ -206,8 +207,10 @@ TEST(Runner, TheFirstGameOfTheDocsPlaysItsSpokenLine) {
       AllOf(HasSubstr("Loaded scene Garden"), HasSubstr("info    Player says \"Welcome to the garden.\""),
             HasSubstr(
                 "Subtitle's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Welcome to the garden.\""),
-            HasSubstr("   62 info    Player's animator plays Talk at speed 1.00: Walk false, Blend 0.00, Talking true"),
-            HasSubstr("  130 info    Player's animator plays Stand at speed 1.00: Walk false, Blend 0.00, Talking false"),
+            HasSubstr("   62 info    Player's animator plays Talk at speed 1.00: Walk false, Blend 0.00, "
+                      "Talking true"),
+            HasSubstr("  130 info    Player's animator plays Stand at speed 1.00: Walk false, Blend 0.00, "
+                      "Talking false"),
             HasSubstr("errors contained: 0, data refused: 0")));
   EXPECT_THAT(run.out, testing::Not(HasSubstr("Audio volumes")));
 }
@@ -246,7 +249,7 @@ TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
             HasSubstr("| `kind` | enumeration: StoryFlag, NamedInt | `\"StoryFlag\"` |"),
             HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
             HasSubstr("### Parrot\n\nA parrot that greets whom it is told to.\n\nComponent, declared in "
-                      "`tests/app/runner_test.h`.\n\nOperations:\n\n"
+                      "`tests/app/runner_test.cpp`.\n\nOperations:\n\n"
                       "- `Greet`: reference to GameObject; integer\n- `Quit`: no arguments\n\n")));
 }
 
