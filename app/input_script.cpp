@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <sstream>
 
 #include "app/parse_number.h"
 #include "engine/animation/animator.h"
@@ -14,11 +13,12 @@
 #include "engine/data/operation_call.h"
 #include "engine/engine.h"
 #include "engine/gui/gui.h"
+#include "engine/input/input.h"
 #include "engine/rendering/graphics.h"
 #include "engine/rendering/screen.h"
-#include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/clocks.h"
+#include "engine/serialisation/bytes.h"
 #include "engine/social/social.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -106,7 +106,7 @@ class Words {
 };
 
 [[noreturn]] void Unknown(const Words& words, std::string_view what, std::string_view word) {
-  words.Fail(fmt::format("unknown {} \"{}\"", what, word));
+  words.Fail(fmt::format("unknown {} {}", what, engine::Quoted(word)));
 }
 
 std::function<void()> KeyAction(const Words& words, const std::string& motion, engine::Key key) {
@@ -221,6 +221,13 @@ std::string ArgumentList(Words& words) {
     const std::size_t stop = std::min<std::size_t>(error.byte, list.size() - 1);
     words.Fail("expected game data values separated by commas (see docs/game_data.md#values)",
                stop >= 2 ? stop - 2 : 0);
+  } catch (const nlohmann::json::out_of_range& error) {
+    // The library names the number, "number overflow parsing '1e400'", but not its place.
+    const std::string_view problem = error.what();
+    const std::size_t open = problem.find('\'') + 1;
+    const std::string_view number = problem.substr(open, problem.rfind('\'') - open);
+    const std::size_t at = list.find(number);
+    words.Fail(fmt::format("the number {} is too large", number), at != std::string::npos ? at - 1 : 0);
   }
   return list;
 }
@@ -293,17 +300,15 @@ void ShowRig(const std::string& name, const engine::GameObject& object) {
   }
 }
 
-std::string Escaped(std::string_view text);
-
 /// The colour of an interface graphic, with its text if it is one, and a group's alpha.
 void ShowInterface(const std::string& name, const engine::GameObject& object) {
   if (const auto graphic = object.GetComponent<engine::ui::Graphic>()) {
     const engine::Color c = graphic->color;
     std::string text;
     if (const auto label = graphic.As<engine::ui::Text>())
-      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+      text = fmt::format(" showing \"{}\"", engine::EscapedText(label->text));
     if (const auto label = graphic.As<engine::ui::StyledText>())
-      text = fmt::format(" showing \"{}\"", Escaped(label->text));
+      text = fmt::format(" showing \"{}\"", engine::EscapedText(label->text));
     if (const auto image = graphic.As<engine::ui::Image>(); image && image->fillAmount() != 1)
       text = fmt::format(" filled to {:.2f}", image->fillAmount());
     engine::Log::Info("{}'s graphic has colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}){}", name, c.r, c.g, c.b, c.a,
@@ -320,7 +325,7 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
                       dropdown->options.size(), dropdown->IsExpanded() ? "shown" : "hidden");
   }
   if (const auto field = object.GetComponent<engine::ui::InputField>()) {
-    engine::Log::Info("{}'s input field holds \"{}\"{}", name, Escaped(field->text()),
+    engine::Log::Info("{}'s input field holds \"{}\"{}", name, engine::EscapedText(field->text()),
                       field->isFocused() ? ", focused" : "");
   }
   if (const auto view = object.GetComponent<engine::ui::ScrollRect>()) {
@@ -331,7 +336,8 @@ void ShowInterface(const std::string& name, const engine::GameObject& object) {
 std::function<void()> ParseShow(Words& words, const std::string& where) {
   return [where, name = words.Next("an object")] {
     const auto object = engine::FindObjectByName(name);
-    if (!object) throw engine::DataError(fmt::format("{}: there is no object \"{}\"", where, name));
+    if (!object)
+      throw engine::DataError(fmt::format("{}: there is no object {}", where, engine::Quoted(name)));
     const engine::Transform& pose = object->transform();
     engine::Log::Info("{} is at {} facing {}{}", name, Rounded(pose.position()), Rounded(pose.forward()),
                       object->activeInHierarchy() ? "" : ", inactive");
@@ -341,24 +347,22 @@ std::function<void()> ParseShow(Words& words, const std::string& where) {
   };
 }
 
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (c == '\n') {
-      escaped += "\\n";
-    } else if (c == '\r') {
-      escaped += "\\r";
-    } else {
-      escaped += c;
-    }
+/// Ended by a line feed, a carriage return or both, as editors write them.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    lines.push_back(text.substr(0, end));
+    const std::size_t next = text.substr(end).starts_with("\r\n") ? end + 2 : end + 1;
+    text.remove_prefix(std::min(next, text.size()));
   }
-  return escaped;
+  return lines;
 }
 
 /// Logs the labels of the frame's GUI pass.
 void LogGuiLabels() {
   for (const engine::GuiLabel& label : engine::Gui::labels()) {
-    engine::Log::Info("GUI \"{}\" at ({}, {})", Escaped(label.text), label.rect.x, label.rect.y);
+    engine::Log::Info("GUI \"{}\" at ({}, {})", engine::EscapedText(label.text), label.rect.x, label.rect.y);
   }
 }
 
@@ -371,9 +375,8 @@ void LogRenderRecord() {
 
 InputScript InputScript::Parse(const std::string& text, std::string_view fileName) {
   InputScript script;
-  std::istringstream lines(text);
   std::size_t lineNumber = 0;
-  for (std::string line; std::getline(lines, line);) {
+  for (const std::string_view line : Lines(text)) {
     const std::string where = fmt::format("{}, line {}", fileName, ++lineNumber);
     Words words(line);
     if (words.AtEnd() || words.AtComment()) continue;
@@ -391,7 +394,8 @@ InputScript InputScript::Parse(const std::string& text, std::string_view fileNam
       } else {
         script.actions_.emplace(frame, Action{false, ParseDeviceAction(action, words)});
       }
-      if (!words.AtEnd()) words.Fail(fmt::format("expected the end of the line, found \"{}\"", words.Rest()));
+      if (!words.AtEnd())
+        words.Fail(fmt::format("expected the end of the line, found {}", engine::Quoted(words.Rest())));
     } catch (const LineFault& fault) {
       throw engine::DataError(fmt::format("{}, column {}: {}", where, fault.column, fault.problem));
     }

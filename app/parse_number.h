@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/data/data_value.h"
+
 /// Reads the whole text as a number from `min` to `max`; throws `std::invalid_argument` otherwise.
 template <class Number>
 [[nodiscard]] Number ParseNumber(std::string_view text, Number min, Number max) {
@@ -13,7 +15,8 @@ template <class Number>
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   if (error != std::errc() || stop != end || !(number >= min && number <= max)) {
-    throw std::invalid_argument(fmt::format("expected a number from {} to {}, found \"{}\"", min, max, text));
+    throw std::invalid_argument(
+        fmt::format("expected a number from {} to {}, found {}", min, max, engine::Quoted(text)));
   }
   return number;
 }

@@ -161,7 +161,9 @@ int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, s
   std::string dumped;
   dump.add_option("FILE", dumped, "the file to print")->required();
   CLI::App& types = *app.add_subcommand(
-      "types", "list the component and asset types that game data may use, with their fields");
+      "types",
+      "list the component and asset types that game data may use: what each is for, its header, "
+      "its operations with their arguments, and its fields");
   app.require_subcommand(0, 1);
 
   try {

@@ -15,6 +15,17 @@ void PrintRows(std::ostream& out, const std::vector<engine::FieldDoc>& fields, c
   }
 }
 
+/// Each with the types of its arguments, in order, as a call writes them.
+void PrintOperations(std::ostream& out, const std::vector<engine::TypeInfo::OperationDoc>& operations) {
+  if (operations.empty()) return;
+  fmt::print(out, "Operations:\n\n");
+  for (const auto& [name, arguments] : operations) {
+    fmt::print(out, "- `{}`: {}\n", name,
+               arguments.empty() ? "no arguments" : fmt::format("{}", fmt::join(arguments, "; ")));
+  }
+  fmt::print(out, "\n");
+}
+
 /// The defaults are those of a fresh instance, which a component gets on an inactive object, so that
 /// no message runs.
 std::vector<engine::FieldDoc> DefaultsOf(const engine::TypeInfo& type, engine::GameObject& holder) {
@@ -33,11 +44,9 @@ void PrintTypes(std::ostream& out) {
   holder->SetActive(false);
 
   for (const auto& [name, type] : engine::TypeInfo::All()) {
-    fmt::print(out, "### {}\n\n", name);
-    fmt::print(out, "{}.", type->isComponent() ? "Component" : "Asset");
-    const std::vector<std::string_view> operations = type->OperationNames();
-    if (!operations.empty()) fmt::print(out, " Operations: `{}`.", fmt::join(operations, "`, `"));
-    fmt::print(out, "\n\n");
+    fmt::print(out, "### {}\n\n{}\n\n", name, type->purpose());
+    fmt::print(out, "{}, declared in `{}`.\n\n", type->isComponent() ? "Component" : "Asset", type->header());
+    PrintOperations(out, type->Operations());
 
     const std::vector<engine::FieldDoc> fields = DefaultsOf(*type, *holder);
     if (fields.empty()) continue;

@@ -12,7 +12,7 @@ using engine::NavMeshPathStatus;
 using engine::Time;
 using engine::Vector3;
 
-const engine::Register<CharacterNavigator> registerCharacterNavigator;
+const engine::Register<CharacterNavigator> registerCharacterNavigator{"Moves the main character."};
 
 constexpr float kWalkSampleRadius = 0.1f;
 constexpr float kMaxDestinationOffset = 0.5f;

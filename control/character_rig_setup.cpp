@@ -12,7 +12,8 @@ using engine::Transform;
 
 namespace {
 
-const engine::Register<CharacterRigSetup> registerCharacterRigSetup;
+const engine::Register<CharacterRigSetup> registerCharacterRigSetup{
+    "The player character's inverse-kinematics rig, and the swap of the player onto a new model."};
 
 /// Transforms one setup may visit; a rig larger than this is taken for a fault in the scene.
 constexpr std::int32_t kSearchCap = 10000;

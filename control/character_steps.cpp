@@ -17,9 +17,11 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<WalkToTargetInteraction> registerWalkToTargetInteraction;
-const engine::Register<TurnToTargetStep> registerTurnToTargetStep;
-const engine::Register<AnimatorParameterStep> registerAnimatorParameterStep;
+const engine::Register<WalkToTargetInteraction> registerWalkToTargetInteraction{
+    "Walks a character to a target, or as near as it gets."};
+const engine::Register<TurnToTargetStep> registerTurnToTargetStep{"Turns a character towards a target."};
+const engine::Register<AnimatorParameterStep> registerAnimatorParameterStep{
+    "Sets one parameter of a character's animator and waits."};
 
 constexpr float kArrivalDistance = 0.25f;
 /// How far to the side the direction of a target may lie and still count as straight ahead or behind.

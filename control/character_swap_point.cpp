@@ -1,7 +1,8 @@
 #include "control/character_swap_point.h"
 
 namespace {
-const engine::Register<CharacterSwapPoint> registerCharacterSwapPoint;
+const engine::Register<CharacterSwapPoint> registerCharacterSwapPoint{
+    "Makes its object the main character when it starts, in the place of the one before."};
 }
 
 void CharacterSwapPoint::Describe(engine::TypeInfo& type) {

@@ -6,9 +6,12 @@
 
 namespace {
 
-const engine::Register<IkLink> registerIkLink;
-const engine::Register<CharacterWalker> registerCharacterWalker;
-const engine::Register<CharacterWalkerDriver> registerCharacterWalkerDriver;
+const engine::Register<IkLink> registerIkLink{
+    "Where the hands of a character belong, on something it carries."};
+const engine::Register<CharacterWalker> registerCharacterWalker{
+    "Walks and turns a character other than the player, by its animation's root motion."};
+const engine::Register<CharacterWalkerDriver> registerCharacterWalkerDriver{
+    "On a walker's animated model: passes the animator's root motion on to the walker."};
 
 constexpr float kSlideDuration = 0.25f;
 constexpr float kPathSampleDistance = 1.0f;

@@ -10,10 +10,14 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<ClickMoveCharacter> registerClickMoveCharacter;
-const engine::Register<ClickMoveSimple> registerClickMoveSimple;
-const engine::Register<NavWalker> registerNavWalker;
-const engine::Register<AnimationEventRelay> registerAnimationEventRelay;
+const engine::Register<ClickMoveCharacter> registerClickMoveCharacter{
+    "Click-to-walk that stops by stop animations, on animation events."};
+const engine::Register<ClickMoveSimple> registerClickMoveSimple{
+    "Click-to-walk that blends the float \"Speed\" from 0 to 1 while it walks and back at the target."};
+const engine::Register<NavWalker> registerNavWalker{
+    "Walks its own object by a click or by two stick axes, snapping onto the target on arrival."};
+const engine::Register<AnimationEventRelay> registerAnimationEventRelay{
+    "Passes a character model's animation events on to its click walker."};
 
 constexpr float kPointerRayLength = 1000;
 constexpr float kGroundRayRise = 1;

@@ -20,7 +20,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<ControlsOverlayManager> registerControlsOverlayManager;
+const engine::Register<ControlsOverlayManager> registerControlsOverlayManager{
+    "The persistent manager of the touch interface."};
 
 /// The saved controls options reach the current manager.
 void ApplyToOverlay(std::int32_t scaleMode, std::int32_t sizeStep, bool overlayFlag) {

@@ -16,7 +16,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<GamepadCursor> registerGamepadCursor;
+const engine::Register<GamepadCursor> registerGamepadCursor{
+    "A simpler gamepad cursor that picks hotspots, runs their verbs and walks the main character."};
 
 void SetActive(const Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);

@@ -3,7 +3,8 @@
 #include "interaction/hotspot.h"
 
 namespace {
-const engine::Register<HotspotLink> registerHotspotLink;
+const engine::Register<HotspotLink> registerHotspotLink{
+    "Lets a collider that carries no hotspot stand for one."};
 }
 
 void HotspotLink::Describe(engine::TypeInfo& type) {

@@ -7,7 +7,8 @@
 
 namespace {
 
-const engine::Register<HotspotRevealer> registerHotspotRevealer;
+const engine::Register<HotspotRevealer> registerHotspotRevealer{
+    "Keeps the hotspots that announce themselves and lights or unlights them all at once."};
 
 }  // namespace
 

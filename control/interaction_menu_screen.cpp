@@ -16,7 +16,8 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<InteractionMenuScreen> registerInteractionMenuScreen;
+const engine::Register<InteractionMenuScreen> registerInteractionMenuScreen{
+    "The touch build's interaction menu."};
 
 constexpr float kMenuLift = 0.18f;
 constexpr float kHitThreshold = 0.005f;

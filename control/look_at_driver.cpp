@@ -4,9 +4,12 @@ using engine::Time;
 
 namespace {
 
-const engine::Register<LookAtDriver> registerLookAtDriver;
-const engine::Register<IkWeightFader> registerIkWeightFader;
-const engine::Register<LookAtWeightFader> registerLookAtWeightFader;
+const engine::Register<LookAtDriver> registerLookAtDriver{
+    "Turns a character's head and eyes towards a near target in front of it, fading the look in and out."};
+const engine::Register<IkWeightFader> registerIkWeightFader{
+    "Ramps the master weight of a rig component from 0 to 1 after the scene starts, then leaves it."};
+const engine::Register<LookAtWeightFader> registerLookAtWeightFader{
+    "Ramps the overall look-at weight of a biped rig from 0 to 1 after the scene starts, then leaves it."};
 
 /// One step of a fade from 0 to 1; false once it has arrived, when nothing more is written.
 bool StepFade(float& weight, float speed) {

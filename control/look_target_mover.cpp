@@ -10,7 +10,8 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<LookTargetMover> registerLookTargetMover;
+const engine::Register<LookTargetMover> registerLookTargetMover{
+    "Makes the player character look at what the player points at."};
 
 constexpr float kRetryDelay = 0.25f;
 

@@ -16,7 +16,8 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<OnScreenControlsLayout> registerOnScreenControlsLayout;
+const engine::Register<OnScreenControlsLayout> registerOnScreenControlsLayout{
+    "Places and runs the four on-screen buttons of the touch interface and the choice buttons' container."};
 
 constexpr float kRevealFadeSeconds = 0.3f;
 constexpr float kRevealLeastSeconds = 2.3f;

@@ -11,8 +11,10 @@
 
 namespace {
 
-const engine::Register<ToggleByButton> registerToggleByButton;
-const engine::Register<OptionWidgetNavigator> registerOptionWidgetNavigator;
+const engine::Register<ToggleByButton> registerToggleByButton{
+    "Flips one toggle when its button goes down, while its options panel is open."};
+const engine::Register<OptionWidgetNavigator> registerOptionWidgetNavigator{
+    "Lets a pad or keys work one slider, toggle or drop-down of an options panel, also while paused."};
 
 bool IsOpen(const engine::Ref<OptionsPanel>& panel) {
   return panel && panel->open;

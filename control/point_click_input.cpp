@@ -26,7 +26,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<PointClickInput> registerPointClickInput;
+const engine::Register<PointClickInput> registerPointClickInput{
+    "Turns the mouse, or the first touch, into pointing at hotspots and walking the main character."};
 
 bool Pressed() {
   return Input::GetMouseButtonDown(0);

@@ -32,8 +32,10 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<PointerController> registerPointerController;
-const engine::Register<SelectionFrame> registerSelectionFrame;
+const engine::Register<PointerController> registerPointerController{
+    "The gamepad's control of the main character."};
+const engine::Register<SelectionFrame> registerSelectionFrame{
+    "Marks the selected item button of the gamepad's item panel."};
 
 // An input the scene left unset reads as at rest.
 float Axis(const Ref<PlatformInput>& input) {

@@ -14,12 +14,18 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<MouseHoldTimer> registerMouseHoldTimer;
-const engine::Register<RayCursorFollower> registerRayCursorFollower;
-const engine::Register<PickMarker> registerPickMarker;
-const engine::Register<ClickPicker> registerClickPicker;
-const engine::Register<FloatingLabel> registerFloatingLabel;
-const engine::Register<ObjectLabel> registerObjectLabel;
+const engine::Register<MouseHoldTimer> registerMouseHoldTimer{
+    "A hold-to-confirm button: holding the pointer fills a gauge, then it runs `onComplete` once."};
+const engine::Register<RayCursorFollower> registerRayCursorFollower{
+    "Keeps its object on the surface under the mouse or an on-screen cursor."};
+const engine::Register<PickMarker> registerPickMarker{
+    "Marks a pickable object; the picker sets and clears it."};
+const engine::Register<ClickPicker> registerClickPicker{
+    "Picks the object under the held pointer, one at a time, in scenes whose name contains \"Pick\"."};
+const engine::Register<FloatingLabel> registerFloatingLabel{
+    "A floating label, spawned by `ObjectLabel`, which removes itself once asked to close."};
+const engine::Register<ObjectLabel> registerObjectLabel{
+    "Shows a floating label over its object while the object is picked."};
 
 constexpr float kGaugeFromProgress = 0.1f;
 constexpr float kCursorRayLength = 100;

@@ -5,7 +5,8 @@
 
 namespace {
 
-const engine::Register<PointerLockToggle> registerPointerLockToggle;
+const engine::Register<PointerLockToggle> registerPointerLockToggle{
+    "A scene switch for the main character's run flag and, with it, the gamepad's walk-only flag."};
 
 }  // namespace
 

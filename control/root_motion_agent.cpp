@@ -1,7 +1,8 @@
 #include "control/root_motion_agent.h"
 
 namespace {
-const engine::Register<RootMotionAgent> registerRootMotionAgent;
+const engine::Register<RootMotionAgent> registerRootMotionAgent{
+    "On the main character's model: turns the animation's root motion into the agent's velocity."};
 }
 
 void RootMotionAgent::Describe(engine::TypeInfo& type) {

@@ -15,7 +15,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<SpeechStep> registerSpeechStep;
+const engine::Register<SpeechStep> registerSpeechStep{
+    "A spoken line: subtitle, voice, lip sync and the speaker's talking animation; it may be skipped."};
 
 /// A voice sounds from the character the speaker moves; the walker's wins.
 void FindCharacter(const engine::GameObject& speaker, Ref<engine::GameObject>& character) {

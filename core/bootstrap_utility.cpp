@@ -8,7 +8,8 @@
 
 namespace {
 
-const engine::Register<BootstrapTrigger> registerBootstrapTrigger;
+const engine::Register<BootstrapTrigger> registerBootstrapTrigger{
+    "In the scenes other than the boot scene: a scene opened directly hands over to the boot scene."};
 
 /// Any number that names no text language takes the English parts.
 std::pair<std::string_view, std::string_view> Affixes(std::int32_t textLanguage) {

@@ -17,11 +17,16 @@ using engine::Key;
 using engine::Log;
 using engine::Time;
 
-const engine::Register<DebugOverlay> registerDebugOverlay;
-const engine::Register<DebugKeys> registerDebugKeys;
-const engine::Register<ShaderWhitelistCheck> registerShaderWhitelistCheck;
-const engine::Register<FpsCounterText> registerFpsCounterText;
-const engine::Register<TextConsole> registerTextConsole;
+const engine::Register<DebugOverlay> registerDebugOverlay{
+    "A label along the top of the screen with the scene's name, memory use and frame rate."};
+const engine::Register<DebugKeys> registerDebugKeys{
+    "Keypad keys that set the time scale: 0 to 9 set it to their number, plus and minus change it by 0.2."};
+const engine::Register<ShaderWhitelistCheck> registerShaderWhitelistCheck{
+    "Logs every material of the active renderers whose shader is not an allowed one."};
+const engine::Register<FpsCounterText> registerFpsCounterText{
+    "The frame rate in two interface texts: one every frame, the other every refresh interval."};
+const engine::Register<TextConsole> registerTextConsole{
+    "A text input whose submitted lines go, time-stamped, to the end of a scrolling log text."};
 
 constexpr float kSmoothing = 0.1f;
 constexpr float kTimeScaleStep = 0.2f;

@@ -10,7 +10,8 @@
 
 namespace {
 
-const engine::Register<GamepadInput> registerGamepadInput;
+const engine::Register<GamepadInput> registerGamepadInput{
+    "One pad's sticks, triggers and buttons, read through the engine's named axes and keys."};
 
 auto& reportedKeys = engine::RunStatic<std::set<std::string, std::less<>>>();
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-const engine::Register<GlobalGameState> registerGlobalGameState;
+const engine::Register<GlobalGameState> registerGlobalGameState{
+    "The state that the whole game shares and that outlives scene loads."};
 
 /// Measures real time, as it is there to tell how long saving takes.
 struct Stopwatch {

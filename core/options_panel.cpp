@@ -4,7 +4,8 @@
 
 namespace {
 
-const engine::Register<OptionsPanel> registerOptionsPanel;
+const engine::Register<OptionsPanel> registerOptionsPanel{
+    "Marks a panel of option widgets; the widgets on it act only while it is open."};
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-const engine::Register<PlatformInput> registerPlatformInput;
+const engine::Register<PlatformInput> registerPlatformInput{
+    "One logical input named for the two desktop platforms, whose input tables differ."};
 
 auto& reportedNames = engine::RunStatic<std::set<std::string, std::less<>>>();
 

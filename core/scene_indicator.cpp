@@ -5,7 +5,7 @@
 
 namespace {
 
-const engine::Register<WaitIndicator> registerWaitIndicator;
+const engine::Register<WaitIndicator> registerWaitIndicator{"While shown, the pointer ignores input."};
 
 auto& waitInstance = engine::RunStatic<engine::Ref<WaitIndicator>>();
 

@@ -5,9 +5,10 @@
 
 namespace {
 
-const engine::Register<SceneLoadWatcher> registerSceneLoadWatcher;
-const engine::Register<EmptyMarkerA> registerEmptyMarkerA;
-const engine::Register<EmptyMarkerB> registerEmptyMarkerB;
+const engine::Register<SceneLoadWatcher> registerSceneLoadWatcher{
+    "Remembers across scene loads whether the scene loaded last starts the story afresh."};
+const engine::Register<EmptyMarkerA> registerEmptyMarkerA{"A mark for scene objects to carry; does nothing."};
+const engine::Register<EmptyMarkerB> registerEmptyMarkerB{"A mark for scene objects to carry; does nothing."};
 
 }  // namespace
 

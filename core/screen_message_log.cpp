@@ -10,7 +10,8 @@ namespace {
 
 using engine::Color;
 
-const engine::Register<ScreenMessageLog> registerScreenMessageLog;
+const engine::Register<ScreenMessageLog> registerScreenMessageLog{
+    "Diagnostic lines drawn over the game, newest at the bottom, with a frame counter in the corner."};
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};

@@ -11,13 +11,20 @@
 
 namespace {
 
-const engine::Register<NamedTriggerActivator> registerNamedTriggerActivator;
-const engine::Register<StoryFlagObjectActivator> registerStoryFlagObjectActivator;
-const engine::Register<StoryConditionActivator> registerStoryConditionActivator;
-const engine::Register<StoryConditionRefresher> registerStoryConditionRefresher;
-const engine::Register<StoryStateReset> registerStoryStateReset;
-const engine::Register<NamedIntSetter> registerNamedIntSetter;
-const engine::Register<SettingToggle> registerSettingToggle;
+const engine::Register<NamedTriggerActivator> registerNamedTriggerActivator{
+    "Shows its target on a named trigger of its key, and hides it again after a delay, if it has one."};
+const engine::Register<StoryFlagObjectActivator> registerStoryFlagObjectActivator{
+    "Hides its own object when its flag is false, else shows its objects."};
+const engine::Register<StoryConditionActivator> registerStoryConditionActivator{
+    "Shows its own object when flag 1 is as expected and flag 2 is not."};
+const engine::Register<StoryConditionRefresher> registerStoryConditionRefresher{
+    "Evaluates every `StoryConditionActivator` on its object and below, in hierarchy order."};
+const engine::Register<StoryStateReset> registerStoryStateReset{
+    "A moment after it becomes active, sets every story flag of both lists to false."};
+const engine::Register<NamedIntSetter> registerNamedIntSetter{
+    "Adds to, sets or randomises every named integer of its name."};
+const engine::Register<SettingToggle> registerSettingToggle{
+    "Works an options toggle and drop-down from a pad or keys while its options panel is open."};
 
 }  // namespace
 

@@ -6,9 +6,12 @@
 
 namespace {
 
-const engine::Register<VibrationTrigger> registerVibrationTrigger;
-const engine::Register<VibrationTriggerAlt> registerVibrationTriggerAlt;
-const engine::Register<ControllerVibration> registerControllerVibration;
+const engine::Register<VibrationTrigger> registerVibrationTrigger{
+    "Vibrates the handheld device once on `Vibrate`, unless vibration is off or the game paused."};
+const engine::Register<VibrationTriggerAlt> registerVibrationTriggerAlt{
+    "The same, with a log line of its own."};
+const engine::Register<ControllerVibration> registerControllerVibration{
+    "One controller rumble for a time, then stops the motors and destroys its object."};
 
 using engine::tween::Ease;
 

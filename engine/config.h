@@ -13,6 +13,10 @@ inline constexpr float kTriggerCellSize = 4.0f;
 /// Progress of a scene load that only waits for its activation.
 inline constexpr float kSceneReadyProgress = 0.9f;
 
+/// Bytes of a name or text from game data or a script that a message repeats before it shortens it:
+/// enough to tell names apart, few enough that a message stays a line or two of a terminal.
+inline constexpr std::size_t kLongestQuotedText = 80;
+
 // Bounds that turn runaway data (a prefab that spawns itself, say) into an error or a slow game
 // instead of a stack overflow or a frame that never ends.
 inline constexpr int kMaxFixedStepsPerFrame = 1000;

@@ -6,9 +6,12 @@
 
 namespace {
 
-const engine::Register<CountdownBarPanel> registerCountdownBarPanel;
-const engine::Register<CountdownFillImage> registerCountdownFillImage;
-const engine::Register<ChoiceEventRaiser> registerChoiceEventRaiser;
+const engine::Register<CountdownBarPanel> registerCountdownBarPanel{
+    "Drains two sliders inside a panel that it shows while counting."};
+const engine::Register<CountdownFillImage> registerCountdownFillImage{
+    "Fills an image from empty to full as the time runs out."};
+const engine::Register<ChoiceEventRaiser> registerChoiceEventRaiser{
+    "Raises one of the two choice events, then hides itself."};
 
 /// The elapsed fraction, within 0 to 1. A length of 0 or less counts as over.
 float Elapsed(float remaining, float duration) {

@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "engine/audio/audio.h"
+#include "engine/data/game_data.h"
 #include "engine/input/input.h"
 #include "engine/rendering/cursor.h"
 #include "engine/runtime/application.h"
@@ -12,8 +13,10 @@
 
 namespace {
 
-const engine::Register<IntroSequence> registerIntroSequence;
-const engine::Register<IntroMoviePlayer> registerIntroMoviePlayer;
+const engine::Register<IntroSequence> registerIntroSequence{
+    "A timed title sequence that fades its graphics in and loads the next scene."};
+const engine::Register<IntroMoviePlayer> registerIntroMoviePlayer{
+    "Plays the full-screen movie of its scene, fades to black near its end and loads the next scene."};
 
 /// The length of the active scene's movie; infinite, so never over, in any other scene.
 float MovieSeconds() {
@@ -34,7 +37,7 @@ void IntroSequence::Describe(engine::TypeInfo& type) {
   type.Field("canvasGroup", &IntroSequence::canvasGroup);
   type.Field("fadeOutAt", &IntroSequence::fadeOutAt);
   type.Field("endAt", &IntroSequence::endAt);
-  type.Field("nextScene", &IntroSequence::nextScene);
+  type.Field("nextScene", &IntroSequence::nextScene, engine::ExpectSceneName);
   type.Field("faderPrefab", &IntroSequence::faderPrefab);
   type.Field("allowSkip", &IntroSequence::allowSkip);
   type.Operation("Finish", &IntroSequence::Finish);
@@ -75,7 +78,7 @@ void IntroSequence::Finish() {
 void IntroMoviePlayer::Describe(engine::TypeInfo& type) {
   type.Field("pauseOverlay", &IntroMoviePlayer::pauseOverlay);
   type.Field("faderPrefab", &IntroMoviePlayer::faderPrefab);
-  type.Field("nextScene", &IntroMoviePlayer::nextScene);
+  type.Field("nextScene", &IntroMoviePlayer::nextScene, engine::ExpectSceneName);
   type.Field("videoPlayer", &IntroMoviePlayer::videoPlayer);
   type.Field("movieSurface", &IntroMoviePlayer::movieSurface);
   type.Field("playHint", &IntroMoviePlayer::playHint);

@@ -6,7 +6,8 @@
 
 namespace {
 
-const engine::Register<LoadingIndicator> registerLoadingIndicator;
+const engine::Register<LoadingIndicator> registerLoadingIndicator{
+    "The persistent manager that spawns the loading picture just before a scene load."};
 
 auto& instance = engine::RunStatic<engine::Ref<LoadingIndicator>>();
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const engine::Register<MainMenu> registerMainMenu;
+const engine::Register<MainMenu> registerMainMenu{"The component of the main-menu scene."};
 
 void Show(const engine::Ref<engine::GameObject>& panel, bool shown) {
   if (panel) panel->SetActive(shown);

@@ -14,9 +14,12 @@
 
 namespace {
 
-const engine::Register<MenuNavigator> registerMenuNavigator;
-const engine::Register<SelectionTracker> registerSelectionTracker;
-const engine::Register<HoverClickRaycaster> registerHoverClickRaycaster;
+const engine::Register<MenuNavigator> registerMenuNavigator{
+    "Walks the menu items' links with the gamepad or keyboard and reports submit and back."};
+const engine::Register<SelectionTracker> registerSelectionTracker{
+    "Remembers the item that a menu last selected."};
+const engine::Register<HoverClickRaycaster> registerHoverClickRaycaster{
+    "Highlights the menu item under the mouse and reports a click on it as a submit."};
 
 float AxisOf(const engine::Ref<PlatformInput>& input) { return input ? input->GetAxis() : 0.0f; }
 bool PressedNow(const engine::Ref<PlatformInput>& input) { return input && input->GetButtonDown(); }

@@ -6,8 +6,10 @@
 
 namespace {
 
-const engine::Register<CooldownButton> registerCooldownButton;
-const engine::Register<PlatformButtonInvoker> registerPlatformButtonInvoker;
+const engine::Register<CooldownButton> registerCooldownButton{
+    "A menu item on a button that accepts a submit only once its cooldown has run out."};
+const engine::Register<PlatformButtonInvoker> registerPlatformButtonInvoker{
+    "Opens a drop-down's list when a button is pressed while its menu item is highlighted."};
 
 }  // namespace
 

@@ -28,8 +28,10 @@
 
 namespace {
 
-const engine::Register<PauseMenu> registerPauseMenu;
-const engine::Register<PauseCameraEffect> registerPauseCameraEffect;
+const engine::Register<PauseMenu> registerPauseMenu{
+    "The in-game pause menu, and in the menu scenes the main menu's options screen."};
+const engine::Register<PauseCameraEffect> registerPauseCameraEffect{
+    "The main camera's effect while the game is paused; the pause menu switches it on and off."};
 
 using engine::Ref;
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-const engine::Register<SaveDeleteAction> registerSaveDeleteAction;
+const engine::Register<SaveDeleteAction> registerSaveDeleteAction{
+    "The delete button of a save slot: the main menu asks before the slot's save is deleted."};
 
 }  // namespace
 

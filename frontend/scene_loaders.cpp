@@ -4,6 +4,7 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "engine/data/game_data.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "frontend/config.h"
@@ -12,18 +13,23 @@
 
 namespace {
 
-const engine::Register<PressAnyKeyLoader> registerPressAnyKeyLoader;
-const engine::Register<AnyKeyLoader> registerAnyKeyLoader;
-const engine::Register<AsyncSceneLoader> registerAsyncSceneLoader;
-const engine::Register<IdleReturnTimer> registerIdleReturnTimer;
-const engine::Register<SceneJumpButtons> registerSceneJumpButtons;
+const engine::Register<PressAnyKeyLoader> registerPressAnyKeyLoader{
+    "A press-any-key screen: the first key spawns the fader, and the next scene loads."};
+const engine::Register<AnyKeyLoader> registerAnyKeyLoader{
+    "A scrolling text that leaves for the next scene at its end, or at a key."};
+const engine::Register<AsyncSceneLoader> registerAsyncSceneLoader{
+    "Loads one of three fixed scenes when scene data sets its flag, and may preload two."};
+const engine::Register<IdleReturnTimer> registerIdleReturnTimer{
+    "The persistent timer that takes the game back to its start scene after a minute without input."};
+const engine::Register<SceneJumpButtons> registerSceneJumpButtons{
+    "The travel panel's buttons: each sends the game to its scene, once per panel."};
 
 auto& idleInstance = engine::RunStatic<engine::Ref<IdleReturnTimer>>();
 
 }  // namespace
 
 void PressAnyKeyLoader::Describe(engine::TypeInfo& type) {
-  type.Field("nextScene", &PressAnyKeyLoader::nextScene);
+  type.Field("nextScene", &PressAnyKeyLoader::nextScene, engine::ExpectSceneName);
   type.Field("countdown", &PressAnyKeyLoader::countdown);
   type.Field("triggered", &PressAnyKeyLoader::triggered);
   type.Field("faderPrefab", &PressAnyKeyLoader::faderPrefab);
@@ -48,7 +54,7 @@ void AnyKeyLoader::Describe(engine::TypeInfo& type) {
   type.Field("scrollTarget", &AnyKeyLoader::scrollTarget);
   type.Field("endMarker", &AnyKeyLoader::endMarker);
   type.Field("scrollSpeed", &AnyKeyLoader::scrollSpeed);
-  type.Field("nextScene", &AnyKeyLoader::nextScene);
+  type.Field("nextScene", &AnyKeyLoader::nextScene, engine::ExpectSceneName);
   type.Field("anyKeyAllowed", &AnyKeyLoader::anyKeyAllowed);
   type.Field("settingsSource", &AnyKeyLoader::settingsSource);
 }

@@ -8,9 +8,12 @@
 
 namespace {
 
-const engine::Register<SceneTransitionFader> registerSceneTransitionFader;
-const engine::Register<IndicatorSpinner> registerIndicatorSpinner;
-const engine::Register<RotatingSpinner> registerRotatingSpinner;
+const engine::Register<SceneTransitionFader> registerSceneTransitionFader{
+    "The full-screen cover of a scene change."};
+const engine::Register<IndicatorSpinner> registerIndicatorSpinner{
+    "Turns its object a quarter turn a second about its z axis, clockwise from the front, on scaled time."};
+const engine::Register<RotatingSpinner> registerRotatingSpinner{
+    "The same as `IndicatorSpinner`, under the other name that scenes use."};
 
 }  // namespace
 

@@ -15,19 +15,31 @@
 
 namespace {
 
-const engine::Register<AspectMatchSetter> registerAspectMatchSetter;
-const engine::Register<BusyFlagHider> registerBusyFlagHider;
-const engine::Register<CursorController> registerCursorController;
-const engine::Register<RandomActivator> registerRandomActivator;
-const engine::Register<DestroyAfterDelay> registerDestroyAfterDelay;
-const engine::Register<DeactivateAfterDelay> registerDeactivateAfterDelay;
-const engine::Register<ActiveStateMirror> registerActiveStateMirror;
-const engine::Register<RectContainmentToggle> registerRectContainmentToggle;
-const engine::Register<TagMarker> registerTagMarker;
-const engine::Register<MainCameraEffectToggle> registerMainCameraEffectToggle;
-const engine::Register<PersistAcrossScenes> registerPersistAcrossScenes;
-const engine::Register<ProximityFadeIn> registerProximityFadeIn;
-const engine::Register<VersionLabel> registerVersionLabel;
+const engine::Register<AspectMatchSetter> registerAspectMatchSetter{
+    "At start, matches its canvas scaler to the screen's height on screens wider than 16:9."};
+const engine::Register<BusyFlagHider> registerBusyFlagHider{
+    "Shows its object exactly while no chain is busy."};
+const engine::Register<CursorController> registerCursorController{
+    "At start hides the hardware cursor, gives back the system's own and removes its cursor objects."};
+const engine::Register<RandomActivator> registerRandomActivator{
+    "On a click or its button, restarts its target or shows a random object of its list."};
+const engine::Register<DestroyAfterDelay> registerDestroyAfterDelay{
+    "Destroys its object `delay` seconds after it starts."};
+const engine::Register<DeactivateAfterDelay> registerDeactivateAfterDelay{
+    "Hides its object `delay` seconds after it starts."};
+const engine::Register<ActiveStateMirror> registerActiveStateMirror{
+    "Enables a behaviour of its object exactly while another object is active."};
+const engine::Register<RectContainmentToggle> registerRectContainmentToggle{
+    "Switches the entries of a scrolling list on only near a reference point."};
+const engine::Register<TagMarker> registerTagMarker{
+    "No data and no work: objects carry it to be told apart by type."};
+const engine::Register<MainCameraEffectToggle> registerMainCameraEffectToggle{
+    "Switches the main camera's pause effect; for scene data."};
+const engine::Register<PersistAcrossScenes> registerPersistAcrossScenes{
+    "Keeps its object across scene loads."};
+const engine::Register<ProximityFadeIn> registerProximityFadeIn{
+    "Shows its panel once, fading in, holding and fading out, when a target comes near along x."};
+const engine::Register<VersionLabel> registerVersionLabel{"Shows the application's version after a prefix."};
 
 bool ActiveInHierarchy(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 

@@ -11,9 +11,12 @@
 
 namespace {
 
-const engine::Register<FlagSpawnPoint> registerFlagSpawnPoint;
-const engine::Register<SpawnPointSelector> registerSpawnPointSelector;
-const engine::Register<MarkerOverlaySpawner> registerMarkerOverlaySpawner;
+const engine::Register<FlagSpawnPoint> registerFlagSpawnPoint{
+    "Places the player at its spawn point when a named story flag has the expected value."};
+const engine::Register<SpawnPointSelector> registerSpawnPointSelector{
+    "Puts the player at the spawn point of the scene it came from, or at the default one."};
+const engine::Register<MarkerOverlaySpawner> registerMarkerOverlaySpawner{
+    "The persistent watcher that shows an overlay while a marker object exists in its scene, once a run."};
 
 auto& spawnerInstance = engine::RunStatic<engine::Ref<MarkerOverlaySpawner>>();
 

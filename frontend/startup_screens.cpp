@@ -11,9 +11,12 @@
 
 namespace {
 
-const engine::Register<ShaderWarmupLoader> registerShaderWarmupLoader;
-const engine::Register<DelayedSceneLoad> registerDelayedSceneLoad;
-const engine::Register<BrightnessCalibrationScreen> registerBrightnessCalibrationScreen;
+const engine::Register<ShaderWarmupLoader> registerShaderWarmupLoader{
+    "Warms one shader variant collection every 150 frames, then loads the next start-up scene."};
+const engine::Register<DelayedSceneLoad> registerDelayedSceneLoad{
+    "The warm-up screen without the warm-up: on its 60th frame it loads the same scene 10.2 s later."};
+const engine::Register<BrightnessCalibrationScreen> registerBrightnessCalibrationScreen{
+    "Lets the player set the picture brightness on the game's first run."};
 
 void StartDelayedLoad(engine::Behaviour& host) {
   host.StartCoroutine(LoadSceneRoutine(

@@ -5,7 +5,8 @@
 
 namespace {
 
-const engine::Register<CanvasGroupFader> registerCanvasGroupFader;
+const engine::Register<CanvasGroupFader> registerCanvasGroupFader{
+    "A panel of four parts and a canvas group, each fading towards shown or hidden."};
 
 /// The alpha one frame on, or none for a state that holds it.
 std::optional<float> Faded(float alpha, std::int32_t state, float step) {

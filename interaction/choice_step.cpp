@@ -5,7 +5,8 @@
 #include "engine/maths/random.h"
 
 namespace {
-const engine::Register<ChoiceStep> registerChoiceStep;
+const engine::Register<ChoiceStep> registerChoiceStep{
+    "Offers the player options and goes on with the one picked, or a preselected one at a timeout."};
 }
 
 void ChoiceStep::Describe(engine::TypeInfo& type) {

@@ -1,5 +1,5 @@
 #include "interaction/empty_step.h"
 
 namespace {
-const engine::Register<EmptyStep> registerEmptyStep;
+const engine::Register<EmptyStep> registerEmptyStep{"Does nothing."};
 }

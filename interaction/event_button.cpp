@@ -4,7 +4,8 @@
 
 namespace {
 
-const engine::Register<EventButton> registerEventButton;
+const engine::Register<EventButton> registerEventButton{
+    "A dialogue-choice button that raises `OnChoiceButton` with its option when clicked."};
 
 }  // namespace
 

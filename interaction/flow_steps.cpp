@@ -5,13 +5,16 @@
 
 namespace {
 
-const engine::Register<ConditionalBranchStep> registerConditionalBranchStep;
-const engine::Register<StoryFlagCheckStep> registerStoryFlagCheckStep;
-const engine::Register<SetStoryFlagStep> registerSetStoryFlagStep;
-const engine::Register<IntVariableStep> registerIntVariableStep;
-const engine::Register<BranchSwitchStep> registerBranchSwitchStep;
-const engine::Register<BranchSelectStep> registerBranchSelectStep;
-const engine::Register<ChapterIndexSetter> registerChapterIndexSetter;
+const engine::Register<ConditionalBranchStep> registerConditionalBranchStep{
+    "Goes on with its authored `next` when a condition holds, else with the false branch."};
+const engine::Register<StoryFlagCheckStep> registerStoryFlagCheckStep{
+    "Goes on with `next` while two story flags have their expected values."};
+const engine::Register<SetStoryFlagStep> registerSetStoryFlagStep{"Sets every story flag of a name."};
+const engine::Register<IntVariableStep> registerIntVariableStep{"Changes every named integer of a name."};
+const engine::Register<BranchSwitchStep> registerBranchSwitchStep{"Goes on along one of five ways."};
+const engine::Register<BranchSelectStep> registerBranchSelectStep{"Selects the way of a switch."};
+const engine::Register<ChapterIndexSetter> registerChapterIndexSetter{
+    "Sets the game's chapter index when it starts."};
 
 std::span<NamedIntEntry> NamedInts() {
   return engine::ElementsOf(GlobalGameState::namedInts);

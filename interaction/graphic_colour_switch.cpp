@@ -5,7 +5,8 @@
 #include "interaction/inventory_slot.h"
 
 namespace {
-const engine::Register<GraphicColourSwitch> registerGraphicColourSwitch;
+const engine::Register<GraphicColourSwitch> registerGraphicColourSwitch{
+    "Colours its graphic after the choice button or inventory slot it is linked to."};
 }
 
 void GraphicColourSwitch::Describe(engine::TypeInfo& type) {

@@ -2,7 +2,8 @@
 
 namespace {
 
-const engine::Register<HoverHighlight> registerHoverHighlight;
+const engine::Register<HoverHighlight> registerHoverHighlight{
+    "Swaps its renderer's material and recolours its graphics while highlighted."};
 
 }  // namespace
 

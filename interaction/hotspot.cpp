@@ -15,7 +15,7 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<Hotspot> registerHotspot;
+const engine::Register<Hotspot> registerHotspot{"An object that the player can interact with."};
 
 /// Keeps a loop of instant steps from blocking the frame.
 constexpr std::int32_t kMaxStepsBegunPerFrame = 101;

@@ -4,7 +4,8 @@
 #include "interaction/hotspot.h"
 
 namespace {
-const engine::Register<HotspotClickRelay> registerHotspotClickRelay;
+const engine::Register<HotspotClickRelay> registerHotspotClickRelay{
+    "Lets a double tap run an action of the hotspot on the same object without the menu."};
 }
 
 void HotspotClickRelay::Describe(engine::TypeInfo& type) {

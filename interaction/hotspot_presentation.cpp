@@ -15,7 +15,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<HotspotMarker> registerHotspotMarker;
+const engine::Register<HotspotMarker> registerHotspotMarker{"Tells which hotspot a hint marker points at.",
+                                                            "interaction/hotspot.h"};
 
 /// Per frame, not per second.
 constexpr float kHighlightFadeStep = 0.05f;

@@ -11,7 +11,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<InteractionItemChoice> registerInteractionItemChoice;
+const engine::Register<InteractionItemChoice> registerInteractionItemChoice{
+    "Turns the pointer into an item cursor and goes on according to the object that the player picks."};
 
 bool Matches(Ref<Component> picked, Ref<Component> expected) {
   if (!picked || !expected) return false;

@@ -26,7 +26,8 @@ struct engine::FieldCodec<UseEventPayload> {
 
 namespace {
 
-const engine::Register<InteractionMenu> registerInteractionMenu;
+const engine::Register<InteractionMenu> registerInteractionMenu{
+    "The mouse's interaction menu: a button for each verb of a hotspot, and an item entry."};
 
 void SetActive(Ref<engine::GameObject> object, bool active) {
   if (object) object->SetActive(active);

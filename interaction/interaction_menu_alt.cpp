@@ -11,7 +11,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<InteractionMenuAlt> registerInteractionMenuAlt;
+const engine::Register<InteractionMenuAlt> registerInteractionMenuAlt{
+    "The gamepad's interaction menu: the mouse menu's entries and rules, driven by events."};
 
 std::int32_t ScreenHeight() {
   return engine::Screen::resolution().height;

@@ -1,7 +1,8 @@
 #include "interaction/inventory_item.h"
 
 namespace {
-const engine::Register<InventoryItem> registerInventoryItem;
+const engine::Register<InventoryItem> registerInventoryItem{
+    "What makes a hotspot's object something that the player can carry."};
 }
 
 void InventoryItem::Describe(engine::TypeInfo& type) {

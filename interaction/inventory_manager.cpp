@@ -10,7 +10,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<InventoryManager> registerInventoryManager;
+const engine::Register<InventoryManager> registerInventoryManager{
+    "The items that the player carries, and the persistent component that takes in new ones."};
 
 template <class T>
 bool Lists(const std::vector<Ref<T>>& list, Ref<T> entry) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const engine::Register<InventorySlot> registerInventorySlot;
+const engine::Register<InventorySlot> registerInventorySlot{"One place of the inventory panel."};
 
 void SetInteractable(const InventorySlot& slot, bool interactable) {
   if (const auto button = slot.GetComponent<engine::ui::Button>()) button->interactable = interactable;

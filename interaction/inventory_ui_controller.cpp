@@ -22,7 +22,8 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<InventoryUiController> registerInventoryUiController;
+const engine::Register<InventoryUiController> registerInventoryUiController{
+    "The in-game interface around the player's actions: inventory, choice labels and markers."};
 
 /// Interface elements are placed by their `RectTransform`, in pixels.
 Vector3 PositionOf(const engine::Component& component) {

@@ -5,9 +5,11 @@
 
 namespace {
 
-const engine::Register<GiveItemStep> registerGiveItemStep;
-const engine::Register<PickUpStep> registerPickUpStep;
-const engine::Register<ConsumeItemStep> registerConsumeItemStep;
+const engine::Register<GiveItemStep> registerGiveItemStep{"Hands the player an inventory item."};
+const engine::Register<PickUpStep> registerPickUpStep{
+    "Has the main character reach out, and part-way through swaps an object of the scene for an item."};
+const engine::Register<ConsumeItemStep> registerConsumeItemStep{
+    "Takes an item from the player, if it is held."};
 
 }  // namespace
 

@@ -12,7 +12,8 @@ using engine::Ref;
 
 namespace {
 
-const engine::Register<LocalisedLine> registerLocalisedLine;
+const engine::Register<LocalisedLine> registerLocalisedLine{
+    "A translated line: subtitles and choice labels in twelve languages, lip sync and voices in two."};
 
 constexpr TextLanguageTable<std::string LocalisedLine::*> kSpokenTexts = {&LocalisedLine::textGerman,
                                      &LocalisedLine::textEnglish,

@@ -4,8 +4,10 @@
 
 namespace {
 
-const engine::Register<MenuItemButton> registerMenuItemButton;
-const engine::Register<MenuItemButtonRelay> registerMenuItemButtonRelay;
+const engine::Register<MenuItemButton> registerMenuItemButton{
+    "An item button of an interaction menu or of the gamepad item panel, with its neighbours."};
+const engine::Register<MenuItemButtonRelay> registerMenuItemButtonRelay{
+    "On a clickable child of an item button: a click uses the button's item."};
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-const engine::Register<ObjectEventPublisher> registerObjectEventPublisher;
+const engine::Register<ObjectEventPublisher> registerObjectEventPublisher{
+    "A trigger volume that announces the hotspots entering and leaving it."};
 
 }  // namespace
 

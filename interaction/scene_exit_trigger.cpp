@@ -2,17 +2,18 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "engine/data/game_data.h"
 #include "engine/physics/collider.h"
 #include "interaction/config.h"
 #include "interaction/hotspot.h"
 #include "interaction/interaction_step.h"
 
 namespace {
-const engine::Register<SceneExitTrigger> registerSceneExitTrigger;
+const engine::Register<SceneExitTrigger> registerSceneExitTrigger{"A way out of the scene."};
 }
 
 void SceneExitTrigger::Describe(engine::TypeInfo& type) {
-  type.Field("TargetScene", &SceneExitTrigger::TargetScene);
+  type.Field("TargetScene", &SceneExitTrigger::TargetScene, engine::ExpectSceneName);
   type.Field("ClickOwner", &SceneExitTrigger::ClickOwner);
   type.Field("ClickStep", &SceneExitTrigger::ClickStep);
   type.Field("ExitPrefab", &SceneExitTrigger::ExitPrefab);

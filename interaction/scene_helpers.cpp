@@ -15,8 +15,9 @@
 
 namespace {
 
-const engine::Register<TwoLevelAnchor> registerTwoLevelAnchor;
-const engine::Register<StaticTextRelay> registerStaticTextRelay;
+const engine::Register<TwoLevelAnchor> registerTwoLevelAnchor{
+    "Gives one of two points by the height of a reference."};
+const engine::Register<StaticTextRelay> registerStaticTextRelay{"Shows a text that anyone may set."};
 
 }  // namespace
 
@@ -41,16 +42,26 @@ void StaticTextRelay::Update() {
 
 namespace {
 
-const engine::Register<ClickSpawnTarget> registerClickSpawnTarget;
-const engine::Register<ClickSpawnMinigame> registerClickSpawnMinigame;
-const engine::Register<AnimatorEventListener> registerAnimatorEventListener;
-const engine::Register<TweenToTargetMover> registerTweenToTargetMover;
-const engine::Register<NamedEventSpawner> registerNamedEventSpawner;
-const engine::Register<TextResetComponent> registerTextResetComponent;
-const engine::Register<AnimatorBoolMirror> registerAnimatorBoolMirror;
-const engine::Register<InventoryItemCounter> registerInventoryItemCounter;
-const engine::Register<ObjectPairToggle> registerObjectPairToggle;
-const engine::Register<AnimatorRebindOnEnable> registerAnimatorRebindOnEnable;
+const engine::Register<ClickSpawnTarget> registerClickSpawnTarget{
+    "Marks what a click of the spawn minigame may spawn on."};
+const engine::Register<ClickSpawnMinigame> registerClickSpawnMinigame{
+    "Spawns objects where the player clicks a target, or at a spread point for each of four buttons."};
+const engine::Register<AnimatorEventListener> registerAnimatorEventListener{
+    "Shows its graphic, and sets its animator's bool, while the gamepad pointer targets its object."};
+const engine::Register<TweenToTargetMover> registerTweenToTargetMover{
+    "Moves an object to a target and turns it the target's way, together."};
+const engine::Register<NamedEventSpawner> registerNamedEventSpawner{
+    "Spawns its prefab when a named trigger with exactly its key is raised."};
+const engine::Register<TextResetComponent> registerTextResetComponent{
+    "Holds a text that its one operation sets back to the main-menu scene name."};
+const engine::Register<AnimatorBoolMirror> registerAnimatorBoolMirror{
+    "Passes two values that scene data animates on to an animator's bools, when they change."};
+const engine::Register<InventoryItemCounter> registerInventoryItemCounter{
+    "A badge with a named integer, which goes to the inventory slot of an item."};
+const engine::Register<ObjectPairToggle> registerObjectPairToggle{
+    "Flips two objects on and off, or shows and hides the first."};
+const engine::Register<AnimatorRebindOnEnable> registerAnimatorRebindOnEnable{
+    "Rebinds the animator on its object whenever it is enabled."};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/global_game_state.h"
+#include "engine/data/game_data.h"
 #include "engine/physics/collider.h"
 #include "engine/rendering/renderer.h"
 #include "interaction/hotspot.h"
@@ -9,9 +10,11 @@
 
 namespace {
 
-const engine::Register<InteractionLayerToggle> registerInteractionLayerToggle;
-const engine::Register<InteractionActivator> registerInteractionActivator;
-const engine::Register<SceneChangeStep> registerSceneChangeStep;
+const engine::Register<InteractionLayerToggle> registerInteractionLayerToggle{
+    "Takes a hotspot out of the player's reach, or brings it back."};
+const engine::Register<InteractionActivator> registerInteractionActivator{
+    "Activates an object, or retires it from the inventory, hotspots or the scene."};
+const engine::Register<SceneChangeStep> registerSceneChangeStep{"Asks for another scene."};
 
 constexpr float kSceneChangeRequestDelay = 0.5f;
 
@@ -75,7 +78,7 @@ void InteractionActivator::Execute(engine::Ref<Hotspot> hotspot) {
 
 void SceneChangeStep::Describe(engine::TypeInfo& type) {
   InteractionStep::Describe(type);
-  type.Field("sceneName", &SceneChangeStep::sceneName);
+  type.Field("sceneName", &SceneChangeStep::sceneName, engine::ExpectSceneName);
   type.Field("prefab", &SceneChangeStep::prefab);
   type.Field("spawnPoint", &SceneChangeStep::spawnPoint);
 }

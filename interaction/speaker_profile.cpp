@@ -1,7 +1,8 @@
 #include "interaction/speaker_profile.h"
 
 namespace {
-const engine::Register<SpeakerProfile> registerSpeakerProfile;
+const engine::Register<SpeakerProfile> registerSpeakerProfile{
+    "On a character that speaks, or that steps animate."};
 }
 
 void SpeakerProfile::Describe(engine::TypeInfo& type) {

@@ -4,10 +4,12 @@
 
 namespace {
 
-const engine::Register<InteractionWait> registerInteractionWait;
-const engine::Register<EventAndWaitStep> registerEventAndWaitStep;
-const engine::Register<SpawnOnUseInteraction> registerSpawnOnUseInteraction;
-const engine::Register<TimedStep> registerTimedStep;
+const engine::Register<InteractionWait> registerInteractionWait{"Holds the chain for a while."};
+const engine::Register<EventAndWaitStep> registerEventAndWaitStep{
+    "Sets an animator trigger of the main character and waits for the animation."};
+const engine::Register<SpawnOnUseInteraction> registerSpawnOnUseInteraction{
+    "Spawns a prefab, placed and turned like the spawn point, and waits."};
+const engine::Register<TimedStep> registerTimedStep{"Spawns a prefab without rotation and waits."};
 
 }  // namespace
 

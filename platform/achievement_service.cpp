@@ -12,9 +12,12 @@ namespace {
 
 constexpr std::string_view kReportingLine = "Reporting the achievement as reached";
 
-const engine::Register<AchievementService> registerAchievementService;
-const engine::Register<AchievementTrigger> registerAchievementTrigger;
-const engine::Register<AchievementsButton> registerAchievementsButton;
+const engine::Register<AchievementService> registerAchievementService{
+    "The persistent service of the platform's achievements: signs the user in and reports them."};
+const engine::Register<AchievementTrigger> registerAchievementTrigger{
+    "Reports one achievement when its object starts, or only removes that object."};
+const engine::Register<AchievementsButton> registerAchievementsButton{
+    "The main menu's button of the achievements screen."};
 
 void Report(const std::string& achievement) {
   if (const auto service = AchievementService::Instance()) service->ReportProgress(achievement);

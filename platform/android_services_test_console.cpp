@@ -4,7 +4,8 @@
 
 namespace {
 
-const engine::Register<AndroidServicesTestConsole> registerAndroidServicesTestConsole;
+const engine::Register<AndroidServicesTestConsole> registerAndroidServicesTestConsole{
+    "A developer screen for trying the games-services bridge by hand."};
 
 using Bridge = AndroidServicesBridge;
 using Console = AndroidServicesTestConsole;

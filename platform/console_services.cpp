@@ -18,7 +18,8 @@
 
 namespace {
 
-const engine::Register<ConsoleServices> registerConsoleServices;
+const engine::Register<ConsoleServices> registerConsoleServices{
+    "The game's layer over the games console: toolkit, saved games, trophies and rankings."};
 
 /// Writes the request's id to the on-screen log, or the toolkit's refusal in red.
 void LogTrophyCall(std::string_view done, const std::function<std::int32_t()>& call) {

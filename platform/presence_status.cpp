@@ -13,12 +13,18 @@
 
 namespace {
 
-const engine::Register<PresenceStatusUpdater> registerPresenceStatusUpdater;
-const engine::Register<PlatformHooks> registerPlatformHooks;
-const engine::Register<InertComponentA> registerInertComponentA;
-const engine::Register<InertComponentB> registerInertComponentB;
-const engine::Register<InertComponentC> registerInertComponentC;
-const engine::Register<InertComponentD> registerInertComponentD;
+const engine::Register<PresenceStatusUpdater> registerPresenceStatusUpdater{
+    "Keeps the player's presence text and hands it to the platform."};
+const engine::Register<PlatformHooks> registerPlatformHooks{
+    "The platform's hooks; of them only the delayed scene load does anything on this platform."};
+const engine::Register<InertComponentA> registerInertComponentA{
+    "A component that scenes may hold; does nothing."};
+const engine::Register<InertComponentB> registerInertComponentB{
+    "A component that scenes may hold; does nothing."};
+const engine::Register<InertComponentC> registerInertComponentC{
+    "A component that scenes may hold; does nothing."};
+const engine::Register<InertComponentD> registerInertComponentD{
+    "A component that scenes may hold; does nothing."};
 
 engine::Coroutine LoadAfterDelay(std::string sceneName) {
   co_await engine::Seconds(config::kDelayedSceneLoadSeconds);

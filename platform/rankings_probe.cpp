@@ -9,7 +9,8 @@
 
 namespace {
 
-const engine::Register<RankingsProbe> registerRankingsProbe;
+const engine::Register<RankingsProbe> registerRankingsProbe{
+    "A diagnostic that asks the console's rankings and logs what comes back."};
 
 }  // namespace
 

@@ -5,11 +5,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/data/game_data.h"
 #include "platform/saved_game_framing.h"
 
 namespace {
 
-const engine::Register<SavedGamesStandIn> registerSavedGamesStandIn;
+const engine::Register<SavedGamesStandIn> registerSavedGamesStandIn{
+    "Puts a scripted saved-games wrapper in place of the console's, for game data and input scripts."};
 
 /// Decimal, or hexadecimal after "0x"; anything else, or more than 32 bits, is a data error.
 std::uint32_t ParseCode(const std::string& code) {
@@ -19,7 +21,8 @@ std::uint32_t ParseCode(const std::string& code) {
   std::uint32_t value = 0;
   const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
   if (first == last || error != std::errc() || end != last) {
-    throw engine::DataError(fmt::format("\"{}\" is not a status code such as \"0x809F0008\"", code));
+    throw engine::DataError(
+        fmt::format("{} is not a status code such as \"0x809F0008\"", engine::Quoted(code)));
   }
   return value;
 }
@@ -27,7 +30,7 @@ std::uint32_t ParseCode(const std::string& code) {
 }  // namespace
 
 void SavedGamesStandIn::Describe(engine::TypeInfo& type) {
-  type.Field("sceneAfterRemoval", &SavedGamesStandIn::sceneAfterRemoval);
+  type.Field("sceneAfterRemoval", &SavedGamesStandIn::sceneAfterRemoval, engine::ExpectSceneName);
   type.Operation("AnswerExists", &SavedGamesStandIn::AnswerExists);
   type.Operation("QueueSaveError", &SavedGamesStandIn::QueueSaveError);
   type.Operation("SaveMain", &SavedGamesStandIn::SaveMain);

@@ -10,7 +10,8 @@
 #include "platform/config.h"
 
 namespace {
-const engine::Register<StartupSignInScreen> registerStartupSignInScreen;
+const engine::Register<StartupSignInScreen> registerStartupSignInScreen{
+    "The first start-up screen: signs the player in, loads the save store and moves on."};
 }
 
 void StartupSignInScreen::Describe(engine::TypeInfo& type) {

@@ -6,19 +6,30 @@
 
 namespace {
 
-const engine::Register<BehaviourListToggle> registerBehaviourListToggle;
-const engine::Register<LanguageObjectSwitch> registerLanguageObjectSwitch;
-const engine::Register<ActiveStateSetter> registerActiveStateSetter;
-const engine::Register<ObjectActivator> registerObjectActivator;
-const engine::Register<ObjectSwap> registerObjectSwap;
-const engine::Register<LayerByName> registerLayerByName;
-const engine::Register<DelayedActivator> registerDelayedActivator;
-const engine::Register<RandomDelayActivator> registerRandomDelayActivator;
-const engine::Register<GroupEntryContent> registerGroupEntryContent;
-const engine::Register<DelayedGroupDeactivator> registerDelayedGroupDeactivator;
-const engine::Register<RendererBlink> registerRendererBlink;
-const engine::Register<DestroyTargets> registerDestroyTargets;
-const engine::Register<DestroySelf> registerDestroySelf;
+const engine::Register<BehaviourListToggle> registerBehaviourListToggle{
+    "Sets the enabled flag of every live entry."};
+const engine::Register<LanguageObjectSwitch> registerLanguageObjectSwitch{
+    "Shows the Czech or the Polish variant in place of the default one, by the text language."};
+const engine::Register<ActiveStateSetter> registerActiveStateSetter{
+    "Sets an object active or inactive, at start or when called."};
+const engine::Register<ObjectActivator> registerObjectActivator{
+    "Activates an object, at start or when called."};
+const engine::Register<ObjectSwap> registerObjectSwap{"Activates one object, then deactivates the other."};
+const engine::Register<LayerByName> registerLayerByName{
+    "Puts its own object on the named layer; an unknown name keeps the layer and is logged."};
+const engine::Register<DelayedActivator> registerDelayedActivator{
+    "Activates its target `Delay` seconds after it starts."};
+const engine::Register<RandomDelayActivator> registerRandomDelayActivator{
+    "At start, activates every entry after a random wait of its own."};
+const engine::Register<GroupEntryContent> registerGroupEntryContent{
+    "What `DelayedGroupDeactivator` looks for on each of its entries."};
+const engine::Register<DelayedGroupDeactivator> registerDelayedGroupDeactivator{
+    "Shows the entries whose content is set after a delay, and hides them all on request."};
+const engine::Register<RendererBlink> registerRendererBlink{
+    "Hides its renderers at start and shows them, every frame, once `ShowDelay` has run down to 0."};
+const engine::Register<DestroyTargets> registerDestroyTargets{
+    "Destroys every entry at the end of the frame."};
+const engine::Register<DestroySelf> registerDestroySelf{"Destroys its own object, at start or when called."};
 
 }  // namespace
 

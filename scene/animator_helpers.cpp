@@ -4,14 +4,22 @@
 
 namespace {
 
-const engine::Register<AnimatorParameterSetter> registerAnimatorParameterSetter;
-const engine::Register<AnimatorSpeedSetter> registerAnimatorSpeedSetter;
-const engine::Register<AnimatorPairReset> registerAnimatorPairReset;
-const engine::Register<AnimatorBoolSwitch> registerAnimatorBoolSwitch;
-const engine::Register<AnimatorParamByName> registerAnimatorParamByName;
-const engine::Register<RandomAnimatorFloat> registerRandomAnimatorFloat;
-const engine::Register<RandomAnimatorBools> registerRandomAnimatorBools;
-const engine::Register<AnimatorLookAtIK> registerAnimatorLookAtIK;
+const engine::Register<AnimatorParameterSetter> registerAnimatorParameterSetter{
+    "Takes the animator of `Target` and sets one parameter, of the kind that `Kind` gives."};
+const engine::Register<AnimatorSpeedSetter> registerAnimatorSpeedSetter{
+    "Sets an animator's speed at start or when called, and sets it back to 1."};
+const engine::Register<AnimatorPairReset> registerAnimatorPairReset{
+    "Rebinds two animators, sets a bool on each and deactivates its own object."};
+const engine::Register<AnimatorBoolSwitch> registerAnimatorBoolSwitch{
+    "Sets the bool \"Open\" of an animator on or off when called."};
+const engine::Register<AnimatorParamByName> registerAnimatorParamByName{
+    "Sets a bool, then a float, then fires a trigger, each if asked, all under one name."};
+const engine::Register<RandomAnimatorFloat> registerRandomAnimatorFloat{
+    "Sets an animator float to a random value within bounds, at start or when called."};
+const engine::Register<RandomAnimatorBools> registerRandomAnimatorBools{
+    "Every `PickInterval` seconds (every frame at 0), sets one of its bools true and the others false."};
+const engine::Register<AnimatorLookAtIK> registerAnimatorLookAtIK{
+    "In the inverse-kinematics pass, turns the head towards `LookTarget` while `LookActive` is set."};
 
 }  // namespace
 

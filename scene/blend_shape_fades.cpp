@@ -4,9 +4,12 @@
 
 namespace {
 
-const engine::Register<BlendShapeFader> registerBlendShapeFader;
-const engine::Register<BlendShapeFadeByName> registerBlendShapeFadeByName;
-const engine::Register<CustomBlendSystem> registerCustomBlendSystem;
+const engine::Register<BlendShapeFader> registerBlendShapeFader{
+    "Fades every blend shape of a mesh from where it stood at start to 0, then switches its object off."};
+const engine::Register<BlendShapeFadeByName> registerBlendShapeFadeByName{
+    "Fades the blend shape of one name to a target weight, then switches its object off."};
+const engine::Register<CustomBlendSystem> registerCustomBlendSystem{
+    "A lip-sync blend system that is always ready and drives nothing of its own."};
 
 /// How far a fade has come; a fade without length is over at once.
 float FadeFactor(float elapsed, float duration) {

@@ -13,7 +13,8 @@
 
 namespace {
 
-const engine::Register<CameraCommandBufferEffect> registerCameraCommandBufferEffect;
+const engine::Register<CameraCommandBufferEffect> registerCameraCommandBufferEffect{
+    "The camera's glow around highlighted hotspots."};
 
 void RefreshAll() {
   for (const auto& effect : engine::FindObjectsOfType<CameraCommandBufferEffect>()) effect->Refresh();

@@ -8,11 +8,16 @@
 
 namespace {
 
-const engine::Register<OverlayCameraSetup> registerOverlayCameraSetup;
-const engine::Register<AspectLetterbox> registerAspectLetterbox;
-const engine::Register<NarrowScreenLayoutFix> registerNarrowScreenLayoutFix;
-const engine::Register<SkyboxSwap> registerSkyboxSwap;
-const engine::Register<RuntimeCameraRigBuilder> registerRuntimeCameraRigBuilder;
+const engine::Register<OverlayCameraSetup> registerOverlayCameraSetup{
+    "Turns its camera into one that draws nothing and clears the screen to black behind every other."};
+const engine::Register<AspectLetterbox> registerAspectLetterbox{
+    "Fits its camera's viewport to 16:9 inside the screen, with black bars from a backdrop camera."};
+const engine::Register<NarrowScreenLayoutFix> registerNarrowScreenLayoutFix{
+    "Moves a layout to a fixed pose on screens narrower than 1.7."};
+const engine::Register<SkyboxSwap> registerSkyboxSwap{
+    "Puts another skybox in place, and the remembered one back."};
+const engine::Register<RuntimeCameraRigBuilder> registerRuntimeCameraRigBuilder{
+    "Builds a camera rig at run time and switches its free-look camera every ten seconds."};
 
 constexpr float kWideAspect = 1.7777778f;
 constexpr float kBackdropDepth = -200;

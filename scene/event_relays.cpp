@@ -8,12 +8,18 @@
 
 namespace {
 
-const engine::Register<TypedEventRaiser> registerTypedEventRaiser;
-const engine::Register<ParameterlessEventRaiser> registerParameterlessEventRaiser;
-const engine::Register<HideAfterEventDelay> registerHideAfterEventDelay;
-const engine::Register<CountdownTimer> registerCountdownTimer;
-const engine::Register<CallbackRelay> registerCallbackRelay;
-const engine::Register<AnimatorPairToggle> registerAnimatorPairToggle;
+const engine::Register<TypedEventRaiser> registerTypedEventRaiser{
+    "Raises `OnNamedTrigger` with the key its caller passes."};
+const engine::Register<ParameterlessEventRaiser> registerParameterlessEventRaiser{
+    "Raises `OnSceneStarted` as the game state does when a scene starts, so its listeners act again."};
+const engine::Register<HideAfterEventDelay> registerHideAfterEventDelay{
+    "At every enable: waits a tenth of a second, raises `OnOverlayClosed` and deactivates its object."};
+const engine::Register<CountdownTimer> registerCountdownTimer{
+    "Runs the hotspot's third verb once, in the first frame in which `Remaining` has run down to 0."};
+const engine::Register<CallbackRelay> registerCallbackRelay{
+    "Three slots of scene-wired calls and subscribers, to which events pass an object."};
+const engine::Register<AnimatorPairToggle> registerAnimatorPairToggle{
+    "Switches two animators between two bools, and off on the second relay event."};
 
 }  // namespace
 

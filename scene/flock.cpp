@@ -7,8 +7,9 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<FlockMember> registerFlockMember;
-const engine::Register<FlockController> registerFlockController;
+const engine::Register<FlockMember> registerFlockMember{"One bird of a flock, next to a rigidbody."};
+const engine::Register<FlockController> registerFlockController{
+    "Spawns a flock at start and drives it towards a target in each fixed step."};
 
 constexpr float kSpawnHeight = 5;
 constexpr float kSeparation = 0.01f;

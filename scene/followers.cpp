@@ -12,26 +12,43 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<OffsetFollower> registerOffsetFollower;
-const engine::Register<PoseCopier> registerPoseCopier;
-const engine::Register<JointParentConnector> registerJointParentConnector;
-const engine::Register<DetachOnStart> registerDetachOnStart;
-const engine::Register<PositionMirror> registerPositionMirror;
-const engine::Register<RotationRestorer> registerRotationRestorer;
-const engine::Register<PlayerPositionFollower> registerPlayerPositionFollower;
-const engine::Register<DetachedParentFollower> registerDetachedParentFollower;
-const engine::Register<DetachedFollowerB> registerDetachedFollowerB;
-const engine::Register<ParentRestore> registerParentRestore;
-const engine::Register<AxisMaskedLerpFollower> registerAxisMaskedLerpFollower;
-const engine::Register<LookAtTarget> registerLookAtTarget;
-const engine::Register<MouseLookAtPointer> registerMouseLookAtPointer;
-const engine::Register<TransformCopier> registerTransformCopier;
-const engine::Register<ReparentByMode> registerReparentByMode;
-const engine::Register<PositionRecorder> registerPositionRecorder;
-const engine::Register<TargetPoseFollower> registerTargetPoseFollower;
-const engine::Register<SmoothFollower> registerSmoothFollower;
-const engine::Register<PositionCopier> registerPositionCopier;
-const engine::Register<GroundSnap> registerGroundSnap;
+const engine::Register<OffsetFollower> registerOffsetFollower{
+    "Keeps its start X (plus `extraX`) and its Z, and rides `height` above the target."};
+const engine::Register<PoseCopier> registerPoseCopier{
+    "Takes the pose of the player's first anchor at start and rides on it."};
+const engine::Register<JointParentConnector> registerJointParentConnector{
+    "Ties the joint on its object to its parent's rigidbody at start (none without one)."};
+const engine::Register<DetachOnStart> registerDetachOnStart{"Unparents an object at start."};
+const engine::Register<PositionMirror> registerPositionMirror{
+    "Puts an object at its own position every frame."};
+const engine::Register<RotationRestorer> registerRotationRestorer{
+    "Keeps the rotation it had at start, whatever its parent does."};
+const engine::Register<PlayerPositionFollower> registerPlayerPositionFollower{
+    "Stays on the player character, found anew whenever `target` is unset or gone."};
+const engine::Register<DetachedParentFollower> registerDetachedParentFollower{
+    "Leaves its parent at start, then follows the parent's position (not its rotation)."};
+const engine::Register<DetachedFollowerB> registerDetachedFollowerB{
+    "Leaves its parent on the first choice and goes back to it, taking its pose, on the second."};
+const engine::Register<ParentRestore> registerParentRestore{
+    "Takes an object off its parent and puts it back where it was."};
+const engine::Register<AxisMaskedLerpFollower> registerAxisMaskedLerpFollower{
+    "Sits at `fraction` of the way from one transform to another, on the axes it does not keep."};
+const engine::Register<LookAtTarget> registerLookAtTarget{"Turns its object towards a target every frame."};
+const engine::Register<MouseLookAtPointer> registerMouseLookAtPointer{
+    "Turns towards the point under the pointer, unless the pointer is near the screen edges."};
+const engine::Register<TransformCopier> registerTransformCopier{
+    "At start, moves an object to another's position (and rotation, if asked) and parents it there."};
+const engine::Register<ReparentByMode> registerReparentByMode{
+    "At start, moves under one of the player's anchors and takes its pose."};
+const engine::Register<PositionRecorder> registerPositionRecorder{
+    "Writes a transform's position twice, leaving it where it was, so that whatever watches it moves."};
+const engine::Register<TargetPoseFollower> registerTargetPoseFollower{
+    "Takes the pose of the target, or of its character if the target carries a navigator."};
+const engine::Register<SmoothFollower> registerSmoothFollower{
+    "Moves an object after the target by `followRate` a second."};
+const engine::Register<PositionCopier> registerPositionCopier{"Gives an object another's pose every frame."};
+const engine::Register<GroundSnap> registerGroundSnap{
+    "Stands on the ground below `origin`, when there is ground within `rayLength`."};
 
 /// How far in front of the camera the point under the pointer is looked at.
 constexpr float kPointerLookDistance = 5;

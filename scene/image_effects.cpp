@@ -7,8 +7,10 @@
 
 namespace {
 
-const engine::Register<ScreenBlitEffect> registerScreenBlitEffect;
-const engine::Register<ScreenShaderEffect> registerScreenShaderEffect;
+const engine::Register<ScreenBlitEffect> registerScreenBlitEffect{
+    "The camera's anti-aliasing: runs the quality manager's shader over the whole image."};
+const engine::Register<ScreenShaderEffect> registerScreenShaderEffect{
+    "An image effect with a shader of its own and four values for it."};
 
 bool IsUsable(const engine::Ref<engine::Shader>& shader) {
   return shader && shader->isSupported();

@@ -11,8 +11,10 @@
 
 namespace {
 
-const engine::Register<ShooterHolder> registerShooterHolder;
-const engine::Register<ImpactShooter> registerImpactShooter;
+const engine::Register<ShooterHolder> registerShooterHolder{
+    "Carries a shooter; firing is blocked while `blocking` is set."};
+const engine::Register<ImpactShooter> registerImpactShooter{
+    "Fires on the fire button and places an impact effect chosen by the surface's physic material."};
 
 /// The place of a physic material's name among the configured ones, exactly as written.
 std::optional<std::size_t> ImpactMaterial(std::string_view name) {

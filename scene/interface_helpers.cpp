@@ -7,11 +7,16 @@
 
 namespace {
 
-const engine::Register<ConditionalGraphicColor> registerConditionalGraphicColor;
-const engine::Register<UiHighlightHelper> registerUiHighlightHelper;
-const engine::Register<TimedCanvasFade> registerTimedCanvasFade;
-const engine::Register<FadeOutAndDestroy> registerFadeOutAndDestroy;
-const engine::Register<TextPhaseCycler> registerTextPhaseCycler;
+const engine::Register<ConditionalGraphicColor> registerConditionalGraphicColor{
+    "Tints an image opaque white while it shows one sprite, and gives it back its own colour otherwise."};
+const engine::Register<UiHighlightHelper> registerUiHighlightHelper{
+    "Makes the image of its object take the pointer only on its visible pixels, or not at all."};
+const engine::Register<TimedCanvasFade> registerTimedCanvasFade{
+    "Shows a group, and after a delay blends its alpha down as `FadeProgress` runs down."};
+const engine::Register<FadeOutAndDestroy> registerFadeOutAndDestroy{
+    "Fades a graphic in at start; once asked, fades it out and destroys its own object."};
+const engine::Register<TextPhaseCycler> registerTextPhaseCycler{
+    "Cycles the text of its object through three phases on a 1.5 s rhythm of game time."};
 
 }  // namespace
 

@@ -9,12 +9,18 @@
 
 namespace {
 
-const engine::Register<StrippedCloneUtility> registerStrippedCloneUtility;
-const engine::Register<LightCloneSetup> registerLightCloneSetup;
-const engine::Register<ShadowOnlyClone> registerShadowOnlyClone;
-const engine::Register<BlobShadowProjector> registerBlobShadowProjector;
-const engine::Register<LightFlicker> registerLightFlicker;
-const engine::Register<LightByDistance> registerLightByDistance;
+const engine::Register<StrippedCloneUtility> registerStrippedCloneUtility{
+    "Makes copies of objects that keep only what draws or lights them."};
+const engine::Register<LightCloneSetup> registerLightCloneSetup{
+    "Adds a copy of its object that only adds light."};
+const engine::Register<ShadowOnlyClone> registerShadowOnlyClone{
+    "Adds a copy of its object that only casts its shadow."};
+const engine::Register<BlobShadowProjector> registerBlobShadowProjector{
+    "Keeps a blob-shadow projector above the middle of two points, facing the second."};
+const engine::Register<LightFlicker> registerLightFlicker{
+    "Moves a light's intensity towards a random whole level from 0 to 7, a new one every interval."};
+const engine::Register<LightByDistance> registerLightByDistance{
+    "Dims its light as a target moves from where it started towards the light."};
 
 /// Flicker levels are whole numbers from 0 up to this, not included.
 constexpr std::int64_t kFlickerLevels = 8;

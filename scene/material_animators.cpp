@@ -6,16 +6,25 @@
 
 namespace {
 
-const engine::Register<MaterialSetter> registerMaterialSetter;
-const engine::Register<ProjectorMaterialSetter> registerProjectorMaterialSetter;
-const engine::Register<MaterialColorSetter> registerMaterialColorSetter;
-const engine::Register<MaterialGroupSwap> registerMaterialGroupSwap;
-const engine::Register<ShaderFloatSetter> registerShaderFloatSetter;
-const engine::Register<MaterialSwapByFlag> registerMaterialSwapByFlag;
-const engine::Register<MaterialBlinker> registerMaterialBlinker;
-const engine::Register<MaterialCycler> registerMaterialCycler;
-const engine::Register<MaterialColorFlicker> registerMaterialColorFlicker;
-const engine::Register<TweenedMaterialSwap> registerTweenedMaterialSwap;
+const engine::Register<MaterialSetter> registerMaterialSetter{"Gives a renderer a material."};
+const engine::Register<ProjectorMaterialSetter> registerProjectorMaterialSetter{
+    "Gives a projector a material."};
+const engine::Register<MaterialColorSetter> registerMaterialColorSetter{
+    "Sets the main colour of a renderer's own material."};
+const engine::Register<MaterialGroupSwap> registerMaterialGroupSwap{
+    "Gives a group of renderers one material until `Restore` gives back the one they had."};
+const engine::Register<ShaderFloatSetter> registerShaderFloatSetter{
+    "Writes one shader float into one or two materials every frame."};
+const engine::Register<MaterialSwapByFlag> registerMaterialSwapByFlag{
+    "Shows another material on its own renderer while a hotspot is highlighted."};
+const engine::Register<MaterialBlinker> registerMaterialBlinker{
+    "Switches a renderer between its first material and another, one change every interval plus a frame."};
+const engine::Register<MaterialCycler> registerMaterialCycler{
+    "Steps its renderer through materials at random intervals, and others while a hotspot is highlighted."};
+const engine::Register<MaterialColorFlicker> registerMaterialColorFlicker{
+    "Fades its own material in from transparent black, then flickers its alpha at random."};
+const engine::Register<TweenedMaterialSwap> registerTweenedMaterialSwap{
+    "Flashes an object's colour and swaps the materials of up to three groups of renderers."};
 
 }  // namespace
 

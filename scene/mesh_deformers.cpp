@@ -7,10 +7,14 @@
 
 namespace {
 
-const engine::Register<DistanceInfluence> registerDistanceInfluence;
-const engine::Register<MeshNoiseWobble> registerMeshNoiseWobble;
-const engine::Register<MeshWaveDeformer> registerMeshWaveDeformer;
-const engine::Register<MeshNoiseWave> registerMeshNoiseWave;
+const engine::Register<DistanceInfluence> registerDistanceInfluence{
+    "A marker that weights the vertices near its centre, from 1 there to 0 at its reference point."};
+const engine::Register<MeshNoiseWobble> registerMeshNoiseWobble{
+    "Sways a mesh by its height: the top most, the base not at all (or the reverse)."};
+const engine::Register<MeshWaveDeformer> registerMeshWaveDeformer{
+    "Moves only the parts of a mesh near its markers, weighted once at start from where they stand then."};
+const engine::Register<MeshNoiseWave> registerMeshNoiseWave{
+    "Moves a whole mesh on all three axes, without weights."};
 
 }  // namespace
 

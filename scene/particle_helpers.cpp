@@ -7,12 +7,18 @@
 
 namespace {
 
-const engine::Register<ParticleHitEffect> registerParticleHitEffect;
-const engine::Register<ParticleCollisionRelay> registerParticleCollisionRelay;
-const engine::Register<EmissionToggle> registerEmissionToggle;
-const engine::Register<RandomEmissionRate> registerRandomEmissionRate;
-const engine::Register<EmissionFollower> registerEmissionFollower;
-const engine::Register<ParticleAutoDestroy> registerParticleAutoDestroy;
+const engine::Register<ParticleHitEffect> registerParticleHitEffect{
+    "An effect that collapses when particles of another system hit it and grows back, about 10 s later."};
+const engine::Register<ParticleCollisionRelay> registerParticleCollisionRelay{
+    "Passes the particle hits of its own system on to the `ParticleHitEffect`s they land on."};
+const engine::Register<EmissionToggle> registerEmissionToggle{
+    "Switches a system's emission at start, then switches its own object off."};
+const engine::Register<RandomEmissionRate> registerRandomEmissionRate{
+    "Draws its own system's emission rate anew every frame."};
+const engine::Register<EmissionFollower> registerEmissionFollower{
+    "Sits where a line between two points first hits something, emitting while it does."};
+const engine::Register<ParticleAutoDestroy> registerParticleAutoDestroy{
+    "Destroys its object once its particles have died."};
 
 /// Seconds that the effect takes to grow in, and to collapse.
 constexpr float kGrowTime = 2;

@@ -7,9 +7,12 @@
 
 namespace {
 
-const engine::Register<PostProcessSettingApplier> registerPostProcessSettingApplier;
-const engine::Register<PostProcessAnimator> registerPostProcessAnimator;
-const engine::Register<MaterialMatrixRotator> registerMaterialMatrixRotator;
+const engine::Register<PostProcessSettingApplier> registerPostProcessSettingApplier{
+    "Writes the player's picture brightness into the camera's colour grading, every frame."};
+const engine::Register<PostProcessAnimator> registerPostProcessAnimator{
+    "Writes the value of a slider into the same contrast, at start and every frame."};
+const engine::Register<MaterialMatrixRotator> registerMaterialMatrixRotator{
+    "Turns a rotation matrix in its text's material, by `RotationSpeed` degrees a second about each axis."};
 
 /// Changes only the contrast: every other value is written back as it was read.
 void WriteContrast(engine::PostProcessingProfile& profile, float contrast) {

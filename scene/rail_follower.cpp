@@ -10,7 +10,8 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<RailFollower> registerRailFollower;
+const engine::Register<RailFollower> registerRailFollower{
+    "Moves its object after a target, usually the player, in one of four modes."};
 
 /// A rig swap hands the new model to the follower on the main camera.
 const engine::Hook<engine::Camera&, engine::Ref<engine::Transform>>::Entry followNewModel(

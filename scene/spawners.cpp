@@ -7,12 +7,18 @@
 
 namespace {
 
-const engine::Register<RandomPrefabSpawner> registerRandomPrefabSpawner;
-const engine::Register<RandomListPicker> registerRandomListPicker;
-const engine::Register<TimedPrefabCycler> registerTimedPrefabCycler;
-const engine::Register<ChainLink> registerChainLink;
-const engine::Register<ObjectChainSpawner> registerObjectChainSpawner;
-const engine::Register<PrefabGalleryCycler> registerPrefabGalleryCycler;
+const engine::Register<RandomPrefabSpawner> registerRandomPrefabSpawner{
+    "Spawns a random prefab of its list, never the last unless it is the only one, at its own position."};
+const engine::Register<RandomListPicker> registerRandomListPicker{
+    "Spawns any prefab of its list at its own position, unless its last copy still exists."};
+const engine::Register<TimedPrefabCycler> registerTimedPrefabCycler{
+    "While both gates are open, spawns its prefabs in turn at an interval."};
+const engine::Register<ChainLink> registerChainLink{
+    "A link of the chain, carrying an object towards the link before it."};
+const engine::Register<ObjectChainSpawner> registerObjectChainSpawner{
+    "Lays links in a ring at start and carries each item round from link to link."};
+const engine::Register<PrefabGalleryCycler> registerPrefabGalleryCycler{
+    "Shows one entry at a time at its anchor, with its title, description and counter."};
 
 bool IsOpen(const engine::Object& holder, engine::Ref<engine::Component> gate, ConfigurationFault& fault) {
   const bool* flag = FirstFlagOf(holder, gate, fault);

@@ -9,7 +9,8 @@
 
 namespace {
 
-const engine::Register<StoryFlagSwitch> registerStoryFlagSwitch;
+const engine::Register<StoryFlagSwitch> registerStoryFlagSwitch{
+    "Hands the play to another character once a story flag is set."};
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);

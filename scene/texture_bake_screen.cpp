@@ -8,7 +8,8 @@
 
 namespace {
 
-const engine::Register<RuntimeTextureBakeDemo> registerRuntimeTextureBakeDemo;
+const engine::Register<RuntimeTextureBakeDemo> registerRuntimeTextureBakeDemo{
+    "A test screen that bakes its target's textures into atlases and combines their meshes."};
 
 constexpr engine::Rect kLabelRect{10, 10, 300, 25};
 constexpr engine::Rect kBakeNowRect{10, 40, 200, 30};

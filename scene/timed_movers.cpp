@@ -14,18 +14,27 @@ using engine::Vector3;
 
 namespace {
 
-const engine::Register<ParentMoveToTarget> registerParentMoveToTarget;
-const engine::Register<TargetHandover> registerTargetHandover;
-const engine::Register<TimedLerpMover> registerTimedLerpMover;
-const engine::Register<WaypointMover> registerWaypointMover;
-const engine::Register<RisingTransform> registerRisingTransform;
-const engine::Register<RotationSway> registerRotationSway;
-const engine::Register<RigidbodyTorqueToy> registerRigidbodyTorqueToy;
-const engine::Register<AgentSpeedSetter> registerAgentSpeedSetter;
-const engine::Register<EasedRotator> registerEasedRotator;
-const engine::Register<RandomJitter> registerRandomJitter;
-const engine::Register<InertHolder> registerInertHolder;
-const engine::Register<InertFlags> registerInertFlags;
+const engine::Register<ParentMoveToTarget> registerParentMoveToTarget{
+    "Moves a rider's parent from its start to a target over a duration, once per enable."};
+const engine::Register<TargetHandover> registerTargetHandover{
+    "Hands the player's head a new look target, or hands it to the look-target mover."};
+const engine::Register<TimedLerpMover> registerTimedLerpMover{
+    "Faces `to` and moves from `from` to it over `duration`, then switches itself off."};
+const engine::Register<WaypointMover> registerWaypointMover{
+    "After `delay`, trails a goal that moves in depth from the first waypoint's Z to the second's."};
+const engine::Register<RisingTransform> registerRisingTransform{
+    "Lifts its target by 0.1 every frame, whatever the frame time."};
+const engine::Register<RotationSway> registerRotationSway{
+    "A spin that starts once the level has run for `startDelay` and ramps up over `rampTime`."};
+const engine::Register<RigidbodyTorqueToy> registerRigidbodyTorqueToy{
+    "A rigidbody that the Up and Down keys spin about its own X axis, showing its spin on its material."};
+const engine::Register<AgentSpeedSetter> registerAgentSpeedSetter{"Gives an agent its speed at start."};
+const engine::Register<EasedRotator> registerEasedRotator{
+    "Rocks its object about its local Z and spawns prefabs on request."};
+const engine::Register<RandomJitter> registerRandomJitter{
+    "Spawns two prefabs near itself at random intervals."};
+const engine::Register<InertHolder> registerInertHolder{"Placed in scenes; does nothing."};
+const engine::Register<InertFlags> registerInertFlags{"Placed in scenes; does nothing."};
 
 /// A rider this near the target is not carried.
 constexpr float kSkipDistance = 1;

@@ -5,25 +5,37 @@
 
 namespace {
 
-const engine::Register<FlagPairHolder> registerFlagPairHolder;
-const engine::Register<PairedFlagInverter> registerPairedFlagInverter;
-const engine::Register<StaticFlagSetter> registerStaticFlagSetter;
-const engine::Register<HeldReference> registerHeldReference;
-const engine::Register<ComponentValueCopier> registerComponentValueCopier;
-const engine::Register<PersistentSingletonHolder> registerPersistentSingletonHolder;
-const engine::Register<PersistentHelper> registerPersistentHelper;
-const engine::Register<PersistentHelperFactory> registerPersistentHelperFactory;
-const engine::Register<ObjectRenamer> registerObjectRenamer;
-const engine::Register<ChildRenamer> registerChildRenamer;
-const engine::Register<EmptyBehaviourA> registerEmptyBehaviourA;
-const engine::Register<EmptyBehaviourB> registerEmptyBehaviourB;
-const engine::Register<EmptyBehaviourC> registerEmptyBehaviourC;
-const engine::Register<EmptyBehaviourE> registerEmptyBehaviourE;
-const engine::Register<EmptyBehaviourF> registerEmptyBehaviourF;
-const engine::Register<EmptyBehaviourG> registerEmptyBehaviourG;
-const engine::Register<EmptyBehaviourH> registerEmptyBehaviourH;
-const engine::Register<SerializedRecordA> registerSerializedRecordA;
-const engine::Register<SerializedRecordB> registerSerializedRecordB;
+const engine::Register<FlagPairHolder> registerFlagPairHolder{
+    "Two flags that animations and scene data set, and operations that clear them."};
+const engine::Register<PairedFlagInverter> registerPairedFlagInverter{
+    "Writes the opposite of `Flag` into the first serialised flag of each target."};
+const engine::Register<StaticFlagSetter> registerStaticFlagSetter{
+    "Sets a run-long flag of its own, which nothing reads."};
+const engine::Register<HeldReference> registerHeldReference{
+    "What `ComponentValueCopier` adds: a component that only holds a reference."};
+const engine::Register<ComponentValueCopier> registerComponentValueCopier{
+    "Adds a `HeldReference` to `Target` at every call, with `Value` in its first reference field."};
+const engine::Register<PersistentSingletonHolder> registerPersistentSingletonHolder{
+    "Kept across scene loads; the last one to wake is the instance."};
+const engine::Register<PersistentHelper> registerPersistentHelper{
+    "The helper that `PersistentHelperFactory` makes."};
+const engine::Register<PersistentHelperFactory> registerPersistentHelperFactory{
+    "Makes the one persistent helper object when none exists."};
+const engine::Register<ObjectRenamer> registerObjectRenamer{
+    "Once armed, renames each target after its audio event's path, less a prefix."};
+const engine::Register<ChildRenamer> registerChildRenamer{
+    "Once armed, appends `NameSuffix` to every active object under `RenameRoot`, itself included."};
+const engine::Register<EmptyBehaviourA> registerEmptyBehaviourA{"A marker component without behaviour."};
+const engine::Register<EmptyBehaviourB> registerEmptyBehaviourB{"A marker component without behaviour."};
+const engine::Register<EmptyBehaviourC> registerEmptyBehaviourC{"A marker component without behaviour."};
+const engine::Register<EmptyBehaviourE> registerEmptyBehaviourE{"A marker component without behaviour."};
+const engine::Register<EmptyBehaviourF> registerEmptyBehaviourF{"A marker component without behaviour."};
+const engine::Register<EmptyBehaviourG> registerEmptyBehaviourG{"A marker component without behaviour."};
+const engine::Register<EmptyBehaviourH> registerEmptyBehaviourH{"A marker component without behaviour."};
+const engine::Register<SerializedRecordA> registerSerializedRecordA{
+    "Plain records: assets of game data with no fields that anything reads."};
+const engine::Register<SerializedRecordB> registerSerializedRecordB{
+    "A plain record: an asset with no fields that anything reads."};
 
 }  // namespace
 

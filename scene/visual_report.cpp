@@ -10,7 +10,8 @@
 
 namespace {
 
-const engine::Register<VisualReport> registerVisualReport;
+const engine::Register<VisualReport> registerVisualReport{
+    "A developer aid that logs how its targets look, one line each."};
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const engine::Register<VolumetricLight> registerVolumetricLight;
+const engine::Register<VolumetricLight> registerVolumetricLight{"The light side of the volumetric lighting."};
 
 namespace names = config::volumetric;
 using engine::Matrix4x4;

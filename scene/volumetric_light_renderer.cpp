@@ -10,7 +10,8 @@
 
 namespace {
 
-const engine::Register<VolumetricLightRenderer> registerVolumetricLightRenderer;
+const engine::Register<VolumetricLightRenderer> registerVolumetricLightRenderer{
+    "The camera side of the volumetric lighting."};
 
 using engine::Ref;
 using engine::RenderTexture;

@@ -5,7 +5,8 @@
 
 namespace {
 
-const engine::Register<ControlsOptionsSettings> registerControlsOptionsSettings;
+const engine::Register<ControlsOptionsSettings> registerControlsOptionsSettings{
+    "The display and touch-interface options of the run, loaded from their record and applied."};
 
 }  // namespace
 

@@ -9,8 +9,10 @@ namespace {
 
 using engine::QualitySettings;
 
-const engine::Register<QualityLevelObjects> registerQualityLevelObjects;
-const engine::Register<GraphicsQualitySwitcher> registerGraphicsQualitySwitcher;
+const engine::Register<QualityLevelObjects> registerQualityLevelObjects{
+    "Shows one of three groups of objects by the engine's quality level when its scene starts."};
+const engine::Register<GraphicsQualitySwitcher> registerGraphicsQualitySwitcher{
+    "Per-scene graphics rules and steps of the engine's quality level."};
 
 /// The layer that the rules move objects to.
 constexpr int kRuleLayer = 26;

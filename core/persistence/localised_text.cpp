@@ -6,8 +6,10 @@
 
 namespace {
 
-const engine::Register<LocalisedImage> registerLocalisedImage;
-const engine::Register<LocalisedText> registerLocalisedText;
+const engine::Register<LocalisedImage> registerLocalisedImage{
+    "Shows one of two pictures on its object's image: the German one for German texts, else the other."};
+const engine::Register<LocalisedText> registerLocalisedText{
+    "Shows the text of the current text language on its object's plain text, or else on its styled text."};
 
 constexpr TextLanguageTable<std::string LocalisedText::*> kLanguageFields = {
     &LocalisedText::german,    &LocalisedText::english,           &LocalisedText::spanish,

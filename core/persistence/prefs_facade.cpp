@@ -13,7 +13,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-const engine::Register<PrefsHelper> registerPrefsHelper;
+const engine::Register<PrefsHelper> registerPrefsHelper{"What the helper object carries."};
 
 template <class T>
 T Lookup(const auto& table, std::string_view key, T fallback) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-const engine::Register<ProgressMarker> registerProgressMarker;
+const engine::Register<ProgressMarker> registerProgressMarker{
+    "Raises the stored progress to its own when its scene starts, and never lowers it."};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ using engine::Log;
 using engine::QualitySettings;
 using engine::Time;
 
-const engine::Register<QualityBenchmark> registerQualityBenchmark;
+const engine::Register<QualityBenchmark> registerQualityBenchmark{
+    "A developer tool: F7 measures the frame rate of every scene under 27 graphics settings."};
 
 constexpr float kSmoothing = 0.1f;
 /// Game seconds from a scene's load to its first code, from applying a code to sampling, and of sampling.

@@ -15,7 +15,8 @@ using engine::Resolution;
 using engine::ShadowQuality;
 using engine::Time;
 
-const engine::Register<QualitySettingsManager> registerQualitySettingsManager;
+const engine::Register<QualitySettingsManager> registerQualitySettingsManager{
+    "The persistent manager that picks one of seven graphics levels and adapts it to the frame rate."};
 
 struct QualityLevel {
   std::int32_t resolutionStep;

@@ -11,7 +11,8 @@ namespace {
 using engine::Log;
 using engine::Time;
 
-const engine::Register<SaveFileBackend> registerSaveFileBackend;
+const engine::Register<SaveFileBackend> registerSaveFileBackend{
+    "The persistent manager that owns the game's live store and its file."};
 
 auto& instance = engine::RunStatic<engine::Ref<SaveFileBackend>>();
 

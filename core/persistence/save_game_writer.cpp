@@ -16,8 +16,9 @@ using engine::Log;
 using engine::Ref;
 using engine::SceneManager;
 
-const engine::Register<SaveGameWriter> registerSaveGameWriter;
-const engine::Register<TransitionDelay> registerTransitionDelay;
+const engine::Register<SaveGameWriter> registerSaveGameWriter{
+    "Keeps one save game in memory and in a file, and puts a scene's state back when it starts."};
+const engine::Register<TransitionDelay> registerTransitionDelay{"Carried by the writer's transition prefab."};
 
 /// Set while `Current` holds a save game that its file lacks, because writing it failed.
 auto& unwritten = engine::RunStatic(false);

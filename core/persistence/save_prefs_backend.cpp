@@ -4,7 +4,8 @@
 #include "engine/runtime/player_prefs.h"
 
 namespace {
-const engine::Register<SavePrefsBackend> registerSavePrefsBackend;
+const engine::Register<SavePrefsBackend> registerSavePrefsBackend{
+    "The operations of `SaveFileBackend` over a store that stays in memory, never written or read."};
 }
 
 void SavePrefsBackend::Describe(engine::TypeInfo& type) {

@@ -5,8 +5,10 @@
 
 namespace {
 
-const engine::Register<SaveSlotView> registerSaveSlotView;
-const engine::Register<ProgressActivator> registerProgressActivator;
+const engine::Register<SaveSlotView> registerSaveSlotView{
+    "Shows one save slot in the main menu: the chapter reached and the play time, or an empty-slot text."};
+const engine::Register<ProgressActivator> registerProgressActivator{
+    "Shows locked or unlocked variants of a row of entries from the stored progress."};
 
 /// The element of a list, or none past its end.
 template <class T>

@@ -8,6 +8,7 @@
 #include "core/persistence/saver_hooks.h"
 #include "core/scene_watchers.h"
 #include "core/text.h"
+#include "engine/data/game_data.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using engine::Inactive;
 using engine::Log;
 using engine::Ref;
 
-const engine::Register<SaveStateManager> registerSaveStateManager;
+const engine::Register<SaveStateManager> registerSaveStateManager{
+    "Runs the save slots: each a save game in the store under a key made from the slot's name."};
 
 /// The objects whose own active state a slot keeps.
 using SavedMarker = EmptyMarkerA;
@@ -82,7 +84,7 @@ void SaveStateManager::Describe(engine::TypeInfo& type) {
   type.Field("savingEnabled", &SaveStateManager::savingEnabled);
   type.Field("savePending", &SaveStateManager::savePending);
   type.Field("itemObjects", &SaveStateManager::itemObjects);
-  type.Field("firstSceneName", &SaveStateManager::firstSceneName);
+  type.Field("firstSceneName", &SaveStateManager::firstSceneName, engine::ExpectSceneName);
   type.Field("skipText", &SaveStateManager::skipText);
   type.Field("pauseExemptScenes", &SaveStateManager::pauseExemptScenes);
   type.Field("companionPrefab", &SaveStateManager::companionPrefab);

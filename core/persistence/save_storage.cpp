@@ -8,7 +8,7 @@
 
 namespace {
 
-const engine::Register<SaveStorage> registerSaveStorage;
+const engine::Register<SaveStorage> registerSaveStorage{"Keeps records under keys in the live store."};
 
 void SaveAudioSettings(std::string key, const AudioSettingsRecord& record) {
   SaveStorage::Save(std::move(key), &record);

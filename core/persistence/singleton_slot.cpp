@@ -2,7 +2,8 @@
 
 namespace {
 
-const engine::Register<SingletonSlot> registerSingletonSlot;
+const engine::Register<SingletonSlot> registerSingletonSlot{
+    "Of the objects that carry one, only the last to wake survives."};
 
 auto& instance = engine::RunStatic<engine::Ref<SingletonSlot>>();
 

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-const Register<Animator> registerAnimator;
+const Register<Animator> registerAnimator{"Plays the states of a controller as its parameters direct."};
 
 using Type = AnimatorParameterType;
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-const Register<AnimatorController> registerAnimatorController;
+const Register<AnimatorController> registerAnimatorController{"The asset that tells animators what to play."};
 
 using Type = AnimatorParameterType;
 using Test = AnimatorGraph::Condition::Test;

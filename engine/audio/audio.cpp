@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/data/type_registry.h"
@@ -24,10 +26,11 @@ namespace {
 
 using detail::Handles;
 
-const Register<Bank> registerBank;
-const Register<BankLoader> registerBankLoader;
-const Register<EventEmitter> registerEventEmitter;
-const Register<AudioSource> registerAudioSource;
+const Register<Bank> registerBank{"A set of events, volume channels and buses, as an asset."};
+const Register<BankLoader> registerBankLoader{"Loads its banks when it wakes."};
+const Register<EventEmitter> registerEventEmitter{
+    "Plays the event at `eventPath`: from its object's `Start` when `playOnStart` is set, and on `Play`."};
+const Register<AudioSource> registerAudioSource{"An engine sound of a clip length, played on real time."};
 
 /// More beats than this in one event is a fault of its bank.
 constexpr std::size_t kMaxBeats = 100'000;
@@ -135,26 +138,49 @@ Result FindMixer(Mixer::Kind kind, std::string_view path, int& index) {
   return {};
 }
 
-void CheckEvent(const Bank& bank, const EventDescription& event) {
-  const auto fail = [&](std::string_view what) {
-    throw DataError(fmt::format("the bank {}: the event \"{}\" {}", bank.name(), event.path, what));
-  };
-  if (event.path.empty()) fail("has no path");
-  if (event.lengthMs < 0) fail("has a negative length");
-  if (event.fadeOutMs < 0) fail("has a negative fade-out");
-  if (!std::isfinite(event.tempo) || event.tempo < 0) fail("has a tempo below 0");
-  if (event.beatsPerBar < 1) fail("has fewer than 1 beat a bar");
-  for (const Marker& marker : event.markers) {
+/// A fault of an event: the field it is in (empty for the event as a whole), the element of that field's
+/// list when it is one, and the problem.
+struct EventFault {
+  std::string_view field;
+  std::optional<std::size_t> element;
+  std::string problem;
+};
+
+std::optional<EventFault> FaultOf(const EventDescription& event) {
+  if (event.path.empty()) return EventFault{"path", {}, "has no path"};
+  if (event.lengthMs < 0) return EventFault{"lengthMs", {}, "has a negative length"};
+  if (event.fadeOutMs < 0) return EventFault{"fadeOutMs", {}, "has a negative fade-out"};
+  if (!std::isfinite(event.tempo) || event.tempo < 0) return EventFault{"tempo", {}, "has a tempo below 0"};
+  if (event.beatsPerBar < 1) return EventFault{"beatsPerBar", {}, "has fewer than 1 beat a bar"};
+  for (std::size_t i = 0; i < event.markers.size(); ++i) {
+    const Marker& marker = event.markers[i];
     if (marker.positionMs < 0 || marker.positionMs > event.lengthMs)
-      fail(fmt::format("has the marker \"{}\" outside its length", marker.name));
+      return EventFault{"markers", i,
+                        fmt::format("has the marker {} outside its length", Quoted(marker.name))};
   }
-  for (const Beat& beat : event.beats) {
-    if (beat.positionMs < 0 || beat.positionMs > event.lengthMs) fail("has a beat outside its length");
-    if (beat.bar < 1 || beat.beat < 1) fail("has a beat before bar 1, beat 1");
+  for (std::size_t i = 0; i < event.beats.size(); ++i) {
+    const Beat& beat = event.beats[i];
+    if (beat.positionMs < 0 || beat.positionMs > event.lengthMs)
+      return EventFault{"beats", i, "has a beat outside its length"};
+    if (beat.bar < 1 || beat.beat < 1) return EventFault{"beats", i, "has a beat before bar 1, beat 1"};
   }
   if (event.beats.empty() && event.tempo > 0 &&
       static_cast<double>(event.lengthMs) * event.tempo / 60000.0 > static_cast<double>(kMaxBeats))
-    fail("has too many beats");
+    return EventFault{"tempo", {}, "has too many beats"};
+  return std::nullopt;
+}
+
+/// The index of the first event whose path an earlier one has.
+std::optional<std::size_t> RepeatedEvent(const Bank& bank) {
+  std::set<std::string_view> paths;
+  for (std::size_t i = 0; i < bank.events.size(); ++i) {
+    if (!paths.insert(bank.events[i].path).second) return i;
+  }
+  return std::nullopt;
+}
+
+std::string EventProblem(const EventDescription& event, std::string_view problem) {
+  return fmt::format("the event {} {}", Quoted(event.path), problem);
 }
 
 std::shared_ptr<const Timeline> Prepare(const EventDescription& event) {
@@ -240,6 +266,23 @@ void Bank::Describe(TypeInfo& type) {
   type.Field("events", &Bank::events);
   type.Field("vcas", &Bank::vcas);
   type.Field("buses", &Bank::buses);
+  type.Check(&Bank::CheckData);
+}
+
+void Bank::CheckData(const Bank& bank, const DataValue& fields) {
+  // A faulty bank has events, so the data lists them.
+  for (std::size_t i = 0; i < bank.events.size(); ++i) {
+    if (const std::optional<EventFault> fault = FaultOf(bank.events[i])) {
+      const DataValue event = fields.Get("events").Elements()[i];
+      const std::optional<DataValue> field = event.Find(fault->field);
+      const DataValue place = !field ? event : fault->element ? field->Elements()[*fault->element] : *field;
+      place.Fail(EventProblem(bank.events[i], fault->problem));
+    }
+  }
+  if (const std::optional<std::size_t> repeated = RepeatedEvent(bank)) {
+    fields.Get("events").Elements()[*repeated].Get("path").Fail(
+        EventProblem(bank.events[*repeated], "is listed twice"));
+  }
 }
 
 Result Result::NotFound(std::string_view what, std::string_view path) {
@@ -313,12 +356,16 @@ void AdvanceSlot(std::uint32_t index, double seconds) {
 
 void Runtime::LoadBank(Ref<Bank> bank) {
   if (!bank || std::ranges::find(state.banks, bank) != state.banks.end()) return;
-  std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> events;
+  const auto fail = [&](const EventDescription& event, std::string_view problem) {
+    throw DataError(fmt::format("the bank {}: {}", Quoted(bank->name()), EventProblem(event, problem)));
+  };
   for (const EventDescription& event : bank->events) {
-    CheckEvent(*bank, event);
-    if (!events.emplace(event.path, Prepare(event)).second)
-      throw DataError(fmt::format("the bank {} lists the event \"{}\" twice", bank->name(), event.path));
+    if (const std::optional<EventFault> fault = FaultOf(event)) fail(event, fault->problem);
   }
+  if (const std::optional<std::size_t> repeated = RepeatedEvent(*bank))
+    fail(bank->events[*repeated], "is listed twice");
+  std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> events;
+  for (const EventDescription& event : bank->events) events.emplace(event.path, Prepare(event));
   state.banks.push_back(bank);
   // The first bank to list a path keeps it.
   state.events.merge(events);

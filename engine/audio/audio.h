@@ -53,6 +53,8 @@ struct EventDescription {
 class Bank : public Object {
  public:
   static void Describe(TypeInfo& type);
+  /// What `Runtime::LoadBank` checks, at the place in the bank's data.
+  static void CheckData(const Bank& bank, const DataValue& fields);
 
   std::vector<EventDescription> events;
   std::vector<std::string> vcas;

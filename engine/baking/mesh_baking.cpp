@@ -11,9 +11,11 @@
 namespace engine {
 namespace {
 
-const Register<TextureBakeResults> registerTextureBakeResults;
-const Register<TextureBaker> registerTextureBaker;
-const Register<MeshBaker> registerMeshBaker;
+const Register<TextureBakeResults> registerTextureBakeResults{
+    "What an atlas bake made, shared by the texture baker and the mesh baker."};
+const Register<TextureBaker> registerTextureBaker{"Combines the textures of its objects into atlases."};
+const Register<MeshBaker> registerMeshBaker{
+    "Combines the meshes of its objects into one, with the atlases of a texture bake."};
 
 }  // namespace
 

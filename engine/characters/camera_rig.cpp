@@ -7,9 +7,11 @@
 namespace engine {
 namespace {
 
-const Register<CameraBrain> registerCameraBrain;
-const Register<VirtualCamera> registerVirtualCamera;
-const Register<FreeLookCamera> registerFreeLookCamera;
+const Register<CameraBrain> registerCameraBrain{
+    "Sits on the real camera and follows the live virtual camera of the highest priority."};
+const Register<VirtualCamera> registerVirtualCamera{"A camera pose that a brain may take."};
+const Register<FreeLookCamera> registerFreeLookCamera{
+    "A virtual camera that orbits its target on three rigs (top, middle, bottom), each with a composer."};
 
 }  // namespace
 

@@ -5,10 +5,11 @@
 namespace engine {
 namespace {
 
-const Register<BipedIk> registerBipedIk;
-const Register<GrounderIk> registerGrounderIk;
-const Register<FullBodyBipedIk> registerFullBodyBipedIk;
-const Register<LookAtIk> registerLookAtIk;
+const Register<BipedIk> registerBipedIk{"The main character's rig."};
+const Register<GrounderIk> registerGrounderIk{
+    "Keeps a character's feet on the ground; its master weight scales all it does."};
+const Register<FullBodyBipedIk> registerFullBodyBipedIk{"The rig of another character."};
+const Register<LookAtIk> registerLookAtIk{"Turns a character's head towards a target."};
 
 }  // namespace
 

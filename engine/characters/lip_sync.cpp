@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
-const Register<LipSyncData> registerLipSyncData;
-const Register<LipSync> registerLipSync;
-const Register<BlendSystem> registerBlendSystem;
+const Register<LipSyncData> registerLipSyncData{"The mouth shapes of one spoken line."};
+const Register<LipSync> registerLipSync{"Moves a character's mouth to lip-sync data, on scaled time."};
+const Register<BlendSystem> registerBlendSystem{
+    "What moves a character's face for lip sync: blend shapes, bones or anything else."};
 
 }  // namespace
 

@@ -7,16 +7,66 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/config.h"
+#include "engine/serialisation/bytes.h"
+
 namespace engine {
+namespace {
+
+/// Builds the document as the library's own parser does, and keeps where a fault stopped it.
+class PlacedParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  using json_sax_dom_parser::json_sax_dom_parser;
+
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    // At the start of the token, which the position has passed.
+    faultAt = position - std::min(position, token.size());
+    return json_sax_dom_parser::parse_error(position, token, error);
+  }
+
+  std::size_t faultAt = 0;
+};
+
+/// Counted from 1, as editors count.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
+  const std::size_t lineStart = before.rfind('\n') + 1;  // 0 when there is none
+  return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1,
+                     before.size() - lineStart + 1);
+}
+
+/// The library's words without its label and its own position.
+std::string_view Problem(const nlohmann::json::exception& error) {
+  std::string_view problem = error.what();
+  if (const std::size_t label = problem.find("] "); label != std::string_view::npos)
+    problem.remove_prefix(label + 2);
+  if (problem.starts_with("parse error")) problem.remove_prefix(problem.find(": ") + 2);
+  return problem;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= config::kLongestQuotedText) return fmt::format("\"{}\"", EscapedText(text));
+  std::size_t cut = config::kLongestQuotedText;
+  // Not inside a character of several bytes.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("\"{}...\" ({} bytes)", EscapedText(text.substr(0, cut)), text.size());
+}
 
 DataValue DataValue::Parse(std::string_view text, std::string where) {
   DataValue value;
   value.where_ = std::move(where);
+  nlohmann::json document;
+  PlacedParser parser(document);
   try {
-    value.json_ = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+    nlohmann::json::sax_parse(text, &parser);
   } catch (const nlohmann::json::exception& error) {
-    value.Fail(fmt::format("not valid JSON: {}", error.what()));
+    value.where_ += ", " + LineAndColumn(text, parser.faultAt);
+    value.Fail(fmt::format("not valid JSON: {}", Problem(error)));
   }
+  value.json_ = std::make_shared<const nlohmann::json>(std::move(document));
   return value;
 }
 
@@ -77,7 +127,8 @@ std::string DataValue::AsId() const {
 
 std::size_t DataValue::AsOneOf(std::span<const std::string_view> names) const {
   const auto found = std::ranges::find(names, AsString());
-  if (found == names.end()) Fail(fmt::format("\"{}\" is not one of {}", AsString(), fmt::join(names, ", ")));
+  if (found == names.end())
+    Fail(fmt::format("{} is not one of {}", Quoted(AsString()), fmt::join(names, ", ")));
   return static_cast<std::size_t>(found - names.begin());
 }
 
@@ -87,7 +138,7 @@ Object* DataValue::AsObject() const {
   const std::string& kind = json_->begin().key();
   const std::string key = Child(json_->front(), where_).AsId();
   Object* object = resolver_ ? (*resolver_)(kind, key) : nullptr;
-  if (!object) Fail(fmt::format("the reference {{\"{}\": \"{}\"}} names no object", kind, key));
+  if (!object) Fail(fmt::format("the reference {{{}: {}}} names no object", Quoted(kind), Quoted(key)));
   return object;
 }
 
@@ -156,7 +207,7 @@ DataValue DataValue::Child(const nlohmann::json& value, std::string where) const
 }
 
 DataValue DataValue::Member(const nlohmann::json& value, std::string_view name) const {
-  return Child(value, fmt::format("{}, field \"{}\"", where_, name));
+  return Child(value, fmt::format("{}, field {}", where_, Quoted(name)));
 }
 
 void DataValue::Expect(bool satisfied, std::string_view kind) const {

@@ -23,6 +23,10 @@ struct DataError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// Text from game data or a script as a message repeats it: in quotes, escaped as `EscapedText` escapes
+/// stored text, and shortened, with its length, when it is long.
+[[nodiscard]] std::string Quoted(std::string_view text);
+
 /// A JSON value that knows where in the game data it stands, so every complaint can say so.
 /// Asking for a kind that the value is not throws a `DataError`.
 class DataValue {

@@ -43,7 +43,7 @@ LayerMask FieldCodec<LayerMask>::Read(const DataValue& value) {
 
 int ReadLayer(const DataValue& name) {
   const std::optional<int> layer = Layers::Find(name.AsString());
-  if (!layer) name.Fail(fmt::format("the game has no layer \"{}\"", name.AsString()));
+  if (!layer) name.Fail(fmt::format("the game has no layer {}", Quoted(name.AsString())));
   return *layer;
 }
 

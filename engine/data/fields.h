@@ -95,10 +95,13 @@ template <class T>
 template <class Base>
 class Fields {
  public:
+  /// What a field's value must be beyond its type, checked before it is read; fails with `DataValue::Fail`.
+  using ValueCheck = void (*)(const DataValue&);
+
   template <std::derived_from<Base> Class, class T>
-  void Field(std::string name, T Class::*member) {
+  void Field(std::string name, T Class::*member, ValueCheck check = nullptr) {
     fields_.push_back(
-        {std::move(name),
+        {std::move(name), check,
          [member](Base& target, const DataValue& value) {
            engine::ReadInto(value, static_cast<Class&>(target).*member);
          },
@@ -146,13 +149,24 @@ class Fields {
     return docs;
   }
 
+  /// What the fields must be together, checked once they are read, given the values read; fails with
+  /// `DataValue::Fail` at the place of the fault.
+  template <std::derived_from<Base> Class>
+  void Check(void (*check)(const Class&, const DataValue& values)) {
+    check_ = [check](const Base& target, const DataValue& values) {
+      check(static_cast<const Class&>(target), values);
+    };
+  }
+
   /// Sets the fields that `values` names; the others keep their defaults.
   void Read(Base& target, const DataValue& values) const {
     for (const auto& [name, value] : values.Members()) {
       const auto field = std::ranges::find(fields_, name, &Entry::name);
       if (field == fields_.end()) value.Fail("there is no such field");
+      if (field->check) field->check(value);
       field->read(target, value);
     }
+    if (check_) check_(target, values);
   }
 
   void Copy(const Base& from, Base& to, const CloneMap& copies) const {
@@ -168,6 +182,7 @@ class Fields {
 
   struct Entry {
     std::string name;
+    ValueCheck check;
     std::function<void(Base&, const DataValue&)> read;
     std::function<void(const Base&, Base&, const CloneMap&)> copy;
     std::function<FieldDoc(const Base&)> doc;
@@ -193,6 +208,7 @@ class Fields {
   }
 
   std::vector<Entry> fields_;
+  std::function<void(const Base&, const DataValue&)> check_;
 };
 
 template <>

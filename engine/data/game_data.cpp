@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -63,7 +64,7 @@ std::vector<Key> ReadKeys(const DataValue& axis, std::string_view member) {
   std::vector<Key> keys;
   for (const DataValue& name : axis.ElementsOf(member)) {
     const std::optional<Key> key = FindKey(name.AsString());
-    if (!key) name.Fail(fmt::format("\"{}\" is no key (engine/input/key.h)", name.AsString()));
+    if (!key) name.Fail(fmt::format("{} is no key (engine/input/key.h)", Quoted(name.AsString())));
     keys.push_back(*key);
   }
   return keys;
@@ -135,7 +136,7 @@ void ApplySettings(const DataValue& game) {
   for (const DataValue& axis : game.ElementsOf("axes")) {
     axis.AllowOnly({"name", "positive", "negative", "pointer", "sensitivity", "padAxis", "joystick", "deadZone"});
     const std::string name = axis.Get("name").AsString();
-    if (InputDevice::HasAxis(name)) axis.Fail(fmt::format("the axis \"{}\" is defined twice", name));
+    if (InputDevice::HasAxis(name)) axis.Fail(fmt::format("the axis {} is defined twice", Quoted(name)));
     InputAxis definition{name, ReadKeys(axis, "positive"), ReadKeys(axis, "negative")};
     if (const auto pointer = axis.Find("pointer")) {
       constexpr std::string_view kDirections[] = {"x", "y"};
@@ -165,38 +166,44 @@ void LoadLibrary(const fs::path& folder) {
   for (const ObjectFile& file : files) file.ReadFields(GameData::Find);
 }
 
-/// The audio banks of the whole run, named as assets.
+/// The audio banks of the whole run, named as assets. Each was checked when its file was read.
 void LoadBanks(const DataValue& game) {
   for (const DataValue& name : game.ElementsOf("banks")) {
     const auto bank = dynamic_cast<audio::Bank*>(GameData::Find("asset", name.AsString()));
     if (!bank) name.Fail("not an audio bank of the assets");
-    try {
-      audio::Runtime::LoadBank(bank);
-    } catch (const DataError& error) {
-      name.Fail(error.what());
-    }
+    audio::Runtime::LoadBank(bank);
   }
 }
 
-void AddScenes(const DataValue& names, const fs::path& folder) {
+/// Fills the build list before any object is read, so that fields may name any scene of it. Returns the
+/// builds of the scenes.
+std::vector<std::function<void()>> ListScenes(const DataValue& names, const fs::path& folder) {
   // Names are looked up among the files that exist, so none can lead out of the folder.
   const std::map<std::string, fs::path> files = ListFiles(folder / "scenes");
   if (names.Elements().empty()) names.Fail("a game needs a scene");
 
+  std::vector<std::function<void()>> builds;
   for (const DataValue& entry : names.Elements()) {
     const std::string name = entry.AsString();
-    if (!files.contains(name)) entry.Fail(fmt::format("there is no file scenes/{}.json", name));
-    if (SceneManager::FindScene(name)) entry.Fail(fmt::format("the scene \"{}\" is listed twice", name));
-
+    if (!files.contains(name))
+      entry.Fail(fmt::format("there is no file {}", Quoted("scenes/" + name + ".json")));
+    if (SceneManager::FindScene(name)) entry.Fail(fmt::format("the scene {} is listed twice", Quoted(name)));
     const auto build = [name, document = ParseFile(files.at(name))] {
       ObjectFile file("scenes/" + name);
       file.CreateGameObjects(document);
       file.ReadFields(GameData::Find);
     };
-    // A trial build, which never wakes.
+    SceneManager::AddScene(name, build);
+    builds.push_back(build);
+  }
+  return builds;
+}
+
+/// A trial build of each scene, which never wakes, so that no load can fail mid-game.
+void CheckScenes(const std::vector<std::function<void()>>& builds) {
+  for (const std::function<void()>& build : builds) {
     for (const Ref<GameObject>& object : Lifecycle::BuildDormant(build)) DestroyImmediate(object);
     Lifecycle::ReleaseDestroyed();
-    SceneManager::AddScene(name, build);
   }
 }
 
@@ -210,10 +217,16 @@ void GameData::Load(const fs::path& folder) {
   if (fs::exists(folder / "java.json")) LoadJavaSide(ParseFile(folder / "java.json"));
   if (fs::exists(folder / "console.json")) LoadConsoleModules(ParseFile(folder / "console.json"));
   Application::streamingAssetsPath = folder / "streaming";
+  const std::vector<std::function<void()>> scenes = ListScenes(game.Get("scenes"), folder);
   // Prefabs are objects that are never woken.
   Lifecycle::BuildDormant([&] { LoadLibrary(folder); });
   LoadBanks(game);
-  AddScenes(game.Get("scenes"), folder);
+  CheckScenes(scenes);
+}
+
+void ExpectSceneName(const DataValue& name) {
+  if (!SceneManager::FindScene(name.AsString()))
+    name.Fail(fmt::format("there is no scene {} in the build list", Quoted(name.AsString())));
 }
 
 Object* GameData::Find(std::string_view kind, const std::string& name) {

@@ -19,6 +19,10 @@ class GameData {
   [[nodiscard]] static Object* Find(std::string_view kind, const std::string& name);
 };
 
+/// For a field that names a scene to load: fails unless the game's build list has that scene. The list
+/// is known before any object is read, so a misspelt name is found when the game opens.
+void ExpectSceneName(const DataValue& name);
+
 /// The whole of a game's file. Throws a `DataError`.
 [[nodiscard]] std::string ReadDataFile(const std::filesystem::path& file);
 

@@ -18,18 +18,23 @@ std::uint32_t Hash(std::string_view text) {
   return hash;
 }
 
+/// A registered type's name as it is, any other text as a message repeats it.
+std::string TypeNameShown(const std::string& name) {
+  return TypeInfo::Find(name) ? name : Quoted(name);
+}
+
 const TypeInfo& ReadType(const DataValue& data, bool component) {
   const std::string name = data.Get("type").AsString();
   const TypeInfo* type = TypeInfo::Find(name);
   if (!type || type->isComponent() != component) {
-    data.Fail(fmt::format("there is no {} type \"{}\"", component ? "component" : "asset", name));
+    data.Fail(fmt::format("there is no {} type {}", component ? "component" : "asset", Quoted(name)));
   }
   return *type;
 }
 
 const std::string& ReadTag(const DataValue& tag) {
   const auto found = std::ranges::find(definedTags, tag.AsString());
-  if (found == definedTags.end()) tag.Fail(fmt::format("the game has no tag \"{}\"", tag.AsString()));
+  if (found == definedTags.end()) tag.Fail(fmt::format("the game has no tag {}", Quoted(tag.AsString())));
   return *found;
 }
 
@@ -41,7 +46,7 @@ std::vector<GameObject*> ObjectFile::CreateGameObjects(const DataValue& document
   std::vector<std::pair<GameObject*, DataValue>> children;
   for (const DataValue& element : document.Get("objects").Elements()) {
     const DataValue data =
-        element.At(fmt::format("{}, object \"{}\"", document.where(), element.Get("name").AsString()));
+        element.At(fmt::format("{}, object {}", document.where(), Quoted(element.Get("name").AsString())));
     GameObject& object = CreateGameObject(data);
     if (const std::optional<DataValue> parentId = data.Find("parent")) {
       children.emplace_back(&object, *parentId);
@@ -87,9 +92,9 @@ GameObject& ObjectFile::CreateGameObject(const DataValue& data) {
   ReadMember(data, "scale", object.transform().localScale);
 
   for (const DataValue& component : data.ElementsOf("components")) {
-    CreateComponent(
-        component.At(fmt::format("{}, component {}", data.where(), component.Get("type").AsString())), object,
-        key);
+    CreateComponent(component.At(fmt::format("{}, component {}", data.where(),
+                                             TypeNameShown(component.Get("type").AsString()))),
+                    object, key);
   }
   return object;
 }
@@ -110,7 +115,7 @@ void ObjectFile::CreateComponent(const DataValue& data, GameObject& owner, const
 
 void ObjectFile::SetParent(GameObject& child, const DataValue& parentId) const {
   const auto* parent = dynamic_cast<GameObject*>(FindById(parentId.AsId()));
-  if (!parent) parentId.Fail(fmt::format("no game object has the id \"{}\"", parentId.AsId()));
+  if (!parent) parentId.Fail(fmt::format("no game object has the id {}", Quoted(parentId.AsId())));
   try {
     child.transform().SetParent(&parent->transform(), Keep::LocalPose);
   } catch (const std::invalid_argument& error) {
@@ -126,7 +131,7 @@ std::string ObjectFile::Identify(Object& object, const DataValue& data, std::str
   std::string key = std::move(fallbackKey);
   if (const std::optional<DataValue> id = data.Find("id")) {
     key = id->AsId();
-    if (!byId_.emplace(key, &object).second) id->Fail(fmt::format("the id \"{}\" is used twice", key));
+    if (!byId_.emplace(key, &object).second) id->Fail(fmt::format("the id {} is used twice", Quoted(key)));
   }
   AssignInstanceId(object, key);
   return key;

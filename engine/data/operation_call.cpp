@@ -48,11 +48,12 @@ OperationCall OperationCall::Parse(std::string_view text, const std::string& whe
   call.typeName_ = next("a component type");
   call.type_ = TypeInfo::Find(call.typeName_);
   if (!call.type_ || !call.type_->isComponent()) {
-    throw DataError(fmt::format("{}: unknown component type \"{}\"", where, call.typeName_));
+    throw DataError(fmt::format("{}: unknown component type {}", where, Quoted(call.typeName_)));
   }
   const std::string operationName = next("an operation");
   call.operation_ = call.type_->FindOperation(operationName);
-  if (!call.operation_) throw DataError(fmt::format("{}: unknown operation \"{}\"", where, operationName));
+  if (!call.operation_)
+    throw DataError(fmt::format("{}: unknown operation {}", where, Quoted(operationName)));
   std::string list = "[";
   std::string rest;
   std::getline(words, rest);
@@ -85,15 +86,17 @@ void OperationCall::Call(const DataValue& arguments) const {
       if (!type_->Matches(*component)) continue;
       try {
         (*operation_)(*component, arguments);
-      } catch (const DataError&) {
-        throw;
+      } catch (const DataError& error) {
+        // Arguments that do not fit name their place already; a fault the operation finds in them does not.
+        if (std::string_view(error.what()).starts_with(where_ + ", ")) throw;
+        throw DataError(fmt::format("{}: {}", where_, error.what()));
       } catch (const std::exception& error) {
         ReportUnhandled(component.Get(), error);
       }
       return;
     }
   }
-  throw DataError(fmt::format("{}: there is no object \"{}\" with a {}", where_, objectName_, typeName_));
+  throw DataError(fmt::format("{}: there is no object {} with a {}", where_, Quoted(objectName_), typeName_));
 }
 
 }  // namespace engine

@@ -23,8 +23,9 @@ class OperationCall {
                                                std::string_view argumentList);
 
   /// Calls the operation on the first matching component of the object found by name. A missing
-  /// object, or arguments that do not fit, throw a `DataError`; an error in the operation itself is
-  /// the game's and is only logged.
+  /// object, or arguments that do not fit, throw a `DataError` that names the call's place, as does a
+  /// `DataError` of the operation itself; any other error in the operation is the game's and is only
+  /// logged.
   void operator()() const;
   /// The same for a call from an event that carries an object: a call written without arguments
   /// takes the event's object, unless its operation takes none; one with arguments keeps them.

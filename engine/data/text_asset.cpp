@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const Register<TextAsset> registerTextAsset;
+const Register<TextAsset> registerTextAsset{"A file of text or raw bytes among a game's assets."};
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <source_location>
 #include <typeindex>
 #include <unordered_map>
 
@@ -16,6 +18,18 @@ struct Registry {
 Registry& TheRegistry() {
   static Registry registry;
   return registry;
+}
+
+/// The header of the same name as a source file, from the root of the sources: the root is where this
+/// file's own path leaves off its place below it, so that the name does not depend on where the sources lie.
+std::string HeaderNamedAs(std::string_view sourceFile) {
+  constexpr std::string_view kThisFile = "engine/data/type_registry.cpp";
+  const std::string_view thisFile = std::source_location::current().file_name();
+  const std::string_view root =
+      thisFile.substr(0, thisFile.size() - std::min(thisFile.size(), kThisFile.size()));
+  if (sourceFile.starts_with(root)) sourceFile.remove_prefix(root.size());
+  const std::size_t extension = sourceFile.rfind('.');
+  return std::string(sourceFile.substr(0, extension)) + ".h";
 }
 
 }  // namespace
@@ -38,26 +52,29 @@ std::vector<std::pair<std::string_view, const TypeInfo*>> TypeInfo::All() {
 
 const TypeInfo::NamedOperation* TypeInfo::FindOperation(std::string_view name) const {
   const auto found = operations_.find(name);
-  return found != operations_.end() ? &found->second : nullptr;
+  return found != operations_.end() ? &found->second.call : nullptr;
 }
 
 std::size_t TypeInfo::ArityOf(const NamedOperation& operation) const {
   for (const auto& [name, candidate] : operations_) {
-    if (&candidate == &operation) return arities_.find(name)->second;
+    if (&candidate.call == &operation) return candidate.arguments.size();
   }
   throw std::logic_error("the operation is not one of this type's");
 }
 
-std::vector<std::string_view> TypeInfo::OperationNames() const {
-  std::vector<std::string_view> names;
-  for (const auto& [name, operation] : operations_) names.push_back(name);
-  return names;
+std::vector<TypeInfo::OperationDoc> TypeInfo::Operations() const {
+  std::vector<OperationDoc> operations;
+  for (const auto& [name, operation] : operations_) operations.push_back({name, operation.arguments});
+  return operations;
 }
 
-TypeInfo& TypeInfo::Add(const std::type_info& type) {
+TypeInfo& TypeInfo::Add(const std::type_info& type, std::string_view purpose, std::string_view header,
+                        std::string_view registeredIn) {
   const auto [entry, added] = TheRegistry().byName.try_emplace(TypeName(type));
   if (!added) throw std::logic_error(fmt::format("two types are registered as {}", entry->first));
   TheRegistry().byType[type] = &entry->second;
+  entry->second.purpose_ = purpose;
+  entry->second.header_ = header.empty() ? HeaderNamedAs(registeredIn) : std::string(header);
   return entry->second;
 }
 

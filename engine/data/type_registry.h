@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -27,25 +28,36 @@ class TypeInfo : public Fields<Object> {
   /// Every registered type by name, in the order of names.
   [[nodiscard]] static std::vector<std::pair<std::string_view, const TypeInfo*>> All();
 
+  /// An operation by name, and the types of its arguments as `adventure types` shows them.
+  struct OperationDoc {
+    std::string_view name;
+    std::vector<std::string> arguments;
+  };
+
   template <class Class, class Result, class... Parameters>
   void Operation(std::string name, Result (Class::*operation)(Parameters...)) {
-    arities_[name] = sizeof...(Parameters);
-    operations_[std::move(name)] = [operation](Object& target, const DataValue& arguments) {
-      Apply<Parameters...>(std::bind_front(operation, &static_cast<Class&>(target)), arguments);
-    };
+    operations_[std::move(name)] = {
+        [operation](Object& target, const DataValue& arguments) {
+          Apply<Parameters...>(std::bind_front(operation, &static_cast<Class&>(target)), arguments);
+        },
+        {FieldTypeName<std::decay_t<Parameters>>()...}};
   }
   template <class Result, class... Parameters>
   void Operation(std::string name, Result (*operation)(Parameters...)) {
-    arities_[name] = sizeof...(Parameters);
-    operations_[std::move(name)] = [operation](Object&, const DataValue& arguments) {
-      Apply<Parameters...>(operation, arguments);
-    };
+    operations_[std::move(name)] = {
+        [operation](Object&, const DataValue& arguments) { Apply<Parameters...>(operation, arguments); },
+        {FieldTypeName<std::decay_t<Parameters>>()...}};
   }
   [[nodiscard]] const NamedOperation* FindOperation(std::string_view name) const;
   /// How many arguments an operation of this type takes.
   [[nodiscard]] std::size_t ArityOf(const NamedOperation& operation) const;
   /// In the order of names.
-  [[nodiscard]] std::vector<std::string_view> OperationNames() const;
+  [[nodiscard]] std::vector<OperationDoc> Operations() const;
+
+  /// One line on what the type is for.
+  [[nodiscard]] const std::string& purpose() const { return purpose_; }
+  /// The header that declares the type, from the root of the sources.
+  [[nodiscard]] const std::string& header() const { return header_; }
 
   [[nodiscard]] bool isComponent() const { return addTo_ != nullptr; }
   /// For component types.
@@ -59,7 +71,9 @@ class TypeInfo : public Fields<Object> {
   template <class T>
   friend struct Register;
 
-  static TypeInfo& Add(const std::type_info& type);
+  /// `header` empty: the header named as the source file `registeredIn`.
+  static TypeInfo& Add(const std::type_info& type, std::string_view purpose, std::string_view header,
+                       std::string_view registeredIn);
 
   template <class... Parameters, class Function>
   static void Apply(Function function, const DataValue& arguments) {
@@ -74,18 +88,27 @@ class TypeInfo : public Fields<Object> {
   Component& (*addTo_)(GameObject&) = nullptr;
   Object& (*createAsset_)() = nullptr;
   bool (*matches_)(const Object&) = nullptr;
-  std::map<std::string, NamedOperation, std::less<>> operations_;
-  std::map<std::string, std::size_t, std::less<>> arities_;
+  struct OperationEntry {
+    NamedOperation call;
+    std::vector<std::string> arguments;
+  };
+
+  std::map<std::string, OperationEntry, std::less<>> operations_;
+  std::string purpose_;
+  std::string header_;
 };
 
 /// Makes a component or asset type known to game data under its class name, as `T::Describe`
-/// describes it. Once per type, in its source file:
+/// describes it, with one line on what it is for. Once per type, in the source file named as its header:
 ///
-///     const engine::Register<Lamp> registerLamp;
+///     const engine::Register<Lamp> registerLamp{"A lamp that a switch turns on and off."};
+///
+/// A type registered in a source file of another name gives its header after the purpose.
 template <class T>
 struct Register {
-  Register() {
-    TypeInfo& type = TypeInfo::Add(typeid(T));
+  explicit Register(std::string_view purpose, std::string_view header = {},
+                    const std::source_location registeredIn = std::source_location::current()) {
+    TypeInfo& type = TypeInfo::Add(typeid(T), purpose, header, registeredIn.file_name());
     if constexpr (std::derived_from<T, Component>) {
       type.addTo_ = [](GameObject& owner) -> Component& { return *owner.AddComponent<T>(); };
     } else {

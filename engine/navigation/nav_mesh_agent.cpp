@@ -15,7 +15,8 @@
 namespace engine {
 namespace {
 
-const Register<NavMeshAgent> registerNavMeshAgent;
+const Register<NavMeshAgent> registerNavMeshAgent{
+    "Keeps its object on the navigation mesh and moves it there, along a path or by a velocity."};
 
 auto& navigationStep = RunStatic<Signal<>>();
 

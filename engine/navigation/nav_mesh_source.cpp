@@ -14,8 +14,8 @@
 namespace engine {
 namespace {
 
-const Register<NavMeshBox> registerNavMeshBox;
-const Register<NavMeshTriangles> registerNavMeshTriangles;
+const Register<NavMeshBox> registerNavMeshBox{"A solid box."};
+const Register<NavMeshTriangles> registerNavMeshTriangles{"A surface of triangles."};
 
 auto& sceneMesh = RunStatic<std::shared_ptr<BakedMesh>>();
 

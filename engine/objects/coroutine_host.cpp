@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-const Register<CoroutineHost> registerCoroutineHost;
+const Register<CoroutineHost> registerCoroutineHost{
+    "The one kept object that runs the coroutines of static operations."};
 
 auto& host = RunStatic<Ref<CoroutineHost>>();
 

@@ -9,10 +9,11 @@
 namespace engine {
 namespace {
 
-const Register<PhysicMaterial> registerPhysicMaterial;
-const Register<BoxCollider> registerBoxCollider;
-const Register<SphereCollider> registerSphereCollider;
-const Register<CapsuleCollider> registerCapsuleCollider;
+const Register<PhysicMaterial> registerPhysicMaterial{
+    "How a surface feels; known by its name, which the game reads."};
+const Register<BoxCollider> registerBoxCollider{"A box that rays hit and triggers notice."};
+const Register<SphereCollider> registerSphereCollider{"A sphere that rays hit and triggers notice."};
+const Register<CapsuleCollider> registerCapsuleCollider{"Stands along its object's Y axis."};
 
 Shape Placed(const Collider& collider, Vector3 halfExtents, float radius) {
   const Transform& transform = collider.transform();

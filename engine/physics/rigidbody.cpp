@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
-const Register<Rigidbody> registerRigidbody;
-const Register<FixedJoint> registerFixedJoint;
-const Register<HingeJoint> registerHingeJoint;
+const Register<Rigidbody> registerRigidbody{
+    "Moves its object by its velocities after each fixed step's `FixedUpdate`."};
+const Register<FixedJoint> registerFixedJoint{"Joins its rigidbody to another, rigidly."};
+const Register<HingeJoint> registerHingeJoint{"Joins its rigidbody to another about an axis."};
 
 /// The active and enabled ones, in the order they were enabled.
 auto& bodies = RunStatic<std::vector<Rigidbody*>>();

@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-const Register<Sprite> registerSprite;
-const Register<ShaderVariantCollection> registerShaderVariantCollection;
+const Register<Sprite> registerSprite{"A picture for interface images, as a reference to its texture."};
+const Register<ShaderVariantCollection> registerShaderVariantCollection{
+    "A list of shader variants that can be compiled ahead of their first use."};
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-const Register<Camera> registerCamera;
+const Register<Camera> registerCamera{"A perspective camera looking along its object's forward axis."};
 
 auto& mainCamera = RunStatic<Ref<Camera>>();
 

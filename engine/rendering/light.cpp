@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-const Register<Light> registerLight;
-const Register<Projector> registerProjector;
+const Register<Light> registerLight{"A light."};
+const Register<Projector> registerProjector{"Projects its material onto what lies in its frustum."};
 
 /// The side of every shadow map, in texels.
 constexpr std::int32_t kShadowMapSize = 1024;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const Register<Material> registerMaterial;
+const Register<Material> registerMaterial{"A shader with its property values and keywords."};
 
 }  // namespace
 

@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 
-const Register<Mesh> registerMesh;
-const Register<MeshFilter> registerMeshFilter;
+const Register<Mesh> registerMesh{
+    "Geometry held on the CPU: vertices, colours, triangles per sub-mesh and blend-shape names."};
+const Register<MeshFilter> registerMeshFilter{"Holds the mesh that the renderer on its object draws."};
 
 }  // namespace
 

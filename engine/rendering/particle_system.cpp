@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-const Register<ParticleSystem> registerParticleSystem;
+const Register<ParticleSystem> registerParticleSystem{"The settings and playback of a particle effect."};
 
 /// Those with collisions to report, in the order of their first.
 auto& colliding = RunStatic<std::vector<Ref<ParticleSystem>>>();

@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-const Register<PostProcessingProfile> registerPostProcessingProfile;
-const Register<PostProcessingBehaviour> registerPostProcessingBehaviour;
+const Register<PostProcessingProfile> registerPostProcessingProfile{
+    "The post-processing stack's settings, shared by the cameras that use it."};
+const Register<PostProcessingBehaviour> registerPostProcessingBehaviour{
+    "The post-processing stack on a camera: draws its profile's colour grading over the image."};
 
 }  // namespace
 

@@ -7,11 +7,12 @@
 namespace engine {
 namespace {
 
-const Register<Renderer> registerRenderer;
-const Register<MeshRenderer> registerMeshRenderer;
-const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer;
-const Register<ParticleSystemRenderer> registerParticleSystemRenderer;
-
+const Register<Renderer> registerRenderer{"Makes its object visible while it is enabled."};
+const Register<MeshRenderer> registerMeshRenderer{"Draws the mesh of the `MeshFilter` on its object."};
+const Register<SkinnedMeshRenderer> registerSkinnedMeshRenderer{
+    "Draws a mesh of its own, deformed by its blend shapes."};
+const Register<ParticleSystemRenderer> registerParticleSystemRenderer{
+    "Draws the particles of the `ParticleSystem` on its object."};
 
 }  // namespace
 

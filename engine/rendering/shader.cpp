@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-const Register<Shader> registerShader;
+const Register<Shader> registerShader{"A shader, known by its name."};
 
 /// Property names by id.
 auto& propertyNames = RunStatic<std::vector<std::string>>();

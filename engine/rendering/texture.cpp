@@ -7,10 +7,12 @@
 namespace engine {
 namespace {
 
-const Register<Texture> registerTexture;
-const Register<Texture2D> registerTexture2D;
-const Register<Texture3D> registerTexture3D;
-const Register<RenderTexture> registerRenderTexture;
+const Register<Texture> registerTexture{
+    "A picture's size and sampling; nothing is drawn, so most textures hold no picture."};
+const Register<Texture2D> registerTexture2D{"A picture with texels, row by row from the bottom."};
+const Register<Texture3D> registerTexture3D{"A volume of texels, slice by slice, each slice row by row."};
+const Register<RenderTexture> registerRenderTexture{
+    "A texture the game draws into, as a descriptor: no texel is held."};
 
 }  // namespace
 

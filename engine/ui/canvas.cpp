@@ -9,9 +9,11 @@
 namespace engine::ui {
 namespace {
 
-const Register<Canvas> registerCanvas;
-const Register<CanvasGroup> registerCanvasGroup;
-const Register<CanvasScaler> registerCanvasScaler;
+const Register<Canvas> registerCanvas{
+    "The root of a tree of interface elements, laid over the whole screen."};
+const Register<CanvasGroup> registerCanvasGroup{"Fades and switches a subtree of elements."};
+const Register<CanvasScaler> registerCanvasScaler{
+    "On a root canvas, sizes its elements with the screen from a reference resolution."};
 
 Ref<Canvas> ParentCanvas(const Canvas& canvas) {
   for (Ref<Transform> up = canvas.transform().parent(); up; up = up->parent()) {

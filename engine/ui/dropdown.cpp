@@ -10,8 +10,9 @@
 
 namespace engine::ui {
 namespace {
-const Register<Dropdown> registerDropdown;
-const Register<DropdownItem> registerDropdownItem;
+const Register<Dropdown> registerDropdown{"A choice of one text of a list."};
+const Register<DropdownItem> registerDropdownItem{
+    "One entry of a shown drop-down list; choosing it picks its option and closes the list."};
 }  // namespace
 
 void DropdownItem::Describe(TypeInfo& type) {

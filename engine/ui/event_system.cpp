@@ -15,10 +15,16 @@
 namespace engine::ui {
 namespace {
 
-const Register<PointerEvents> registerPointerEvents;
-const Register<PhysicsCaster> registerPhysicsCaster;
-const Register<Selectable> registerSelectable;
-const Register<Button> registerButton;
+const Register<PointerEvents> registerPointerEvents{
+    "Scene bindings for the pointer: operation calls written as an input script's `call`."};
+const Register<PhysicsCaster> registerPhysicsCaster{
+    "On a camera, the main one: lets the pointer reach colliders behind the interface."};
+const Register<Selectable> registerSelectable{
+    "An element the player can use while it and every canvas group above it are interactable.",
+    "engine/ui/selectable.h"};
+const Register<Button> registerButton{
+    "Runs its bindings, then the listeners that code added, on a click while it is interactable.",
+    "engine/ui/selectable.h"};
 
 struct PointerState {
   Ref<GameObject> hovered;

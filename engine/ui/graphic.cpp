@@ -10,9 +10,10 @@
 namespace engine::ui {
 namespace {
 
-const Register<Image> registerImage;
-const Register<Text> registerText;
-const Register<StyledText> registerStyledText;
+const Register<Image> registerImage{"An interface graphic that shows a sprite, filled wholly or in part."};
+const Register<Text> registerText{"The interface toolkit's plain text."};
+const Register<StyledText> registerStyledText{
+    "The text kit's text, which lays out and styles richer text; a separate kind of component."};
 
 }  // namespace
 

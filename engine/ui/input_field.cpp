@@ -6,7 +6,8 @@
 namespace engine::ui {
 namespace {
 
-const Register<InputField> registerInputField;
+const Register<InputField> registerInputField{
+    "One line of text that the player types into while it has the focus."};
 
 /// A single line takes no line breaks, tabs or other control characters; the bytes of UTF-8
 /// sequences all lie above them.

@@ -8,7 +8,8 @@
 namespace engine::ui {
 namespace {
 
-const Register<RectTransform> registerRectTransform;
+const Register<RectTransform> registerRectTransform{
+    "Places an interface element inside its parent's rectangle."};
 
 Vector2 ScreenSize() {
   const Resolution screen = Screen::resolution();

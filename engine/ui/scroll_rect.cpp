@@ -5,7 +5,8 @@
 
 namespace engine::ui {
 namespace {
-const Register<ScrollRect> registerScrollRect;
+const Register<ScrollRect> registerScrollRect{
+    "A view onto content taller than itself, which scrolls up and down."};
 }
 
 void ScrollRect::Describe(TypeInfo& type) {

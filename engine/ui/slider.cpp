@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 namespace {
-const Register<Slider> registerSlider;
+const Register<Slider> registerSlider{"A value between two bounds that the player drags, or the game sets."};
 }
 
 void Slider::Describe(TypeInfo& type) {

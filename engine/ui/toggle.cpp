@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 namespace {
-const Register<Toggle> registerToggle;
+const Register<Toggle> registerToggle{"An on/off switch: a click flips it."};
 }
 
 void Toggle::Describe(TypeInfo& type) {

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-const Register<VideoPlayer> registerVideoPlayer;
+const Register<VideoPlayer> registerVideoPlayer{"Plays a movie onto a texture."};
 }
 
 void VideoPlayer::Describe(TypeInfo& type) {

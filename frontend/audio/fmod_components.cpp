@@ -4,16 +4,25 @@
 
 namespace {
 
-const engine::Register<FmodMusicSingleton> registerFmodMusicSingleton;
-const engine::Register<MusicSingletonStopper> registerMusicSingletonStopper;
-const engine::Register<MusicParameterSetter> registerMusicParameterSetter;
-const engine::Register<PersistentAudioRoot> registerPersistentAudioRoot;
-const engine::Register<FmodEmitterAutoPlay> registerFmodEmitterAutoPlay;
-const engine::Register<LoggedEventEmitter> registerLoggedEventEmitter;
-const engine::Register<FmodEventStarter> registerFmodEventStarter;
-const engine::Register<FmodBusVolumeSetter> registerFmodBusVolumeSetter;
-const engine::Register<FmodLogMessage> registerFmodLogMessage;
-const engine::Register<FmodPrintMessage> registerFmodPrintMessage;
+const engine::Register<FmodMusicSingleton> registerFmodMusicSingleton{
+    "The one music emitter in force, kept across scene loads."};
+const engine::Register<MusicSingletonStopper> registerMusicSingletonStopper{
+    "Stops and removes the music when it starts."};
+const engine::Register<MusicParameterSetter> registerMusicParameterSetter{
+    "Sets a parameter of the music's event, or of its own emitter's, after start and on call."};
+const engine::Register<PersistentAudioRoot> registerPersistentAudioRoot{
+    "Keeps its object across scene loads."};
+const engine::Register<FmodEmitterAutoPlay> registerFmodEmitterAutoPlay{
+    "Plays the emitter of its object when it starts."};
+const engine::Register<LoggedEventEmitter> registerLoggedEventEmitter{
+    "An emitter that can log before it plays."};
+const engine::Register<FmodEventStarter> registerFmodEventStarter{
+    "Starts one event of the ambience when it starts and lets it play out; a loop plays on."};
+const engine::Register<FmodBusVolumeSetter> registerFmodBusVolumeSetter{
+    "Sets two buses' volumes when it starts and on call."};
+const engine::Register<FmodLogMessage> registerFmodLogMessage{"Writes a line to the log on call."};
+const engine::Register<FmodPrintMessage> registerFmodPrintMessage{
+    "Writes another line to the log on call; its message is not what it writes."};
 
 std::string PathOf(const engine::Ref<engine::audio::EventEmitter>& emitter) {
   return emitter ? emitter->eventPath : std::string();

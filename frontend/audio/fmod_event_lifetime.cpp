@@ -5,7 +5,8 @@
 
 namespace {
 
-const engine::Register<FmodEventLifetime> registerFmodEventLifetime;
+const engine::Register<FmodEventLifetime> registerFmodEventLifetime{
+    "Lets the audio event of the emitter on its object play out, then removes or hides the object."};
 
 void MeasureVoice(engine::GameObject& voice, std::optional<float>& seconds) {
   const engine::Ref<FmodEventLifetime> lifetime = voice.GetComponent<FmodEventLifetime>();

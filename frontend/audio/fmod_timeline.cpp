@@ -7,9 +7,12 @@
 
 namespace {
 
-const engine::Register<FmodTimelineListener> registerFmodTimelineListener;
-const engine::Register<FmodMarkerTarget> registerFmodMarkerTarget;
-const engine::Register<FmodMarkerActivator> registerFmodMarkerActivator;
+const engine::Register<FmodTimelineListener> registerFmodTimelineListener{
+    "Plays an event of its own and follows its bars and markers."};
+const engine::Register<FmodMarkerTarget> registerFmodMarkerTarget{
+    "Names the markers that switch its object on."};
+const engine::Register<FmodMarkerActivator> registerFmodMarkerActivator{
+    "Switches on the targets named by the markers of its emitter's event."};
 
 using engine::audio::CallbackType;
 using engine::audio::EventInstance;

@@ -5,8 +5,10 @@
 
 namespace {
 
-const engine::Register<FootstepSurface> registerFootstepSurface;
-const engine::Register<FootstepSounds> registerFootstepSounds;
+const engine::Register<FootstepSurface> registerFootstepSurface{
+    "The kind of ground its object is, for footsteps: 0 to 21."};
+const engine::Register<FootstepSounds> registerFootstepSounds{
+    "Sounds a footstep each time its point comes down onto ground, telling the sound what it lands on."};
 
 /// The object a hit counts for: that of its collider's rigidbody, if it has one, else the collider's.
 engine::Ref<engine::GameObject> HitObject(const engine::RaycastHit& hit) {

@@ -5,7 +5,8 @@
 #include "frontend/audio/audio_volume_settings.h"
 
 namespace {
-const engine::Register<PausableAudioSource> registerPausableAudioSource;
+const engine::Register<PausableAudioSource> registerPausableAudioSource{
+    "Pauses its audio source with the game and resumes it at its channel's volume."};
 }
 
 void PausableAudioSource::Describe(engine::TypeInfo& type) {

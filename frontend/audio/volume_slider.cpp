@@ -10,7 +10,7 @@
 #include "interaction/highlight_target.h"
 
 namespace {
-const engine::Register<VolumeSlider> registerVolumeSlider;
+const engine::Register<VolumeSlider> registerVolumeSlider{"Edits one volume through a slider."};
 }
 
 void VolumeSlider::Describe(engine::TypeInfo& type) {

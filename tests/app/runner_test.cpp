@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "tests/support/run_adventure.h"
@@ -24,15 +27,28 @@ struct Parrot : engine::Behaviour {
                       Input::inputString());
   }
 };
-const engine::Register<Parrot> registerParrot;
+const engine::Register<Parrot> registerParrot{"A parrot that greets whom it is told to.",
+                                              "tests/app/runner_test.cpp"};
+
+/// Plays a game made of these files, by their paths in its folder.
+RunResult PlayGame(const std::map<std::string, std::string>& files) {
+  const TemporaryFolder folder;
+  for (const auto& [path, content] : files) WriteFile(folder.path() / path, content);
+  return Adventure({folder.path()});
+}
+
+constexpr std::string_view kCage = R"({"objects": [{"name": "Old Polly", "components": [{"type": "Parrot"}]},
+  {"name": "Stand", "components": [{"type": "SavedGamesStandIn"}]}]})";
 
 RunResult PlayScript(std::string_view script) {
-  const TemporaryFolder folder;
-  WriteFile(folder.path() / "game.json", R"({"scenes": ["Cage"], "axes": [{"name": "Turn"}]})");
-  WriteFile(folder.path() / "scenes/Cage.json",
-            R"({"objects": [{"name": "Old Polly", "components": [{"type": "Parrot"}]}]})");
-  WriteFile(folder.path() / "input.txt", script);
-  return Adventure({folder.path()});
+  return PlayGame({{"game.json", R"({"scenes": ["Cage"], "axes": [{"name": "Turn"}]})"},
+                   {"scenes/Cage.json", std::string(kCage)},
+                   {"input.txt", std::string(script)}});
+}
+
+/// No control character, nor a byte above ASCII, reaches the terminal.
+bool PlainText(std::string_view text) {
+  return std::ranges::none_of(text, [](unsigned char c) { return (c < 0x20 && c != '\n') || c >= 0x7f; });
 }
 
 TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
@@ -84,6 +100,7 @@ TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
       {"1 call X Parrot Quit", "line 2: there is no object \"X\""},
       {"1 call \"Old Polly\" Parrot Greet null", "expected 2, found 1"},
       {"1 call \"Old Polly\" Parrot Greet null, true", "expected an integer"},
+      {"1 call \"Old Polly\" Parrot Greet null, 1e400", "column 39: the number 1e400 is too large"},
   };
   for (const auto& [line, message] : cases) {
     const RunResult run = PlayScript("\n" + line);
@@ -92,6 +109,110 @@ TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
     // Not the JSON library's words, nor the bracket that the runner puts around the arguments.
     EXPECT_THAT(run.errors, testing::Not(testing::AnyOf(HasSubstr("error while"), HasSubstr("'["))));
   }
+}
+
+TEST(Runner, FaultsInAScriptNameItsLineAndShowItsTextEscapedAndShortened) {
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const std::string longName(1'000'000, 'A');
+  const Case cases[] = {
+      // A fault that the operation finds in its arguments.
+      {R"(1 call Stand SavedGamesStandIn QueueSaveError "Missing")",
+       R"(input.txt, line 2: "Missing" is not a status code such as "0x809F0008")"},
+      {R"(1 call Stand SavedGamesStandIn QueueSaveError "Mis\u0000sing")",
+       R"(input.txt, line 2: "Mis\x00sing" is not a status code)"},
+      {"1 jump\x1b[2J", R"(unknown action "jump\x1b[2J")"},
+      {"1 wait \x1b]0;owned\x07", R"(found "\x1b]0;owned\x07")"},
+      {"1 call \"\x1b[2J\" Parrot Quit", R"(there is no object "\x1b[2J" with a Parrot)"},
+      {"1 call X " + longName + " Quit",
+       "unknown component type \"" + std::string(80, 'A') + "...\" (1000000 bytes)"},
+      {"1 show " + longName, "(1000000 bytes)"},
+  };
+  for (const auto& [line, message] : cases) {
+    const std::string shown = line.substr(0, 60);
+    const RunResult run = PlayScript("\n" + line);
+    EXPECT_EQ(run.status, kExitBadInput) << shown;
+    EXPECT_THAT(run.errors, AllOf(HasSubstr("input.txt, line 2"), HasSubstr(message))) << shown;
+    EXPECT_TRUE(PlainText(run.errors)) << shown;
+    EXPECT_LT(run.errors.size(), 400u) << shown;
+  }
+}
+
+TEST(Runner, ScriptWithCarriageReturnsOnlyReadsAsLines) {
+  const RunResult run = PlayScript("2 key down Space\r3 key up Space\r4 call \"Old Polly\" Parrot Quit\r");
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_THAT(run.out, AllOf(HasSubstr("    2 info    space true"), HasSubstr("frames run: 4,")));
+  EXPECT_THAT(PlayScript("1 wait\r\n1 wait\r1 jump").errors, HasSubstr("input.txt, line 3, column 3"));
+}
+
+TEST(Runner, FaultsInGameDataNameTheirFileAndPlace) {
+  struct Case {
+    std::map<std::string, std::string> files;
+    std::string message;
+  };
+  const auto cage = [](const std::string& objects) {
+    return std::map<std::string, std::string>{{"game.json", R"({"scenes": ["Cage", "Garden"]})"},
+                                              {"scenes/Cage.json", R"({"objects": [)" + objects + "]}"},
+                                              {"scenes/Garden.json", R"({"objects": []})"}};
+  };
+  const auto banked = [](const std::string& events) {
+    return std::map<std::string, std::string>{
+        {"game.json", R"({"scenes": ["Cage"], "banks": ["audio/Music", "audio/Props"]})"},
+        {"scenes/Cage.json", R"({"objects": []})"},
+        {"assets/audio/Music.json", R"({"type": "Bank", "fields": {"events": [{"path": "event:/Song"}]}})"},
+        {"assets/audio/Props.json", R"({"type": "Bank", "fields": {"events": [)" + events + "]}}"}};
+  };
+  const std::string longName(1'000'000, 'A');
+  const Case cases[] = {
+      {cage("{\"name\": \"Rock\",\n  \"position\": [0, 1e400, 0]}"),
+       "scenes/Cage.json, line 2, column 19: not valid JSON: number overflow parsing '1e400'"},
+      {cage(
+           R"({"name": "Gate", "components": [{"type": "SceneChangeStep", "fields": {"sceneName": "Gardn"}}]})"),
+       R"(scenes/Cage.json, object "Gate", component SceneChangeStep, field "sceneName": there is no scene "Gardn" in the build list)"},
+      {cage(
+           R"({"name": "Exit", "components": [{"type": "SceneExitTrigger", "fields": {"TargetScene": "Gardn"}}]})"),
+       R"(scenes/Cage.json, object "Exit", component SceneExitTrigger, field "TargetScene": there is no scene "Gardn")"},
+      {cage(R"({"name": "\u001b[2J", "components": [{"type": "Nothing"}]})"),
+       R"(scenes/Cage.json, object "\x1b[2J", component "Nothing": there is no component type "Nothing")"},
+      {cage(R"({"name": "Rock", "components": [{"type": ")" + longName + R"("}]})"),
+       "there is no component type \"" + std::string(80, 'A') + "...\" (1000000 bytes)"},
+      {cage(R"({"name": "Rock", ")" + longName + R"(": 1})"), "(1000000 bytes): there is no such field"},
+      {banked(R"({"path": "event:/Drop", "lengthMs": 500}, {"path": "event:/Bell", "lengthMs": -1})"),
+       R"(assets/audio/Props.json, field "events"[1], field "lengthMs": the event "event:/Bell" has a negative length)"},
+      {banked(
+           R"({"path": "event:/Bell", "lengthMs": 9, "markers": [{"name": "A"}, {"name": "B", "positionMs": 10}]})"),
+       R"(assets/audio/Props.json, field "events"[0], field "markers"[1]: the event "event:/Bell" has the marker "B" outside its length)"},
+      {banked(R"({"path": "event:/Bell"}, {"path": "event:/Bell"})"),
+       R"(assets/audio/Props.json, field "events"[1], field "path": the event "event:/Bell" is listed twice)"},
+  };
+  for (const auto& [files, message] : cases) {
+    const RunResult run = PlayGame(files);
+    EXPECT_EQ(run.status, kExitBadInput) << message;
+    EXPECT_THAT(run.errors, HasSubstr(message));
+    EXPECT_THAT(run.errors, testing::Not(HasSubstr("game.json")));
+    EXPECT_TRUE(PlainText(run.errors)) << message;
+    EXPECT_LT(run.errors.size(), 400u) << message;
+  }
+}
+
+TEST(Runner, TheFirstGameOfTheDocsPlaysItsSpokenLine) {
+  const auto game =
+      std::filesystem::path(ADVENTURE_DEMO_DIR).parent_path().parent_path() / "tests/data/first_game";
+  const RunResult run = Adventure({game});
+  EXPECT_EQ(run.status, kExitSuccess) << run.errors;
+  EXPECT_THAT(
+      run.out,
+      AllOf(HasSubstr("Loaded scene Garden"), HasSubstr("info    Player says \"Welcome to the garden.\""),
+            HasSubstr(
+                "Subtitle's graphic has colour (1.00, 1.00, 1.00, 1.00) showing \"Welcome to the garden.\""),
+            HasSubstr("   62 info    Player's animator plays Talk at speed 1.00: Walk false, Blend 0.00, "
+                      "Talking true"),
+            HasSubstr("  130 info    Player's animator plays Stand at speed 1.00: Walk false, Blend 0.00, "
+                      "Talking false"),
+            HasSubstr("errors contained: 0, data refused: 0")));
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("Audio volumes")));
 }
 
 TEST(Runner, OptionsTakeTheirValueEitherWayAndHelpIsGenerated) {
@@ -121,10 +242,15 @@ TEST(Runner, SummaryTellsContainedFaultsFromErrorLevelLines) {
 TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
   const RunResult run = Adventure({"types"});
   EXPECT_EQ(run.status, kExitSuccess) << run.errors;
-  EXPECT_THAT(run.out, AllOf(HasSubstr("### ConditionalBranchStep\n\nComponent.\n"),
-                             HasSubstr("| `kind` | enumeration: StoryFlag, NamedInt | `\"StoryFlag\"` |"),
-                             HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
-                             HasSubstr("### Parrot\n\nComponent. Operations: `Greet`, `Quit`.\n")));
+  EXPECT_THAT(
+      run.out,
+      AllOf(HasSubstr("### ConditionalBranchStep\n\nGoes on with its authored `next` when a condition holds, "
+                      "else with the false branch.\n\nComponent, declared in `interaction/flow_steps.h`.\n"),
+            HasSubstr("| `kind` | enumeration: StoryFlag, NamedInt | `\"StoryFlag\"` |"),
+            HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
+            HasSubstr("### Parrot\n\nA parrot that greets whom it is told to.\n\nComponent, declared in "
+                      "`tests/app/runner_test.cpp`.\n\nOperations:\n\n"
+                      "- `Greet`: reference to GameObject; integer\n- `Quit`: no arguments\n\n")));
 }
 
 TEST(Runner, BadArgumentsAndMissingFilesExitWithTwo) {

@@ -29,7 +29,7 @@ class CountingItem : public HighlightTargetBase {
   void Unhighlight() override { highlighted = false; }
   int highlights = 0;
 };
-const Register<CountingItem> registerCountingItem;
+const Register<CountingItem> registerCountingItem{"A menu item that counts what it hears."};
 
 Ref<PlatformInput> Binding(const std::string& name) {
   InputDevice::DefineAxis({name, {}, {}});

@@ -12,7 +12,8 @@ using namespace engine;
 
 /// Derived from a kept type, so not kept itself.
 class TintedMeshRenderer : public MeshRenderer {};
-const Register<TintedMeshRenderer> registerTintedMeshRenderer;
+const Register<TintedMeshRenderer> registerTintedMeshRenderer{
+    "A mesh renderer of a type derived from a kept one."};
 
 using LightHelpersTest = WorldTest;
 

@@ -28,8 +28,8 @@ class Pointer : public Behaviour {
 
 class Bare : public Behaviour {};
 
-const Register<Switch> registerSwitch;
-const Register<Pointer> registerPointer;
+const Register<Switch> registerSwitch{"A component whose first field is a flag."};
+const Register<Pointer> registerPointer{"A component whose first field is a reference."};
 
 using FirstField = WorldTest;
 

@@ -16,7 +16,7 @@ struct Recipe : Object {
 
   int servings = 1;
 };
-const Register<Recipe> registerRecipe;
+const Register<Recipe> registerRecipe{"A recipe asset for the tests."};
 
 struct Gadget : Behaviour {
   static void Describe(TypeInfo& type) {
@@ -38,7 +38,7 @@ struct Gadget : Behaviour {
   Ref<Recipe> recipe;
   std::optional<Vector3> awakeAt;
 };
-const Register<Gadget> registerGadget;
+const Register<Gadget> registerGadget{"A component with fields of several kinds, for the tests."};
 
 void WriteGame(const std::filesystem::path& folder, const std::string& sceneObjects) {
   WriteFile(folder / "game.json",

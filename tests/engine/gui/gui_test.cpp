@@ -22,7 +22,7 @@ class Painter : public Behaviour {
     Gui::Label({0, 0, 10, 10}, "plain");
   }
 };
-const Register<Painter> registerPainter;
+const Register<Painter> registerPainter{"Draws a label in the GUI pass."};
 
 class GuiTest : public WorldTest {};
 

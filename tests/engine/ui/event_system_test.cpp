@@ -41,7 +41,7 @@ class Counter : public Behaviour {
   void Add(std::int32_t amount) { count += amount; }
   std::int32_t count = 0;
 };
-const Register<Counter> registerCounter;
+const Register<Counter> registerCounter{"Counts the pointer events that reach it."};
 
 class EventSystemTest : public WorldTest {
  protected:
