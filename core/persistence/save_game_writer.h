@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/persistence/save_records.h"
 #include "engine/engine.h"
@@ -66,16 +67,17 @@ class SaveGameWriter : public engine::Behaviour {
 
  private:
   void Start() override;
-  void OnDisable() override { RemoveListeners(); }
-  void OnDestroy() override { RemoveListeners(); }
+  void OnDisable() override { listening_.Reset(); }
+  void OnDestroy() override { listening_.Reset(); }
 
-  void RemoveListeners();
   void HandleSpareSave(engine::Ref<engine::Object>);
   void HandleSceneSwitch(std::string);
   SaveGameData& CurrentOrNew();
   /// Writes `Current`. False, with the reason logged, when that fails.
   bool WriteCurrent();
   engine::Coroutine LoadScene(std::string sceneName);
+
+  Subscription listening_;
 };
 
 /// Carried by the writer's transition prefab.
