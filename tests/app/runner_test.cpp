@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/clocks.h"
 #include "tests/support/run_adventure.h"
 #include "tests/support/world_test.h"
 
@@ -13,7 +14,9 @@ struct Parrot : engine::Behaviour {
   static void Describe(engine::TypeInfo& type) {
     type.Operation("Greet", &Parrot::Greet);
     type.Operation("Quit", &engine::Application::Quit);
+    type.Operation("TellSteadyTime", &Parrot::TellSteadyTime);
   }
+  static void TellSteadyTime() { engine::Log::Info("steady {:.3f}", engine::Clocks::SteadySeconds()); }
   void Greet(engine::Ref<engine::GameObject> whom, int times) {
     engine::Log::Info("{} x{}", whom->name(), times);
   }
@@ -26,13 +29,14 @@ struct Parrot : engine::Behaviour {
 };
 const engine::Register<Parrot> registerParrot;
 
-RunResult PlayScript(std::string_view script) {
+RunResult PlayScript(std::string_view script, std::vector<std::string> options = {}) {
   const TemporaryFolder folder;
   WriteFile(folder.path() / "game.json", R"({"scenes": ["Cage"], "axes": [{"name": "Turn"}]})");
   WriteFile(folder.path() / "scenes/Cage.json",
             R"({"objects": [{"name": "Old Polly", "components": [{"type": "Parrot"}]}]})");
   WriteFile(folder.path() / "input.txt", script);
-  return Adventure({folder.path()});
+  options.insert(options.begin(), folder.path());
+  return Adventure(options);
 }
 
 TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
@@ -55,6 +59,15 @@ TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
     5 error   Unhandled error in Old Polly (Parrot): a reference that is not set was used
 frames run: 9, scenes loaded: 1, errors contained: 1, data refused: 0, error-level lines: 1
 )");
+}
+
+TEST(Runner, TheSteadyClockFollowsTheFramesUnlessTheWallClockIsAsked) {
+  const std::string script = "30 call \"Old Polly\" Parrot TellSteadyTime\n";
+  EXPECT_THAT(PlayScript(script).out, HasSubstr("info    steady 0.500\n"));
+  EXPECT_THAT(PlayScript(script, {"--frame-time", "0.1"}).out, HasSubstr("info    steady 3.000\n"));
+  const RunResult wall = PlayScript(script, {"--wall-clock"});
+  EXPECT_EQ(wall.status, kExitSuccess) << wall.errors;
+  EXPECT_THAT(wall.out, testing::Not(HasSubstr("info    steady 0.500\n")));
 }
 
 TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
@@ -124,7 +137,7 @@ TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
   EXPECT_THAT(run.out, AllOf(HasSubstr("### ConditionalBranchStep\n\nComponent.\n"),
                              HasSubstr("| `kind` | enumeration: StoryFlag, NamedInt | `\"StoryFlag\"` |"),
                              HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
-                             HasSubstr("### Parrot\n\nComponent. Operations: `Greet`, `Quit`.\n")));
+                             HasSubstr("### Parrot\n\nComponent. Operations: `Greet`, `Quit`, `TellSteadyTime`.\n")));
 }
 
 TEST(Runner, BadArgumentsAndMissingFilesExitWithTwo) {
