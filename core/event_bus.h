@@ -75,9 +75,11 @@ class Subscription {
     return *this;
   }
 
-  /// Takes every listener off its channel. Safe while one of them is being called.
+  /// Takes every listener off its channel. Safe while one of them is being called. The room is kept,
+  /// so that enabling again allocates nothing here.
   void Reset() noexcept {
-    for (const Entry& entry : std::exchange(entries_, {})) entry.remove(entry);
+    for (const Entry& entry : entries_) entry.remove(entry);
+    entries_.clear();
   }
 
   [[nodiscard]] bool empty() const { return entries_.empty(); }
