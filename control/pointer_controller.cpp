@@ -24,7 +24,6 @@
 #include "interaction/inventory_ui_controller.h"
 #include "interaction/menu_item_button.h"
 #include "interaction/scene_exit_trigger.h"
-#include "interaction/scene_helpers.h"
 
 using engine::Log;
 using engine::Ref;

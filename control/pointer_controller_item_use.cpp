@@ -1,6 +1,3 @@
-// The item-use panel of the pointer controller: the held items offered for the hovered hotspot, a
-// frame stepped between them, and the hints for the items that combine.
-
 #include <algorithm>
 
 #include "control/config.h"
@@ -11,6 +8,9 @@
 #include "interaction/inventory_item.h"
 #include "interaction/menu_item_button.h"
 #include "interaction/scene_helpers.h"
+
+// The item-use panel of the pointer controller: a frame stepped between the offered items, the selected
+// one used on the hovered hotspot, and the hints for the items that combine.
 
 using engine::Ref;
 
