@@ -70,8 +70,14 @@ class Subscription {
   template <class Event>
   Subscription& Listen(const typename EventBus<Event>::Listener& listener) {
     if (!listener) return *this;
-    EventBus<Event>::AddListener(listener);
+    // Held first, so that a listener is never on a channel without its holder.
     entries_.push_back(Entry::For<Event>(listener));
+    try {
+      EventBus<Event>::AddListener(listener);
+    } catch (...) {
+      entries_.pop_back();
+      throw;
+    }
     return *this;
   }
 
