@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 cmake --preset tsan -DBUILD_TESTING=ON > /dev/null
 cmake --build build/tsan --target adventure_tests -j4
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/adventure_tests \
-  --gtest_filter='MainThread*:Java*:ConsoleToolkit*:ConsoleRankings*:ConsoleServicesTest*:ScreenMessageLog*'
+  --gtest_filter='MainThread*:Java*:ConsoleToolkit*:ConsoleRankings*:ConsoleServicesTest*:MessageLog.*'

@@ -227,6 +227,13 @@ void SaveStateManager::ApplyStoredState() {
   if (loadedState) GlobalGameState::playTime = loadedState->playTime;
 }
 
+void SaveStateManager::ApplyGameState() {
+  if (!loadedState) return;
+  RestoreInventory();
+  ApplyStoryState();
+  GlobalGameState::playTime = loadedState->playTime;
+}
+
 void SaveStateManager::ForEachSceneRecord(auto visit) const {
   if (!loadedState) return;
   for (const SceneStateRecord& scene : engine::ElementsOf(loadedState->sceneStates)) {
@@ -312,17 +319,24 @@ void SaveStateManager::HandleSceneStarted() {
     }
     bool stored = false;
     ForEachSceneRecord([&](const SceneStateRecord&) { stored = true; });
-    if (stored && !builtInPending) ApplyStoredState();
+    if (stored && !builtInPending) {
+      ApplyStoredState();
+    } else if (continuePending && !builtInPending && savingEnabled) {
+      // A scene that the continued game never stored, such as the one a scene change was heading for.
+      ApplyGameState();
+      Log::Info("Applied the continued game to {}", ActiveSceneName());
+    }
     if (!IsUnsavedScene(ActiveSceneName())) {
       SaveCurrentState();
       SaveStorage::Flush();
     }
   });
-  if (!ContainsText(ActiveSceneName(), skipText)) builtInPending = false;
+  if (!ContainsText(ActiveSceneName(), skipText)) builtInPending = continuePending = false;
 }
 
 void SaveStateManager::HandleNewGame(std::string slot) {
   slotName = slot;
+  continuePending = false;
   if (builtInPending) {
     Log::Error("Starting a new game from the built-in state {}", builtInIndex);
     LoadBuiltInState(builtInIndex);
@@ -337,6 +351,7 @@ void SaveStateManager::HandleNewGame(std::string slot) {
 
 void SaveStateManager::HandleLoadChapter(MainMenuRecord request) {
   slotName = request.saveName;
+  continuePending = false;
   currentState = std::make_shared<SaveGameData>();
   StoreState();
   LoadScene(request.sceneName);
@@ -350,6 +365,15 @@ void SaveStateManager::HandleContinue(std::string slot) {
     return;
   }
   Log::Info("Continuing in {}", *loadedState->sceneName);
+  // Whatever the continued scene reads as it loads is the continued game's: its story is not seeded
+  // afresh from the scene, as it is not on any scene change within a game.
+  if (savingEnabled && !builtInPending) {
+    ApplyGameState();
+    if (loadedState->storyFlagsA || loadedState->storyFlagsB || loadedState->namedInts) {
+      GlobalGameState::reset = false;
+    }
+    continuePending = true;
+  }
   LoadScene(*loadedState->sceneName);
 }
 

@@ -40,6 +40,9 @@ class SaveStateManager : public engine::Behaviour {
   void SaveIfPending();
   void SaveCurrentState();
   void ApplyStoredState();
+  /// What a slot keeps of the whole game rather than of one scene: the inventory, the story, the chapter
+  /// and the play time.
+  void ApplyGameState();
   void LoadStoredState();
   void LoadBuiltInState(std::int32_t index);
   void CollectCurrentState();
@@ -63,6 +66,9 @@ class SaveStateManager : public engine::Behaviour {
   static inline auto& companion = engine::RunStatic<engine::Ref<engine::GameObject>>();
   static inline bool& builtInPending = engine::RunStatic(false);
   static inline std::int32_t& builtInIndex = engine::RunStatic<std::int32_t>(0);
+  /// Set from a continue until the continued scene has started: that start puts the slot's game state back
+  /// even when the slot holds no record of the scene.
+  static inline bool& continuePending = engine::RunStatic(false);
 
   std::string keyPrefix;
   std::string defaultSlotName{config::kSlotNames[0]};

@@ -70,8 +70,10 @@ std::optional<std::int32_t> IntegerOf(const Json& value) {
   return std::nullopt;
 }
 
-/// A number beyond the largest float is none, rather than an infinity.
+/// A number beyond the largest float is none, rather than an infinity; so is the null that a float
+/// which was no number (or infinite) was written as.
 std::optional<float> FloatOf(const Json& value) {
+  if (value.is_null()) return std::nullopt;
   const auto number = value.get<double>();
   if (std::isfinite(number) && std::fabs(number) <= FLT_MAX) return static_cast<float>(number);
   return std::nullopt;
@@ -84,7 +86,8 @@ Table Parse(const Bytes& content) {
   Table table;
   const auto read = [&](std::string_view section, auto convert, auto member, std::string_view type) {
     for (const auto& [key, value] : document.at(section).items()) {
-      if (!value.is_number() && section != kStrings) throw std::invalid_argument(key + " is not a number");
+      const bool written = value.is_number() || (section == kFloats && value.is_null());
+      if (!written && section != kStrings) throw std::invalid_argument(key + " is not a number");
       if (const auto converted = convert(value)) {
         table[key].*member = *converted;
       } else {

@@ -6,6 +6,7 @@
 #include "core/persistence/save_text.h"
 #include "core/persistence/saver_hooks.h"
 #include "core/scene_watchers.h"
+#include "core/story_flag_components.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot.h"
 #include "interaction/inventory_manager.h"
@@ -289,6 +290,109 @@ TEST_F(SaveStateManagerTest, TheCompanionIsSpawnedOncePerRun) {
   engine::DestroyImmediate(SaveStateManager::companion);
   EventBus<OnSceneChangeRequest>::Raise("Yard");
   EXPECT_FALSE(SaveStateManager::companion);
+}
+
+/// A scene change in the hall towards a cellar that the game has never stored, and the end of the run that
+/// follows: what the next run starts with.
+class ContinueIntoAnUnstoredScene : public SaveStateManagerTest {
+ protected:
+  ContinueIntoAnUnstoredScene() {
+    GlobalGameState::storyFlagsB = ListOf<StoryFlagEntry>({{"crateHidden", false}});
+    GlobalGameState::chapterIndex = 2;
+    GlobalGameState::playTime = 100;
+    lamp->SetActive(false);
+    engine::SceneManager::AddScene("Cellar", [this] {
+      Spawn<GlobalGameState>("GameState");
+      cellarLamp = GameObject::Create("Lamp");
+      cellarLamp->AddComponent<EmptyMarkerA>();
+      crateShown = GameObject::Create("CrateShown");
+      crateShown->SetActive(false);
+      crate = &Spawn<StoryFlagObjectActivator>("Crate", [this](StoryFlagObjectActivator& it) {
+        it.storyFlagName = "crateHidden";
+        it.quiet = true;
+        it.objectsToShow = {crateShown};
+      })->gameObject();
+      Spawn<SetStoryFlagStep>("OpenCrate", [](SetStoryFlagStep& step) { step.flagName = "crateHidden"; });
+      const auto cellarKey = GameObject::Create("KeyItem");
+      cellarKey->AddComponent<InventoryItem>([](InventoryItem& item) { item.ItemName = "Key"; });
+      Spawn<SaveStateManager>("Manager", [cellarKey](SaveStateManager& m) { m.itemObjects = {cellarKey}; });
+    });
+    EventBus<OnSceneChangeRequest>::Raise("Cellar");
+
+    InventoryManager::RemoveAll();
+    GlobalGameState::storyFlagsA = nullptr;
+    GlobalGameState::storyFlagsB = nullptr;
+    GlobalGameState::namedInts = nullptr;
+    GlobalGameState::chapterIndex = -1;
+    GlobalGameState::playTime = 0;
+    GlobalGameState::reset = true;
+  }
+
+  Ref<GameObject> cellarLamp;
+  Ref<GameObject> crate;
+  Ref<GameObject> crateShown;
+};
+
+TEST_F(ContinueIntoAnUnstoredScene, KeepsTheGameAndTheSceneSeesItAsItLoads) {
+  EventBus<OnContinueRequest>::Raise("Slot1");
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeScene().name == "Cellar"; }));
+  Step(2);
+
+  // The crate read the continued flag as it became active, and the name check found it seeded.
+  EXPECT_FALSE(crate->activeSelf());
+  EXPECT_FALSE(crateShown->activeSelf());
+  EXPECT_EQ(log.Count("which no list of the game state seeds"), 0);
+  // The hall's record is not the cellar's.
+  EXPECT_TRUE(cellarLamp->activeSelf());
+
+  const auto expectTheGame = [](const SaveGameData& game, float playTime) {
+    ASSERT_NE(game.inventory, nullptr);
+    ASSERT_EQ(game.inventory->size(), 1u);
+    EXPECT_EQ(game.inventory->front().itemName, "KeyItem");
+    EXPECT_EQ(*game.storyFlagsA, (std::vector<StoryFlagEntry>{{"open", true}}));
+    EXPECT_EQ(*game.storyFlagsB, (std::vector<StoryFlagEntry>{{"crateHidden", false}}));
+    EXPECT_EQ(*game.namedInts, (std::vector<NamedIntEntry>{{"coins", 3}}));
+    EXPECT_EQ(game.chapterIndex, 2);
+    EXPECT_GE(game.playTime, 100);
+    EXPECT_LT(game.playTime, playTime + 1);
+  };
+  ASSERT_EQ(InventoryManager::Items.size(), 1u);
+  const SaveGameData live{.chapterIndex = GlobalGameState::chapterIndex,
+                          .playTime = GlobalGameState::playTime,
+                          .inventory = ListOf<InventoryRecord>({{InventoryManager::Items[0]->name()}}),
+                          .storyFlagsA = GlobalGameState::storyFlagsA,
+                          .storyFlagsB = GlobalGameState::storyFlagsB,
+                          .namedInts = GlobalGameState::namedInts};
+  expectTheGame(live, 100);
+  // The scene start stored it back.
+  expectTheGame(*Slot(), 100);
+  EXPECT_EQ(Slot()->sceneName, "Cellar");
+}
+
+TEST_F(ContinueIntoAnUnstoredScene, ABuiltInStateStillHasTheSceneStartAndKeepsThePlayTime) {
+  SaveStateManager::SelectBuiltInState(1);
+  GlobalGameState::playTime = 7;
+  EventBus<OnContinueRequest>::Raise("Slot1");
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeScene().name == "Cellar"; }));
+  Step(2);
+  EXPECT_EQ(GlobalGameState::chapterIndex, 1);
+  EXPECT_GE(GlobalGameState::playTime, 7);
+  EXPECT_LT(GlobalGameState::playTime, 10);
+  EXPECT_TRUE(InventoryManager::Items.empty());
+}
+
+TEST_F(SaveStateManagerTest, WithinAGameAFirstVisitKeepsTheLiveGame) {
+  GlobalGameState::playTime = 100;
+  EventBus<OnSceneChangeRequest>::Raise("Cellar");
+  // While the scene loads, time runs and a chain still changes the story.
+  GlobalGameState::playTime = 101;
+  GlobalGameState::storyFlagsA->front().flag = false;
+  LoadScene("Cellar", [] { Spawn<SaveStateManager>("Manager"); });
+  EventBus<OnSceneStarted>::Raise();
+
+  EXPECT_FALSE(GlobalGameState::GetStoryFlag("open"));
+  EXPECT_GE(GlobalGameState::playTime, 101);
+  EXPECT_FALSE(Slot()->storyFlagsA->front().flag);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/runtime/player_prefs.h"
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "app/temporary_folder.h"
@@ -176,6 +177,22 @@ TEST_F(PlayerPrefsRuns, AKeyWithValuesOfSeveralTypesKeepsThemAllUntilItIsSet) {
     EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetString("k", "none"), "none");
   });
+}
+
+TEST_F(PlayerPrefsRuns, AFloatThatIsNoNumberCostsOnlyItselfInTheNextRun) {
+  Run([] {
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetInt("kept", 7);
+  });
+  Run([] {
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("nan"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("inf"));
+    EXPECT_EQ(log.Count("it is read as absent"), 2);
+  });
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".bad1"));
 }
 
 TEST_F(PlayerPrefsRuns, RunThatChangesNothingWritesNothing) {
