@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/input/rumble.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/clocks.h"
 #include "engine/runtime/guard.h"
 #include "engine/world/world.h"
 
@@ -35,6 +36,8 @@ struct Options {
   float frameTime = 1.0f / 60;
   std::optional<fs::path> script;
   std::optional<fs::path> saveFolder;
+  /// Whether the steady clock keeps real time rather than the frames' time.
+  bool wallClock = false;
 };
 
 InputScript LoadScript(const Options& options) {
@@ -85,6 +88,8 @@ Summary Play(const Options& options) {
   fs::create_directories(saveFolder);
 
   engine::World world;
+  // Two runs of one script then print the same durations.
+  engine::Clocks::steadyFollowsFrames = !options.wallClock;
   engine::Application::persistentDataPath = saveFolder;
   engine::GameData::Load(options.game);
   const InputScript script = LoadScript(options);
@@ -156,6 +161,8 @@ int RunAdventure(const std::vector<std::string>& arguments, std::ostream& out, s
       ->type_name("FILE");
   app.add_option("--save-dir", saveFolder, "folder of the save files (default: a temporary one)")
       ->type_name("DIR");
+  app.add_flag("--wall-clock", options.wallClock,
+               "let the steady clock keep real time (default: the frames' time)");
 
   CLI::App& dump = *app.add_subcommand("dump", "print a store file or a save-game file");
   std::string dumped;

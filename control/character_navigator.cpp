@@ -144,10 +144,10 @@ void CharacterNavigator::Start() {
   if (agent->enabled()) agent->isStopped = true;
   target_ = transform().position();
 
-  EventBus<OnMoveToPoint>::AddListener({this, &CharacterNavigator::WalkToPoint});
-  EventBus<OnWalkTarget>::AddListener({this, &CharacterNavigator::ApproachPoint});
-  EventBus<OnCharacterSignal>::AddListener({this, &CharacterNavigator::PlaySignal});
-  EventBus<OnCharacterCommand>::AddListener({this, &CharacterNavigator::PlayTrigger});
+  listening_.Listen<OnMoveToPoint>({this, &CharacterNavigator::WalkToPoint})
+      .Listen<OnWalkTarget>({this, &CharacterNavigator::ApproachPoint})
+      .Listen<OnCharacterSignal>({this, &CharacterNavigator::PlaySignal})
+      .Listen<OnCharacterCommand>({this, &CharacterNavigator::PlayTrigger});
   machine_.SetInitialState(&idle_);
 }
 
@@ -160,10 +160,7 @@ void CharacterNavigator::Update() {
 }
 
 void CharacterNavigator::OnDestroy() {
-  EventBus<OnMoveToPoint>::RemoveListener({this, &CharacterNavigator::WalkToPoint});
-  EventBus<OnWalkTarget>::RemoveListener({this, &CharacterNavigator::ApproachPoint});
-  EventBus<OnCharacterSignal>::RemoveListener({this, &CharacterNavigator::PlaySignal});
-  EventBus<OnCharacterCommand>::RemoveListener({this, &CharacterNavigator::PlayTrigger});
+  listening_.Reset();
 }
 
 void CharacterNavigator::SetTarget(Vector3 point) {

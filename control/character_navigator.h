@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/state_machine.h"
 #include "engine/animation/animator.h"
@@ -116,4 +117,6 @@ class CharacterNavigator : public engine::Behaviour {
   float turnTimer_ = 0;
   float turnDelayTimer_ = 0;
   float blendValue_ = 0;
+
+  Subscription listening_;
 };

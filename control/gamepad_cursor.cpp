@@ -48,16 +48,16 @@ void GamepadCursor::Start() {
   if (cursor) cursor->gameObject().SetActive(true);
   SetActive(startObject, true);
   started_ = true;
-  EventBus<OnInteractionBusy>::AddListener({this, &GamepadCursor::HandleBusy});
+  listening_.Listen<OnInteractionBusy>({this, &GamepadCursor::HandleBusy});
 }
 
 void GamepadCursor::OnEnable() {
   // After a disable it listens again; the first time, Start subscribes.
-  if (started_) EventBus<OnInteractionBusy>::AddListener({this, &GamepadCursor::HandleBusy});
+  if (started_) listening_.Listen<OnInteractionBusy>({this, &GamepadCursor::HandleBusy});
 }
 
 void GamepadCursor::OnDisable() {
-  EventBus<OnInteractionBusy>::RemoveListener({this, &GamepadCursor::HandleBusy});
+  listening_.Reset();
 }
 
 void GamepadCursor::Update() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/state_machine.h"
 #include "engine/engine.h"
@@ -60,4 +61,6 @@ class GamepadCursor : public engine::Behaviour {
   /// The hotspot of the last ray hit.
   engine::Ref<Hotspot> pick_;
   engine::Ref<Hotspot> hovered_;
+
+  Subscription listening_;
 };

@@ -19,13 +19,12 @@ void HotspotRevealer::Describe(engine::TypeInfo& type) {
 }
 
 void HotspotRevealer::OnEnable() {
-  EventBus<OnRevealableAdded>::AddListener({this, &HotspotRevealer::HandleAdded});
-  EventBus<OnRevealableRemoved>::AddListener({this, &HotspotRevealer::HandleRemoved});
+  listening_.Listen<OnRevealableAdded>({this, &HotspotRevealer::HandleAdded})
+      .Listen<OnRevealableRemoved>({this, &HotspotRevealer::HandleRemoved});
 }
 
 void HotspotRevealer::OnDisable() {
-  EventBus<OnRevealableAdded>::RemoveListener({this, &HotspotRevealer::HandleAdded});
-  EventBus<OnRevealableRemoved>::RemoveListener({this, &HotspotRevealer::HandleRemoved});
+  listening_.Reset();
 }
 
 void HotspotRevealer::HandleAdded(engine::Ref<Hotspot> hotspot) {

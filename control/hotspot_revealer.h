@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 
 class Hotspot;
@@ -23,4 +24,6 @@ class HotspotRevealer : public engine::Behaviour {
 
   void HandleAdded(engine::Ref<Hotspot> hotspot);
   void HandleRemoved(engine::Ref<Hotspot> hotspot);
+
+  Subscription listening_;
 };

@@ -131,13 +131,12 @@ void InteractionMenuScreen::Start() {
   for (const Ref<engine::ui::Image>& image : itemButtons) {
     if (image) image->alphaHitTestMinimumThreshold = kHitThreshold;
   }
-  EventBus<OnWalkTarget>::AddListener({this, &InteractionMenuScreen::OpenAtTouch});
-  EventBus<OnHotspotClicked>::AddListener({this, &InteractionMenuScreen::SetHotspotFromEvent});
+  listening_.Listen<OnWalkTarget>({this, &InteractionMenuScreen::OpenAtTouch})
+      .Listen<OnHotspotClicked>({this, &InteractionMenuScreen::SetHotspotFromEvent});
 }
 
 void InteractionMenuScreen::OnDestroy() {
-  EventBus<OnWalkTarget>::RemoveListener({this, &InteractionMenuScreen::OpenAtTouch});
-  EventBus<OnHotspotClicked>::RemoveListener({this, &InteractionMenuScreen::SetHotspotFromEvent});
+  listening_.Reset();
 }
 
 bool InteractionMenuScreen::HasHotspot(std::string_view operation) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
@@ -100,4 +101,6 @@ class InteractionMenuScreen : public engine::Behaviour {
   void TakeScreenSize();
 
   int layoutPasses_ = 0;
+
+  Subscription listening_;
 };

@@ -40,17 +40,14 @@ void LookTargetMover::OnEnable() {
     character = navigator->character;
     bipedIk = navigator->bipedIk;
   }
-  EventBus<OnHotspotHighlightOn>::AddListener({this, &LookTargetMover::FocusHotspot});
-  EventBus<OnHotspotHighlightOff>::AddListener({this, &LookTargetMover::ReleaseFocus});
-  EventBus<OnLookTargetSet>::AddListener({this, &LookTargetMover::SetLookTarget});
-  EventBus<OnLookTargetReset>::AddListener({this, &LookTargetMover::ResetLookTarget});
+  listening_.Listen<OnHotspotHighlightOn>({this, &LookTargetMover::FocusHotspot})
+      .Listen<OnHotspotHighlightOff>({this, &LookTargetMover::ReleaseFocus})
+      .Listen<OnLookTargetSet>({this, &LookTargetMover::SetLookTarget})
+      .Listen<OnLookTargetReset>({this, &LookTargetMover::ResetLookTarget});
 }
 
 void LookTargetMover::OnDisable() {
-  EventBus<OnHotspotHighlightOn>::RemoveListener({this, &LookTargetMover::FocusHotspot});
-  EventBus<OnHotspotHighlightOff>::RemoveListener({this, &LookTargetMover::ReleaseFocus});
-  EventBus<OnLookTargetSet>::RemoveListener({this, &LookTargetMover::SetLookTarget});
-  EventBus<OnLookTargetReset>::RemoveListener({this, &LookTargetMover::ResetLookTarget});
+  listening_.Reset();
 }
 
 void LookTargetMover::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_bus.h"
 #include "engine/characters/ik.h"
 #include "engine/engine.h"
 #include "interaction/hotspot.h"
@@ -55,4 +56,6 @@ class LookTargetMover : public engine::Behaviour {
   void SetEyesWeight(float weight);
   void AcceptLookPoint(engine::Vector3 point);
   engine::Coroutine RetryLookTarget(engine::Ref<engine::Transform> target);
+
+  Subscription listening_;
 };

@@ -113,9 +113,9 @@ void OnScreenControlsLayout::Start() {
     if (const auto image = ImageOf(button)) image->alphaHitTestMinimumThreshold = 0;
   }
   revealImage_ = ImageOf(revealButton);
-  EventBus<OnChoiceShown>::AddListener({this, &OnScreenControlsLayout::HandleChoiceShown});
-  EventBus<OnChoiceClosed>::AddListener({this, &OnScreenControlsLayout::HandleChoiceClosed});
-  EventBus<OnInventoryClose>::AddListener({this, &OnScreenControlsLayout::HandleInventoryClose});
+  listening_.Listen<OnChoiceShown>({this, &OnScreenControlsLayout::HandleChoiceShown})
+      .Listen<OnChoiceClosed>({this, &OnScreenControlsLayout::HandleChoiceClosed})
+      .Listen<OnInventoryClose>({this, &OnScreenControlsLayout::HandleInventoryClose});
   revealPressTime_ = -1000;
   revealHeld_ = false;
   revealReleaseTime_ = -1000;
@@ -128,9 +128,7 @@ void OnScreenControlsLayout::Start() {
 }
 
 void OnScreenControlsLayout::OnDestroy() {
-  EventBus<OnChoiceShown>::RemoveListener({this, &OnScreenControlsLayout::HandleChoiceShown});
-  EventBus<OnChoiceClosed>::RemoveListener({this, &OnScreenControlsLayout::HandleChoiceClosed});
-  EventBus<OnInventoryClose>::RemoveListener({this, &OnScreenControlsLayout::HandleInventoryClose});
+  listening_.Reset();
 }
 
 void OnScreenControlsLayout::OnEnable() {

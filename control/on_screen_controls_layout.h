@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
@@ -71,4 +72,6 @@ class OnScreenControlsLayout : public engine::Behaviour {
   std::int32_t aspectClass_ = 0;
   bool hidden_ = false;
   int panelWaitsStarted_ = 0;
+
+  Subscription listening_;
 };

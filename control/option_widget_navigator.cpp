@@ -20,10 +20,6 @@ bool IsOpen(const engine::Ref<OptionsPanel>& panel) {
   return panel && panel->open;
 }
 
-bool WentDown(const engine::Ref<PlatformInput>& input) {
-  return input && input->GetButtonDown();
-}
-
 }  // namespace
 
 void ToggleByButton::Describe(engine::TypeInfo& type) {
@@ -38,7 +34,7 @@ void ToggleByButton::OnEnable() {
 
 void ToggleByButton::Update() {
   if (!IsOpen(panel)) return;
-  if (WentDown(button) && toggle) toggle->SetIsOn(!toggle->isOn());
+  if (ButtonDownOf(button) && toggle) toggle->SetIsOn(!toggle->isOn());
 }
 
 void OptionWidgetNavigator::Describe(engine::TypeInfo& type) {
@@ -60,11 +56,11 @@ void OptionWidgetNavigator::Describe(engine::TypeInfo& type) {
 
 void OptionWidgetNavigator::OnEnable() {
   if (!panel) panel = GetComponent<OptionsPanel>();
-  EventBus<OnOptionWidgetsRefresh>::AddListener({this, &OptionWidgetNavigator::HandleRefresh});
+  listening_.Listen<OnOptionWidgetsRefresh>({this, &OptionWidgetNavigator::HandleRefresh});
 }
 
 void OptionWidgetNavigator::OnDestroy() {
-  EventBus<OnOptionWidgetsRefresh>::RemoveListener({this, &OptionWidgetNavigator::HandleRefresh});
+  listening_.Reset();
 }
 
 void OptionWidgetNavigator::StepSliderUp() {
@@ -93,7 +89,7 @@ void OptionWidgetNavigator::Update() {
       engine::Log::Info("{} steps its slider to {:.2f}", ToString(), slider->value());
     }
   }
-  if (toggle && WentDown(button)) {
+  if (toggle && ButtonDownOf(button)) {
     toggle->SetIsOn(!toggle->isOn());
     ControlsOptionsSettings::fullScreen = toggle->isOn();
   }
@@ -101,7 +97,7 @@ void OptionWidgetNavigator::Update() {
 }
 
 void OptionWidgetNavigator::StepDropdown() {
-  if (WentDown(button)) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
+  if (ButtonDownOf(button)) OpenDropdownOwner::OpenOrClose(gameObject(), *dropdown);
   if (!dropdownAxis || !OwnsOpenList()) return;
   const float a = dropdownAxis->GetAxis();
   std::int32_t step = 0;

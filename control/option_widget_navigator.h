@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
@@ -64,4 +65,6 @@ class OptionWidgetNavigator : public engine::Behaviour {
   void HandleRefresh() {}
   [[nodiscard]] bool OwnsOpenList() const;
   void StepDropdown();
+
+  Subscription listening_;
 };

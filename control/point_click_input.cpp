@@ -70,36 +70,24 @@ void PointClickInput::Start() {
   groundLayer_ = engine::Layers::Find(groundLayerName).value_or(-1);
   interactableLayer_ = engine::Layers::Find(interactableLayerName).value_or(-1);
 
-  EventBus<OnInteractionBusy>::AddListener({this, &PointClickInput::HandleBusy});
-  EventBus<OnSpareItem>::AddListener({this, &PointClickInput::HandleSpareItem});
-  EventBus<OnInventoryToggle>::AddListener({this, &PointClickInput::HandleInventoryToggle});
-  EventBus<OnInventoryClose>::AddListener({this, &PointClickInput::HandleInventoryClose});
-  EventBus<OnSpareInput>::AddListener({this, &PointClickInput::HandleSpareInput});
-  EventBus<OnShortcutQ>::AddListener({this, &PointClickInput::HandleShortcutQ});
-  EventBus<OnOverlayClosed>::AddListener({this, &PointClickInput::HandleOverlayClosed});
-  EventBus<OnShortcutM>::AddListener({this, &PointClickInput::HandleShortcutM});
-  EventBus<OnItemChoiceBegan>::AddListener({this, &PointClickInput::HandleItemChoiceBegan});
-  EventBus<OnItemChoiceEnded>::AddListener({this, &PointClickInput::HandleItemChoiceEnded});
-  EventBus<OnHotspotPendingPoint>::AddListener({this, &PointClickInput::HandlePendingPoint});
-  EventBus<OnHotspotRelay>::AddListener({this, &PointClickInput::HandleRelay});
-  EventBus<OnHotspotDisabled>::AddListener({this, &PointClickInput::HandleHotspotDisabled});
+  listening_.Listen<OnInteractionBusy>({this, &PointClickInput::HandleBusy})
+      .Listen<OnSpareItem>({this, &PointClickInput::HandleSpareItem})
+      .Listen<OnInventoryToggle>({this, &PointClickInput::HandleInventoryToggle})
+      .Listen<OnInventoryClose>({this, &PointClickInput::HandleInventoryClose})
+      .Listen<OnSpareInput>({this, &PointClickInput::HandleSpareInput})
+      .Listen<OnShortcutQ>({this, &PointClickInput::HandleShortcutQ})
+      .Listen<OnOverlayClosed>({this, &PointClickInput::HandleOverlayClosed})
+      .Listen<OnShortcutM>({this, &PointClickInput::HandleShortcutM})
+      .Listen<OnItemChoiceBegan>({this, &PointClickInput::HandleItemChoiceBegan})
+      .Listen<OnItemChoiceEnded>({this, &PointClickInput::HandleItemChoiceEnded})
+      .Listen<OnHotspotPendingPoint>({this, &PointClickInput::HandlePendingPoint})
+      .Listen<OnHotspotRelay>({this, &PointClickInput::HandleRelay})
+      .Listen<OnHotspotDisabled>({this, &PointClickInput::HandleHotspotDisabled});
   activityTimer_ = 0;
 }
 
 void PointClickInput::OnDestroy() {
-  EventBus<OnInteractionBusy>::RemoveListener({this, &PointClickInput::HandleBusy});
-  EventBus<OnSpareItem>::RemoveListener({this, &PointClickInput::HandleSpareItem});
-  EventBus<OnInventoryToggle>::RemoveListener({this, &PointClickInput::HandleInventoryToggle});
-  EventBus<OnInventoryClose>::RemoveListener({this, &PointClickInput::HandleInventoryClose});
-  EventBus<OnSpareInput>::RemoveListener({this, &PointClickInput::HandleSpareInput});
-  EventBus<OnShortcutQ>::RemoveListener({this, &PointClickInput::HandleShortcutQ});
-  EventBus<OnOverlayClosed>::RemoveListener({this, &PointClickInput::HandleOverlayClosed});
-  EventBus<OnShortcutM>::RemoveListener({this, &PointClickInput::HandleShortcutM});
-  EventBus<OnItemChoiceBegan>::RemoveListener({this, &PointClickInput::HandleItemChoiceBegan});
-  EventBus<OnItemChoiceEnded>::RemoveListener({this, &PointClickInput::HandleItemChoiceEnded});
-  EventBus<OnHotspotPendingPoint>::RemoveListener({this, &PointClickInput::HandlePendingPoint});
-  EventBus<OnHotspotRelay>::RemoveListener({this, &PointClickInput::HandleRelay});
-  EventBus<OnHotspotDisabled>::RemoveListener({this, &PointClickInput::HandleHotspotDisabled});
+  listening_.Reset();
 }
 
 void PointClickInput::SetupStates() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/state_machine.h"
 #include "engine/engine.h"
@@ -107,4 +108,6 @@ class PointClickInput : public engine::Behaviour {
   /// The selected hotspot's second-tap window is open.
   bool windowRunning_ = false;
   engine::Ref<engine::GameObject> hoveredObject_;
+
+  Subscription listening_;
 };

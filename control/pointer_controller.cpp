@@ -24,7 +24,6 @@
 #include "interaction/inventory_ui_controller.h"
 #include "interaction/menu_item_button.h"
 #include "interaction/scene_exit_trigger.h"
-#include "interaction/scene_helpers.h"
 
 using engine::Log;
 using engine::Ref;
@@ -37,31 +36,12 @@ const engine::Register<PointerController> registerPointerController{
 const engine::Register<SelectionFrame> registerSelectionFrame{
     "Marks the selected item button of the gamepad's item panel."};
 
-// An input the scene left unset reads as at rest.
-float Axis(const Ref<PlatformInput>& input) {
-  return input ? input->GetAxis() : 0;
-}
-bool Down(const Ref<PlatformInput>& input) {
-  return input && input->GetButtonDown();
-}
-bool Held(const Ref<PlatformInput>& input) {
-  return input && input->GetButton();
-}
-
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
   if (component) component->gameObject().SetActive(active);
 }
 void SetActive(const Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-bool ActiveInHierarchy(const Ref<MenuItemButton>& button) {
-  return button && button->gameObject().activeInHierarchy();
-}
-
-Ref<engine::GameObject> ObjectOf(const Ref<InventoryItem>& item) {
-  return item ? Ref(&item->gameObject()) : nullptr;
 }
 
 Ref<InventoryItem> ItemOf(const Ref<engine::GameObject>& object) {
@@ -73,10 +53,6 @@ float ScreenWidth() {
 }
 float ScreenHeight() {
   return static_cast<float>(engine::Screen::resolution().height);
-}
-
-void RaiseAnimatorTarget(Ref<engine::GameObject> target) {
-  EventBus<OnAnimatorTarget>::Raise({target, false});
 }
 
 }  // namespace
@@ -161,21 +137,16 @@ void PointerController::OnEnable() {
   }
   panelFader_ = verbPanel ? verbPanel->GetComponent<CanvasGroupFader>() : nullptr;
   SetPanelHidden(true);
-  EventBus<OnInteractionBusy>::AddListener({this, &PointerController::HandleBusy});
-  EventBus<OnChoiceShown>::AddListener({this, &PointerController::HandleChoiceShown});
-  EventBus<OnHotspotPendingCleared>::AddListener({this, &PointerController::HandlePendingCleared});
-  EventBus<OnShortcutM>::AddListener({this, &PointerController::HandleShortcutM});
-  EventBus<OnOverlayClosed>::AddListener({this, &PointerController::HandleOverlayClosed});
-  EventBus<OnHotspotDisabled>::AddListener({this, &PointerController::HandleHotspotDisabled});
+  listening_.Listen<OnInteractionBusy>({this, &PointerController::HandleBusy})
+      .Listen<OnChoiceShown>({this, &PointerController::HandleChoiceShown})
+      .Listen<OnHotspotPendingCleared>({this, &PointerController::HandlePendingCleared})
+      .Listen<OnShortcutM>({this, &PointerController::HandleShortcutM})
+      .Listen<OnOverlayClosed>({this, &PointerController::HandleOverlayClosed})
+      .Listen<OnHotspotDisabled>({this, &PointerController::HandleHotspotDisabled});
 }
 
 void PointerController::OnDisable() {
-  EventBus<OnInteractionBusy>::RemoveListener({this, &PointerController::HandleBusy});
-  EventBus<OnChoiceShown>::RemoveListener({this, &PointerController::HandleChoiceShown});
-  EventBus<OnHotspotPendingCleared>::RemoveListener({this, &PointerController::HandlePendingCleared});
-  EventBus<OnShortcutM>::RemoveListener({this, &PointerController::HandleShortcutM});
-  EventBus<OnOverlayClosed>::RemoveListener({this, &PointerController::HandleOverlayClosed});
-  EventBus<OnHotspotDisabled>::RemoveListener({this, &PointerController::HandleHotspotDisabled});
+  listening_.Reset();
   ChangeState(kIdle);
   cursorShown_ = false;
   if (cursorAnimator) {
@@ -213,7 +184,7 @@ void PointerController::BuildStates() {
   states_[kUnused].enter = [this] { stateId_ = kUnused; };
   states_[kShortcutMWait].enter = [this] { stateId_ = kShortcutMWait; };
   states_[kShortcutMWait].update = [this] {
-    if (!Down(itemCancelButton)) return;
+    if (!ButtonDownOf(itemCancelButton)) return;
     Log::Info("The gamepad leaves the shortcut panel");
     ChangeState(kIdle);
     EventBus<OnShortcutM>::Raise();
@@ -228,7 +199,7 @@ void PointerController::Update() {
   if (WaitIndicator::Waiting()) return;
   UpdateRevealButton();
   machine_.Update();
-  if (Down(pauseButton)) EventBus<OnPauseToggle>::Raise();
+  if (ButtonDownOf(pauseButton)) EventBus<OnPauseToggle>::Raise();
   if (!specialScene_) HandRunOver();
   if (cameraReference) {
     if (const Ref<engine::Camera> camera = engine::Camera::main())
@@ -237,7 +208,7 @@ void PointerController::Update() {
 }
 
 void PointerController::HandRunOver() {
-  const float value = Axis(runAxis);
+  const float value = AxisOf(runAxis);
   if (navigator) {
     if (value < -config::kPadThreshold && !runPressed_) navigator->run = true;
     if (value >= -config::kPadThreshold && runPressed_) navigator->run = false;
@@ -248,7 +219,7 @@ void PointerController::HandRunOver() {
 void PointerController::DetectControlMode() {
   for (const Ref<PlatformInput>* axis :
        {&moveStickX, &moveStickY, &cursorStickX, &cursorStickY, &choiceStickX, &choiceStickY, &padX, &padY}) {
-    if (Axis(*axis) != 0) {
+    if (AxisOf(*axis) != 0) {
       GlobalGameState::controlMode = ControlMode::Gamepad;
       break;
     }
@@ -270,11 +241,11 @@ void PointerController::SetGamepadCursorShown(bool show) {
 }
 
 void PointerController::UpdateRevealButton() {
-  if (Down(revealButton)) {
+  if (ButtonDownOf(revealButton)) {
     revealHeld_ = true;
     EventBus<OnRevealHeld>::Raise(true);
   }
-  if (!Held(revealButton) && revealHeld_) {
+  if (!ButtonOf(revealButton) && revealHeld_) {
     revealHeld_ = false;
     EventBus<OnRevealHeld>::Raise(false);
   }
@@ -282,13 +253,13 @@ void PointerController::UpdateRevealButton() {
 
 void PointerController::SteerCharacter() {
   if (!steeringEnabled || !navigator || !cameraReference) return;
-  const float v = Axis(moveStickY);
-  const float h = Axis(moveStickX);
+  const float v = AxisOf(moveStickY);
+  const float h = AxisOf(moveStickX);
   // The camera's pitch stays in: a steep camera shortens the push.
   const Vector3 m = cameraReference->forward() * v + cameraReference->right() * h;
   if (engine::Length(m) <= config::kStickThreshold) return;
   navigator->SteerTowards(navigator->GetPosition() + m * config::kSteerLead);
-  navigator->run = Axis(runAxis) != 0 && !walkOnly;
+  navigator->run = AxisOf(runAxis) != 0 && !walkOnly;
 }
 
 // The states of the pad that are not the cursor's or the item panel's.
@@ -301,14 +272,14 @@ void PointerController::EnterIdle() {
 
 void PointerController::UpdateIdle() {
   SteerCharacter();
-  const Vector3 cursorStick(Axis(cursorStickX), Axis(cursorStickY), 0);
+  const Vector3 cursorStick(AxisOf(cursorStickX), AxisOf(cursorStickY), 0);
   if (engine::Length(cursorStick) > config::kStickThreshold) ChangeState(kCursor);
-  const Vector3 moveStick(Axis(moveStickX), Axis(moveStickY), 0);
+  const Vector3 moveStick(AxisOf(moveStickX), AxisOf(moveStickY), 0);
   if (engine::Length(moveStick) > config::kStickThreshold) ChangeState(kCursor);
-  if (Down(inventoryButton)) ChangeState(kInventory);
+  if (ButtonDownOf(inventoryButton)) ChangeState(kInventory);
   // Kept on purpose: the idle state reads both buttons every frame and ignores them; their bindings stay
   // wired for scene data that names them.
-  [[maybe_unused]] const bool quick = Down(shortcutQButton) || Down(spareButton);
+  [[maybe_unused]] const bool quick = ButtonDownOf(shortcutQButton) || ButtonDownOf(spareButton);
 }
 
 void PointerController::EnterBusy() {
@@ -318,9 +289,9 @@ void PointerController::EnterBusy() {
 }
 
 void PointerController::UpdateBusy() {
-  if (Down(skipButton)) EventBus<OnHotspotInput>::Raise();
-  const float v = Axis(moveStickY);
-  const float h = Axis(moveStickX);
+  if (ButtonDownOf(skipButton)) EventBus<OnHotspotInput>::Raise();
+  const float v = AxisOf(moveStickY);
+  const float h = AxisOf(moveStickX);
   const Ref<InteractionStep> step = GlobalGameState::currentStep;
   if (step && std::abs(v) + std::abs(h) > config::kStickThreshold && engine::IsExactly<WalkToTargetInteraction>(*step))
     EventBus<OnHotspotPendingCleared>::Raise();
@@ -332,7 +303,7 @@ void PointerController::EnterInventory() {
 }
 
 void PointerController::UpdateInventory() {
-  if (!Held(inventoryButton)) ChangeState(kIdle);
+  if (!ButtonOf(inventoryButton)) ChangeState(kIdle);
 }
 
 void PointerController::EnterChoice() {
@@ -341,9 +312,9 @@ void PointerController::EnterChoice() {
 }
 
 void PointerController::UpdateChoice() {
-  InventoryUiController::NavigationVector.x = Axis(choiceStickX);
-  InventoryUiController::NavigationVector.y = Axis(choiceStickY);
-  if (Down(choiceConfirmButton)) EventBus<OnInventoryNavigate>::Raise(0);
+  InventoryUiController::NavigationVector.x = AxisOf(choiceStickX);
+  InventoryUiController::NavigationVector.y = AxisOf(choiceStickY);
+  if (ButtonDownOf(choiceConfirmButton)) EventBus<OnInventoryNavigate>::Raise(0);
 }
 
 void PointerController::ExitChoice() {
@@ -422,20 +393,20 @@ void PointerController::ExitCursor() {
 
 void PointerController::UpdateCursor() {
   // The inventory takes over, yet this update goes on to its end.
-  if (Down(inventoryButton)) ChangeState(kInventory);
+  if (ButtonDownOf(inventoryButton)) ChangeState(kInventory);
   exitWindowTimer_ = std::max(0.0f, exitWindowTimer_ - engine::Time::deltaTime());
   SetActive(combinationDisplay, false);
   SteerCharacter();
 
   const float width = ScreenWidth();
   const float height = ScreenHeight();
-  cursorStick_ = {Axis(cursorStickX), Axis(cursorStickY), 0};
+  cursorStick_ = {AxisOf(cursorStickX), AxisOf(cursorStickY), 0};
   // The width scales both directions, so the cursor is as quick up as across.
   const float reach = engine::Time::unscaledDeltaTime() * cursorSpeed * width;
   cursorOffset_.x += cursorStick_.x * reach;
   cursorOffset_.y += cursorStick_.y * reach;
 
-  const Vector3 moveStick(Axis(moveStickX), Axis(moveStickY), 0);
+  const Vector3 moveStick(AxisOf(moveStickX), AxisOf(moveStickY), 0);
   if (engine::Length(cursorStick_) > config::kStickThreshold || engine::Length(moveStick) > config::kStickThreshold) {
     cursorIdleTimer = cursorIdleDelay;
   } else {
@@ -551,7 +522,7 @@ void PointerController::MoveCursorTowards(Vector3 target) {
 
 bool PointerController::Pressed(std::size_t verb) const {
   const auto down = [verb](const std::vector<Ref<PlatformInput>>& buttons) {
-    return verb < buttons.size() && Down(buttons[verb]);
+    return verb < buttons.size() && ButtonDownOf(buttons[verb]);
   };
   return down(verbButtonsA) || down(verbButtonsB);
 }
@@ -566,9 +537,9 @@ void PointerController::SetIndicator(std::size_t indicator, bool active) {
 
 void PointerController::OfferVerbs(Hotspot& hovered) {
   // Buttons: 0 verb 2, 1 verb 3, 2 verb 1, 3 items. Indicators: 0 verb 2, 1 verb 1, 2 verb 3, 3 items.
-  OfferVerb(0, 0, Axis(padY) < -config::kPadThreshold, hovered.Verb2Action(), 1, &Hotspot::RunVerb2);
+  OfferVerb(0, 0, AxisOf(padY) < -config::kPadThreshold, hovered.Verb2Action(), 1, &Hotspot::RunVerb2);
   OfferVerb1(hovered);
-  OfferVerb(1, 2, Axis(padX) > config::kPadThreshold, hovered.Verb3Action(), 3, &Hotspot::RunVerb3);
+  OfferVerb(1, 2, AxisOf(padX) > config::kPadThreshold, hovered.Verb3Action(), 3, &Hotspot::RunVerb3);
   OfferItems(hovered);
 }
 
@@ -597,7 +568,7 @@ void PointerController::OfferVerb1(Hotspot& hovered) {
     return;
   }
   SetPartHidden(2, false);
-  if (!Pressed(2) && !(Axis(padX) < -config::kPadThreshold)) {
+  if (!Pressed(2) && !(AxisOf(padX) < -config::kPadThreshold)) {
     SetIndicator(1, false);
     released_ = true;
     return;
@@ -681,7 +652,7 @@ void PointerController::OfferItems(Hotspot& hovered) {
     return;
   }
   SetPartHidden(4, false);
-  if (Pressed(3) || Axis(padY) > config::kPadThreshold) {
+  if (Pressed(3) || AxisOf(padY) > config::kPadThreshold) {
     itemCount_ = static_cast<std::int32_t>(n);
     SetIndicator(3, true);
     if (!pendingAction_) pendingAction_ = [this] { StartItemUse(); };
@@ -695,177 +666,4 @@ bool PointerController::IsHeldById(Ref<InventoryItem> item) {
   const std::int32_t id = item->instanceId();
   return std::ranges::any_of(InventoryManager::Items,
                              [id](const Ref<InventoryItem>& held) { return held && held->instanceId() == id; });
-}
-
-// Using an item.
-
-void PointerController::StartItemUse() {
-  ChangeState(kItemUse);
-  SetIndicator(3, true);
-  const Ref<engine::Animator> animator = ItemAnimator();
-  std::vector<Ref<engine::GameObject>> visible;
-  for (const Ref<MenuItemButton>& button : itemButtons) {
-    if (ActiveInHierarchy(button)) visible.push_back(Ref(&button->gameObject()));
-  }
-  const auto showIn = [&](std::size_t slot, std::size_t item) {
-    // Never past the buttons that are really shown.
-    if (slot >= itemSlotObjects.size() || !itemSlotObjects[slot] || item >= visible.size()) return;
-    for (const Ref<engine::Behaviour>& component : itemSlotObjects[slot]->GetComponents<engine::Behaviour>()) {
-      if (engine::SetFirstReferenceOf(*component, visible[item])) break;
-    }
-    itemSlotObjects[slot]->SetActive(true);
-  };
-  if (itemCount_ < 1 || itemCount_ > 3) return;
-  if (animator) animator->SetTrigger(config::kItemUseTriggers[static_cast<std::size_t>(itemCount_ - 1)]);
-  // Slot objects 0, then 1 and 2, then 3 to 5.
-  const std::size_t firstSlot = itemCount_ == 1 ? 0 : itemCount_ == 2 ? 1 : 3;
-  for (std::size_t item = 0; item < static_cast<std::size_t>(itemCount_); ++item) showIn(firstSlot + item, item);
-}
-
-void PointerController::EnterItemUse() {
-  stateId_ = kItemUse;
-  if (selectionFrame && !itemButtons.empty() && itemButtons[0]) {
-    selectionFrame->gameObject().SetActive(true);
-    selectionFrame->selectedButton = itemButtons[0];
-    itemButtons[0]->Select();
-    selectionFrame->transform().SetPosition(itemButtons[0]->transform().position());
-  }
-  ShowItemPart();
-  if (combinationShown_ && combinationDisplay) {
-    combinationDisplay->SetActive(true);
-    const auto index = static_cast<std::size_t>(combinationButtonIndex_);
-    if (index < itemButtons.size() && itemButtons[index])
-      combinationDisplay->transform().SetPosition(itemButtons[index]->transform().position());
-    engine::ui::Canvas::ForceUpdateCanvases();
-  }
-  panelDelay = config::kItemPanelDelay;
-  SetPanelHidden(false);
-  RaiseAnimatorTarget(nullptr);
-  reveal_ = StartCoroutine(RevealCombineTarget());
-}
-
-void PointerController::UpdateItemUse() {
-  SteerCharacter();
-  panelDelay = std::max(0.0f, panelDelay - engine::Time::deltaTime());
-  if (panelDelay <= 0 && selectionFrame && selectionFrame->selectedButton) {
-    if (Down(itemCancelButton) || Axis(itemYAxis) < -config::kPadThreshold) {
-      panelDelay = navigationRepeatDelay;
-      // The rest of the update still runs.
-      ChangeState(kIdle);
-    }
-    Ref<MenuItemButton> selected = selectionFrame->selectedButton;
-    selectionFrame->transform().SetPosition(selected->transform().position());
-    selected->Deselect();
-    const float x = Axis(itemXAxis);
-    // The step button alone steps right; left needs the stick.
-    if (Held(itemStepButton) || x > config::kPadThreshold) SteppedSelection(true);
-    if (x < -config::kPadThreshold) SteppedSelection(false);
-    selected = selectionFrame->selectedButton;
-    selected->Select();
-    if (Down(itemUseButton) || (verbButtonsA.size() > 3 && Down(verbButtonsA[3])) ||
-        Axis(itemYAxis) > config::kPadThreshold) {
-      if (hoveredHotspot) hoveredHotspot->UseItem(selected->item);
-      SetIndicator(3, false);
-      ChangeState(kBusy);
-    }
-  }
-  ShowItemHints();
-}
-
-void PointerController::SteppedSelection(bool right) {
-  const Ref<MenuItemButton> selected = selectionFrame->selectedButton;
-  const auto next = [right](const Ref<MenuItemButton>& button) {
-    return right ? button->rightNeighbour : button->leftNeighbour;
-  };
-  const Ref<MenuItemButton> neighbour = next(selected);
-  if (!ActiveInHierarchy(neighbour)) return;
-  const Ref<InventoryItem> item = selected->item;
-  const Ref<engine::GameObject> neighbourObject = ObjectOf(neighbour->item);
-  const bool partner = item && neighbourObject &&
-                       ((item->CombinePartnerA && item->CombinePartnerA == neighbourObject) ||
-                        (item->CombinePartnerB && item->CombinePartnerB == neighbourObject));
-  if (partner) {
-    // The frame catches up on the next frame, with no repeat delay.
-    if (ActiveInHierarchy(next(neighbour))) selectionFrame->selectedButton = next(neighbour);
-    return;
-  }
-  selectionFrame->selectedButton = neighbour;
-  selectionFrame->transform().SetPosition(neighbour->transform().position());
-  panelDelay = navigationRepeatDelay;
-}
-
-void PointerController::ShowItemHints() {
-  std::vector<std::size_t> active;
-  for (std::size_t i = 0; i < itemButtons.size(); ++i) {
-    if (ActiveInHierarchy(itemButtons[i])) active.push_back(i);
-  }
-  const Ref<engine::Animator> animator = ItemAnimator();
-  const Ref<MenuItemButton> selected = selectionFrame ? selectionFrame->selectedButton : nullptr;
-  const auto itemAt = [this](std::size_t i) { return i < itemButtons.size() && itemButtons[i] ? itemButtons[i]->item : nullptr; };
-  const auto target = [this](std::size_t i) { return i < combineTargets.size() ? combineTargets[i] : nullptr; };
-  const auto partnerA = [&](std::size_t i, std::size_t j) {
-    const Ref<InventoryItem> item = itemAt(i);
-    return item && item->CombinePartnerA && item->CombinePartnerA == ObjectOf(itemAt(j));
-  };
-  const auto partnerB = [&](std::size_t i, std::size_t j) {
-    const Ref<InventoryItem> item = itemAt(i);
-    return item && item->CombinePartnerB && item->CombinePartnerB == ObjectOf(itemAt(j));
-  };
-  if (!selected) return;
-  if (active.size() == 2) {
-    if (selected == itemButtons[0]) {
-      if (animator) animator->SetTrigger(config::kTwoItemHintTriggers[0]);
-      if (partnerA(0, 1)) RaiseAnimatorTarget(target(0));
-    }
-    if (selected == itemButtons[1]) {
-      if (animator) animator->SetTrigger(config::kTwoItemHintTriggers[1]);
-      if (partnerA(1, 0)) RaiseAnimatorTarget(target(0));
-    }
-  } else if (active.size() == 3) {
-    for (std::size_t i = 0; i < 3 && i < itemButtons.size(); ++i) {
-      if (selected != itemButtons[i]) continue;
-      if (animator) animator->SetTrigger(config::kThreeItemHintTriggers[i]);
-      const std::size_t others[2] = {(i + 1) % 3, (i + 2) % 3};
-      const bool aNamesOther = partnerA(i, others[0]) || partnerA(i, others[1]);
-      if (!aNamesOther) {
-        RaiseAnimatorTarget(nullptr);
-      } else if (partnerB(i, others[0]) || partnerB(i, others[1])) {
-        RaiseAnimatorTarget(target(3));
-      } else if (i == 0) {
-        RaiseAnimatorTarget(target(1));
-      } else if (i == 2) {
-        RaiseAnimatorTarget(target(2));
-      } else {
-        RaiseAnimatorTarget(target(partnerA(1, 0) ? 1 : 2));
-      }
-    }
-  }
-}
-
-void PointerController::ExitItemUse() {
-  SetPanelHidden(true);
-  SetActive(selectionFrame, false);
-  HideItemPart();
-  RaiseAnimatorTarget(nullptr);
-  for (const Ref<engine::GameObject>& target : combineTargets) {
-    if (!target) continue;
-    if (const auto listener = target->GetComponent<AnimatorEventListener>()) listener->Stop();
-  }
-  if (reveal_) StopCoroutine(*std::exchange(reveal_, std::nullopt));
-  SetCombineCanvasAlpha(0);
-}
-
-engine::Coroutine PointerController::RevealCombineTarget() {
-  const Ref<engine::GameObject> first = combineTargets.empty() ? nullptr : combineTargets[0];
-  const Ref<AnimatorEventListener> listener = first ? first->GetComponent<AnimatorEventListener>() : nullptr;
-  co_await engine::Seconds(listener ? listener->Delay : 0.5f);
-  reveal_.reset();
-  SetCombineCanvasAlpha(1);
-}
-
-void PointerController::SetCombineCanvasAlpha(float alpha) {
-  if (combineTargets.empty() || !combineTargets[0]) return;
-  const Ref<engine::Transform> parent = combineTargets[0]->transform().parent();
-  if (!parent) return;
-  if (const auto group = parent->GetComponent<engine::ui::CanvasGroup>()) group->alpha = alpha;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/state_machine.h"
 #include "engine/animation/animator.h"
@@ -223,4 +224,6 @@ class PointerController : public engine::Behaviour {
   bool combinationShown_ = false;
   std::int32_t combinationButtonIndex_ = 0;
   std::optional<engine::CoroutineId> reveal_;
+
+  Subscription listening_;
 };

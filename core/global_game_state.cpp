@@ -1,24 +1,23 @@
 #include "core/global_game_state.h"
 
-#include <chrono>
+#include <cmath>
 
 #include "core/events.h"
 #include "core/persistence/controls_options_settings.h"
 #include "core/persistence/game_settings.h"
 #include "core/text.h"
 #include "engine/rendering/cursor.h"
+#include "engine/runtime/clocks.h"
 
 namespace {
 
 const engine::Register<GlobalGameState> registerGlobalGameState{
     "The state that the whole game shares and that outlives scene loads."};
 
-/// Measures real time, as it is there to tell how long saving takes.
+/// Measures time on the steady clock, as it is there to tell how long saving takes.
 struct Stopwatch {
-  using Clock = std::chrono::steady_clock;
-
-  /// None while the watch is stopped at zero.
-  std::optional<Clock::time_point> started;
+  /// Steady seconds; none while the watch is stopped at zero.
+  std::optional<double> started;
 };
 auto& stopwatch = engine::RunStatic<std::optional<Stopwatch>>();
 
@@ -83,15 +82,14 @@ engine::Coroutine GlobalGameState::LoadSceneBehindIndicator(std::string sceneNam
 }
 
 void GlobalGameState::StartTiming() {
-  stopwatch = Stopwatch{Stopwatch::Clock::now()};
+  stopwatch = Stopwatch{engine::Clocks::SteadySeconds()};
 }
 
 void GlobalGameState::LogTiming() {
   if (!stopwatch) return;
-  const auto now = Stopwatch::Clock::now();
-  const auto elapsed = now - stopwatch->started.value_or(now);
-  engine::Log::Info("Elapsed milliseconds: {}",
-                    std::chrono::floor<std::chrono::milliseconds>(elapsed).count());
+  const double now = engine::Clocks::SteadySeconds();
+  const double elapsed = now - stopwatch->started.value_or(now);
+  engine::Log::Info("Elapsed milliseconds: {}", static_cast<std::int64_t>(std::floor(elapsed * 1000)));
   stopwatch->started.reset();
 }
 
@@ -119,18 +117,18 @@ void GlobalGameState::Update() {
 }
 
 void GlobalGameState::OnDisable() {
-  EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
+  listening_.Reset();
 }
 
 void GlobalGameState::AnnounceScene() {
   // Guarded, or a failing listener would have the scene announced again on every frame and never left.
   engine::Guard(this, EventBus<OnSceneStarted>::Raise);
-  EventBus<OnSceneSwitch>::AddListener({this, &GlobalGameState::SceneSwitchHandler});
+  listening_.Listen<OnSceneSwitch>({this, &GlobalGameState::SceneSwitchHandler});
   subscribed = true;
 }
 
 void GlobalGameState::SceneSwitchHandler(std::string sceneName) {
-  EventBus<OnSceneSwitch>::RemoveListener({this, &GlobalGameState::SceneSwitchHandler});
+  listening_.Reset();
   currentSceneName = engine::SceneManager::activeScene().name;
   StartCoroutine(LoadSceneBehindIndicator(std::move(sceneName)));
 }

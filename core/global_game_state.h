@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/config.h"
+#include "core/event_bus.h"
 #include "core/story_entries.h"
 #include "engine/engine.h"
 #include "engine/runtime/hook.h"
@@ -94,4 +95,6 @@ class GlobalGameState : public engine::Behaviour {
 
   void AnnounceScene();
   void SceneSwitchHandler(std::string sceneName);
+
+  Subscription listening_;
 };

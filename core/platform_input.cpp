@@ -77,3 +77,15 @@ float PlatformInput::GetAxisRaw() const {
   // The engine smooths nothing, so raw and smoothed readings agree.
   return name ? AxisOrZero(*name) : 0;
 }
+
+float AxisOf(const engine::Ref<PlatformInput>& input) {
+  return input ? input->GetAxis() : 0;
+}
+
+bool ButtonOf(const engine::Ref<PlatformInput>& input) {
+  return input && input->GetButton();
+}
+
+bool ButtonDownOf(const engine::Ref<PlatformInput>& input) {
+  return input && input->GetButtonDown();
+}

@@ -30,3 +30,8 @@ class PlatformInput : public engine::Object {
 [[nodiscard]] bool ButtonOrFalse(std::string_view name);
 [[nodiscard]] bool ButtonDownOrFalse(std::string_view name);
 [[nodiscard]] bool ButtonUpOrFalse(std::string_view name);
+
+// An input the scene left unset reads as at rest.
+[[nodiscard]] float AxisOf(const engine::Ref<PlatformInput>& input);
+[[nodiscard]] bool ButtonOf(const engine::Ref<PlatformInput>& input);
+[[nodiscard]] bool ButtonDownOf(const engine::Ref<PlatformInput>& input);

@@ -36,11 +36,11 @@ void NamedTriggerActivator::Describe(engine::TypeInfo& type) {
 }
 
 void NamedTriggerActivator::OnEnable() {
-  EventBus<OnNamedTrigger>::AddListener({this, &NamedTriggerActivator::HandleTrigger});
+  listening_.Listen<OnNamedTrigger>({this, &NamedTriggerActivator::HandleTrigger});
 }
 
 void NamedTriggerActivator::OnDisable() {
-  EventBus<OnNamedTrigger>::RemoveListener({this, &NamedTriggerActivator::HandleTrigger});
+  listening_.Reset();
 }
 
 void NamedTriggerActivator::HandleTrigger(std::string triggered) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
@@ -32,6 +33,8 @@ class NamedTriggerActivator : public engine::Behaviour {
   void OnDisable() override;
 
   engine::Coroutine HideAfterDelay();
+
+  Subscription listening_;
 };
 
 /// Hides its own object when its flag is false, else shows its objects. List A decides if it holds a

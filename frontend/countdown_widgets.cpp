@@ -34,14 +34,13 @@ void CountdownBarPanel::Describe(engine::TypeInfo& type) {
 }
 
 void CountdownBarPanel::OnEnable() {
-  EventBus<OnCountdownStart>::AddListener({this, &CountdownBarPanel::StartCountdown});
-  EventBus<OnChoiceButton>::AddListener({this, &CountdownBarPanel::StopCountdown});
+  listening_.Listen<OnCountdownStart>({this, &CountdownBarPanel::StartCountdown})
+      .Listen<OnChoiceButton>({this, &CountdownBarPanel::StopCountdown});
   if (canvasGroup) canvasGroup->alpha = 0;
 }
 
 void CountdownBarPanel::OnDisable() {
-  EventBus<OnCountdownStart>::RemoveListener({this, &CountdownBarPanel::StartCountdown});
-  EventBus<OnChoiceButton>::RemoveListener({this, &CountdownBarPanel::StopCountdown});
+  listening_.Reset();
 }
 
 void CountdownBarPanel::SetColour(engine::Color colour) const {
@@ -89,8 +88,8 @@ void CountdownFillImage::Describe(engine::TypeInfo& type) {
 }
 
 void CountdownFillImage::OnEnable() {
-  EventBus<OnCountdownStart>::AddListener({this, &CountdownFillImage::StartCountdown});
-  EventBus<OnChoiceButton>::AddListener({this, &CountdownFillImage::StopCountdown});
+  listening_.Listen<OnCountdownStart>({this, &CountdownFillImage::StartCountdown})
+      .Listen<OnChoiceButton>({this, &CountdownFillImage::StopCountdown});
   if (fillImage) {
     fillImage->SetFillAmount(0);
     fillImage->color = startColour;
@@ -98,8 +97,7 @@ void CountdownFillImage::OnEnable() {
 }
 
 void CountdownFillImage::OnDisable() {
-  EventBus<OnCountdownStart>::RemoveListener({this, &CountdownFillImage::StartCountdown});
-  EventBus<OnChoiceButton>::RemoveListener({this, &CountdownFillImage::StopCountdown});
+  listening_.Reset();
 }
 
 void CountdownFillImage::StartCountdown(float seconds) {

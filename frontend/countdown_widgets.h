@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -36,6 +37,8 @@ class CountdownBarPanel : public engine::Behaviour {
   void Update() override;
 
   void SetColour(engine::Color colour) const;
+
+  Subscription listening_;
 };
 
 /// Fills an image from empty to full as the time runs out.
@@ -58,6 +61,8 @@ class CountdownFillImage : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+
+  Subscription listening_;
 };
 
 /// Raises one of the two choice events, then hides itself.

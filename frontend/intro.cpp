@@ -103,11 +103,11 @@ void IntroMoviePlayer::Start() {
 }
 
 void IntroMoviePlayer::OnEnable() {
-  EventBus<::OnMenuSubmit>::AddListener({this, &IntroMoviePlayer::OnMenuSubmit});
+  listening_.Listen<::OnMenuSubmit>({this, &IntroMoviePlayer::OnMenuSubmit});
 }
 
 void IntroMoviePlayer::OnDisable() {
-  EventBus<::OnMenuSubmit>::RemoveListener({this, &IntroMoviePlayer::OnMenuSubmit});
+  listening_.Reset();
 }
 
 void IntroMoviePlayer::OnMenuSubmit(engine::Ref<HighlightTargetBase> item) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -71,4 +72,6 @@ class IntroMoviePlayer : public engine::Behaviour {
 
   engine::Coroutine EndRoutine(std::string sceneName);
   void PauseMusic(bool paused);
+
+  Subscription listening_;
 };

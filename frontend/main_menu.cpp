@@ -91,12 +91,12 @@ void MainMenu::EnsureProgressRecord() {
 }
 
 void MainMenu::OnEnable() {
-  EventBus<OnMenuSubmit>::AddListener({this, &MainMenu::OnItemSubmitted});
+  listening_.Listen<OnMenuSubmit>({this, &MainMenu::OnItemSubmitted});
   Show(companionObject, false);
 }
 
 void MainMenu::OnDisable() {
-  EventBus<OnMenuSubmit>::RemoveListener({this, &MainMenu::OnItemSubmitted});
+  listening_.Reset();
   Show(companionObject, true);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/runtime/hook.h"
 #include "frontend/config.h"
@@ -89,4 +90,6 @@ class MainMenu : public engine::Behaviour {
   /// Sets busy and spawns the fader; false when busy was already set.
   bool Leave();
   engine::Coroutine LoadSceneAfterDelay(std::string sceneName);
+
+  Subscription listening_;
 };

@@ -21,9 +21,6 @@ const engine::Register<SelectionTracker> registerSelectionTracker{
 const engine::Register<HoverClickRaycaster> registerHoverClickRaycaster{
     "Highlights the menu item under the mouse and reports a click on it as a submit."};
 
-float AxisOf(const engine::Ref<PlatformInput>& input) { return input ? input->GetAxis() : 0.0f; }
-bool PressedNow(const engine::Ref<PlatformInput>& input) { return input && input->GetButtonDown(); }
-
 // The order of a menu item's links.
 constexpr std::size_t kVerticalMinus = 0;
 constexpr std::size_t kVerticalPlus = 1;
@@ -49,16 +46,16 @@ void MenuNavigator::OnSelect(engine::Ref<HighlightTargetBase> item) { currentIte
 void MenuNavigator::Start() { repeatTimer = repeatDelay; }
 
 void MenuNavigator::OnDestroy() {
-  if (activated) EventBus<OnSelectUiObject>::RemoveListener({this, &MenuNavigator::OnSelect});
+  listening_.Reset();
 }
 
 void MenuNavigator::Update() {
-  if (PressedNow(backButton)) EventBus<OnMenuBack>::Raise();
+  if (ButtonDownOf(backButton)) EventBus<OnMenuBack>::Raise();
   if (blockingObject && blockingObject->activeInHierarchy()) return;
   const float padVertical = AxisOf(verticalAxis);
   if (std::abs(padVertical) > config::kNavigatorActivation && !activated) {
     activated = true;
-    EventBus<OnSelectUiObject>::AddListener({this, &MenuNavigator::OnSelect});
+    listening_.Listen<OnSelectUiObject>({this, &MenuNavigator::OnSelect});
   }
   if (!activated || OpenDropdownOwner::IsSet() || !currentItem) return;
 
@@ -85,7 +82,7 @@ void MenuNavigator::Update() {
   currentItem->Highlight();
 
   const float now = engine::Time::unscaledTime();
-  if (PressedNow(submitButton) && now - lastSubmitTime > config::kNavigatorSubmitGap) {
+  if (ButtonDownOf(submitButton) && now - lastSubmitTime > config::kNavigatorSubmitGap) {
     lastSubmitTime = now;
     if (currentItem) EventBus<OnMenuSubmit>::Raise(currentItem);
   }
@@ -111,10 +108,12 @@ void SelectionTracker::Describe(engine::TypeInfo& type) {
   type.Operation("OnSelect", &SelectionTracker::OnSelect);
 }
 
-void SelectionTracker::Start() { EventBus<OnSelectUiObject>::AddListener({this, &SelectionTracker::OnSelect}); }
+void SelectionTracker::Start() {
+  listening_.Listen<OnSelectUiObject>({this, &SelectionTracker::OnSelect});
+}
 
 void SelectionTracker::OnDestroy() {
-  EventBus<OnSelectUiObject>::RemoveListener({this, &SelectionTracker::OnSelect});
+  listening_.Reset();
 }
 
 void HoverClickRaycaster::Describe(engine::TypeInfo& type) {

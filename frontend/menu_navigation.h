@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/objects/layers.h"
 
@@ -41,6 +42,8 @@ class MenuNavigator : public engine::Behaviour {
   enum class Move { None, Moved, Blocked };
   /// Follows one link, or its fallback when the link's object is inactive.
   Move Follow(std::size_t direction);
+
+  Subscription listening_;
 };
 
 /// Remembers the item that a menu last selected.
@@ -55,6 +58,8 @@ class SelectionTracker : public engine::Behaviour {
  private:
   void Start() override;
   void OnDestroy() override;
+
+  Subscription listening_;
 };
 
 /// Highlights the menu item under the mouse, found by a ray from the main camera on the parent of the

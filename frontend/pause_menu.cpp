@@ -171,10 +171,10 @@ void PauseMenu::Awake() {
 }
 
 void PauseMenu::Start() {
-  EventBus<OnPauseToggle>::AddListener({this, &PauseMenu::Open});
-  EventBus<OnMenuSubmit>::AddListener({this, &PauseMenu::OnItemSubmitted});
-  EventBus<::OnAudioSettingsLoaded>::AddListener({this, &PauseMenu::OnAudioSettingsLoaded});
-  EventBus<OnMenuBack>::AddListener({this, &PauseMenu::Back});
+  listening_.Listen<OnPauseToggle>({this, &PauseMenu::Open})
+      .Listen<OnMenuSubmit>({this, &PauseMenu::OnItemSubmitted})
+      .Listen<::OnAudioSettingsLoaded>({this, &PauseMenu::OnAudioSettingsLoaded})
+      .Listen<OnMenuBack>({this, &PauseMenu::Back});
   if (!InMenuScene()) {
     Show(canvasRoot, false);
     gameObject().SetActive(false);
@@ -182,10 +182,7 @@ void PauseMenu::Start() {
 }
 
 void PauseMenu::OnDestroy() {
-  EventBus<OnPauseToggle>::RemoveListener({this, &PauseMenu::Open});
-  EventBus<OnMenuSubmit>::RemoveListener({this, &PauseMenu::OnItemSubmitted});
-  EventBus<::OnAudioSettingsLoaded>::RemoveListener({this, &PauseMenu::OnAudioSettingsLoaded});
-  EventBus<OnMenuBack>::RemoveListener({this, &PauseMenu::Back});
+  listening_.Reset();
 }
 
 void PauseMenu::Update() {

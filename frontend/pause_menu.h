@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/persistence/save_records.h"
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
@@ -125,4 +126,6 @@ class PauseMenu : public engine::Behaviour {
   engine::Coroutine ReshowLanguagePanel();
 
   std::int64_t openedFrame_ = -1;
+
+  Subscription listening_;
 };

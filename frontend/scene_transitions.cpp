@@ -34,11 +34,11 @@ void SceneTransitionFader::Start() {
 }
 
 void SceneTransitionFader::OnEnable() {
-  EventBus<OnSceneStarted>::AddListener({this, &SceneTransitionFader::FadeOut});
+  listening_.Listen<OnSceneStarted>({this, &SceneTransitionFader::FadeOut});
 }
 
 void SceneTransitionFader::OnDisable() {
-  EventBus<OnSceneStarted>::RemoveListener({this, &SceneTransitionFader::FadeOut});
+  listening_.Reset();
 }
 
 void SceneTransitionFader::FadeIn() {

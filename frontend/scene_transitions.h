@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 
@@ -30,6 +31,8 @@ class SceneTransitionFader : public engine::Behaviour {
   void OnDisable() override;
 
   engine::Coroutine SafetyRoutine();
+
+  Subscription listening_;
 };
 
 /// Turns its object a quarter turn a second about its z axis, clockwise from the front, on scaled time.

@@ -22,8 +22,8 @@ void ChoiceStep::Execute(engine::Ref<Hotspot> hotspot) {
   GlobalGameState::busy = true;
   EventBus<OnChoiceShown>::Raise(options);
   // A run that was dropped unfinished has left its listener behind.
-  EventBus<OnChoiceButton>::RemoveListener({this, &ChoiceStep::HandleButton});
-  EventBus<OnChoiceButton>::AddListener({this, &ChoiceStep::HandleButton});
+  buttonListening_.Reset();
+  buttonListening_.Listen<OnChoiceButton>({this, &ChoiceStep::HandleButton});
   if (timeLimit > 0) StartCountdown();
 }
 
@@ -33,7 +33,7 @@ void ChoiceStep::Tick() {
 
 void ChoiceStep::Finish() {
   EventBus<OnChoiceClosed>::Raise();
-  EventBus<OnChoiceButton>::RemoveListener({this, &ChoiceStep::HandleButton});
+  buttonListening_.Reset();
   InteractionStep::Finish();
 }
 
@@ -42,11 +42,11 @@ void ChoiceStep::HandleButton(engine::Ref<engine::Object> option) {
 }
 
 void ChoiceStep::OnEnable() {
-  EventBus<OnCountdownExpired>::AddListener({this, &ChoiceStep::HandleCountdownExpired});
+  countdownListening_.Listen<OnCountdownExpired>({this, &ChoiceStep::HandleCountdownExpired});
 }
 
 void ChoiceStep::OnDisable() {
-  EventBus<OnCountdownExpired>::RemoveListener({this, &ChoiceStep::HandleCountdownExpired});
+  countdownListening_.Reset();
 }
 
 void ChoiceStep::StartCountdown() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "interaction/interaction_step.h"
 
 /// Offers the player options and goes on with the one picked, or with a preselected one when a
@@ -34,4 +35,8 @@ class ChoiceStep : public InteractionStep {
 
   void StartCountdown();
   void Choose(engine::Ref<InteractionStep> option);
+
+  /// The choice buttons, heard while the choice is shown.
+  Subscription buttonListening_;
+  Subscription countdownListening_;
 };

@@ -118,9 +118,9 @@ void Hotspot::SetCurrentStep(Ref<InteractionStep> step) {
 }
 
 void Hotspot::Awake() {
-  EventBus<OnHotspotInput>::AddListener({this, &Hotspot::SkipCurrentStep});
-  EventBus<OnHotspotPendingCleared>::AddListener({this, &Hotspot::HandlePendingCleared});
-  EventBus<OnHotspotPendingPoint>::AddListener({this, &Hotspot::HandlePendingPoint});
+  listening_.Listen<OnHotspotInput>({this, &Hotspot::SkipCurrentStep})
+      .Listen<OnHotspotPendingCleared>({this, &Hotspot::HandlePendingCleared})
+      .Listen<OnHotspotPendingPoint>({this, &Hotspot::HandlePendingPoint});
   if (GetComponent<InventoryItem>()) isInventoryItem_ = true;
   PrepareHighlight();
 }
@@ -153,9 +153,7 @@ void Hotspot::OnDisable() {
 }
 
 void Hotspot::OnDestroy() {
-  EventBus<OnHotspotInput>::RemoveListener({this, &Hotspot::SkipCurrentStep});
-  EventBus<OnHotspotPendingCleared>::RemoveListener({this, &Hotspot::HandlePendingCleared});
-  EventBus<OnHotspotPendingPoint>::RemoveListener({this, &Hotspot::HandlePendingPoint});
+  listening_.Reset();
 }
 
 void Hotspot::AdvanceChain() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/rendering/renderer.h"
 #include "engine/runtime/hook.h"
@@ -161,6 +162,8 @@ class Hotspot : public engine::Behaviour {
   engine::Ref<engine::Renderer> highlightRenderer_;
   engine::Ref<engine::GameObject> hintMarker_;
   engine::Ref<engine::GameObject> secondMarker_;
+
+  Subscription listening_;
 };
 
 /// Tells which hotspot a hint marker points at.

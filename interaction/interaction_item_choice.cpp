@@ -46,10 +46,10 @@ void InteractionItemChoice::Execute(Ref<Hotspot> hotspot) {
   engine::Cursor::texture = cursor;
   EventBus<OnItemChoiceBegan>::Raise();
   // A run that was dropped unfinished has left its listeners behind.
-  StopListening();
-  EventBus<OnSpareItem>::AddListener({this, &InteractionItemChoice::HandleSlotPicked});
-  EventBus<OnItemChoiceClick>::AddListener({this, &InteractionItemChoice::HandleItemPicked});
-  EventBus<OnInventoryPanelClosed>::AddListener({this, &InteractionItemChoice::End});
+  listening_.Reset();
+  listening_.Listen<OnSpareItem>({this, &InteractionItemChoice::HandleSlotPicked})
+      .Listen<OnItemChoiceClick>({this, &InteractionItemChoice::HandleItemPicked})
+      .Listen<OnInventoryPanelClosed>({this, &InteractionItemChoice::End});
 }
 
 void InteractionItemChoice::Tick() {
@@ -60,7 +60,7 @@ void InteractionItemChoice::Finish() {
   InteractionStep::Finish();
   engine::Cursor::texture = nullptr;
   EventBus<OnItemChoiceEnded>::Raise();
-  StopListening();
+  listening_.Reset();
 }
 
 void InteractionItemChoice::HandleSlotPicked(Ref<InventorySlot> slot) {
@@ -91,8 +91,3 @@ Ref<InteractionStep> InteractionItemChoice::StepFor(Ref<Component> picked) const
   return noMatchStep;
 }
 
-void InteractionItemChoice::StopListening() {
-  EventBus<OnSpareItem>::RemoveListener({this, &InteractionItemChoice::HandleSlotPicked});
-  EventBus<OnItemChoiceClick>::RemoveListener({this, &InteractionItemChoice::HandleItemPicked});
-  EventBus<OnInventoryPanelClosed>::RemoveListener({this, &InteractionItemChoice::End});
-}

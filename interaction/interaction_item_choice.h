@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/event_bus.h"
 #include "engine/rendering/assets.h"
 #include "interaction/interaction_step.h"
 
@@ -36,5 +37,6 @@ class InteractionItemChoice : public InteractionStep {
 
  private:
   [[nodiscard]] engine::Ref<InteractionStep> StepFor(engine::Ref<engine::Component> picked) const;
-  void StopListening();
+
+  Subscription listening_;
 };

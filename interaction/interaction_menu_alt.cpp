@@ -37,17 +37,15 @@ void InteractionMenuAlt::Describe(engine::TypeInfo& type) {
 
 void InteractionMenuAlt::Start() {
   UpdateOffset();
-  EventBus<OnWalkTarget>::AddListener({this, &InteractionMenuAlt::OpenAt});
-  EventBus<OnMenuCancel>::AddListener({this, &InteractionMenuAlt::CancelFromEvent});
-  EventBus<OnHotspotClicked>::AddListener({this, &InteractionMenuAlt::SetHotspotFromEvent});
+  listening_.Listen<OnWalkTarget>({this, &InteractionMenuAlt::OpenAt})
+      .Listen<OnMenuCancel>({this, &InteractionMenuAlt::CancelFromEvent})
+      .Listen<OnHotspotClicked>({this, &InteractionMenuAlt::SetHotspotFromEvent});
   menuTransform = GetComponent<engine::ui::RectTransform>();
   Close();
 }
 
 void InteractionMenuAlt::OnDestroy() {
-  EventBus<OnWalkTarget>::RemoveListener({this, &InteractionMenuAlt::OpenAt});
-  EventBus<OnMenuCancel>::RemoveListener({this, &InteractionMenuAlt::CancelFromEvent});
-  EventBus<OnHotspotClicked>::RemoveListener({this, &InteractionMenuAlt::SetHotspotFromEvent});
+  listening_.Reset();
 }
 
 void InteractionMenuAlt::UpdateOffset() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_bus.h"
 #include "interaction/interaction_menu.h"
 
 /// The gamepad's interaction menu: the mouse menu's entries and rules, driven by events. It takes its
@@ -37,4 +38,6 @@ class InteractionMenuAlt : public InteractionMenu {
   void UpdateOffset();
   void OpenAt(engine::Vector3 point) { Open(point); }
   void CancelFromEvent() { Cancel(); }
+
+  Subscription listening_;
 };

@@ -13,6 +13,10 @@ namespace {
 const engine::Register<InventoryManager> registerInventoryManager{
     "The items that the player carries, and the persistent component that takes in new ones."};
 
+/// The run's one listener that hands raised items to the manager. It is static and outlives a
+/// manager that is destroyed; each manager that starts takes it up again.
+auto& adding = engine::RunStatic<Subscription>();
+
 template <class T>
 bool Lists(const std::vector<Ref<T>>& list, Ref<T> entry) {
   return entry && std::ranges::find(list, entry) != list.end();
@@ -110,9 +114,8 @@ void InventoryManager::Start() {
   Instance = this;
   gameObject().KeepAcrossSceneLoads();
   engine::SceneManager::sceneLoaded.Add({this, &InventoryManager::HandleSceneLoaded});
-  // The listener is static and outlives a manager that is destroyed.
-  EventBus<OnInventoryAdd>::RemoveListener(&InventoryManager::Add);
-  EventBus<OnInventoryAdd>::AddListener(&InventoryManager::Add);
+  adding.Reset();
+  adding.Listen<OnInventoryAdd>(&InventoryManager::Add);
   AnnounceChange();
   for (const Ref<GameObject>& item : StartItems) Add(item);
 }

@@ -75,23 +75,23 @@ void InventoryUiController::Describe(engine::TypeInfo& type) {
 }
 
 void InventoryUiController::Start() {
-  EventBus<OnHotspotClicked>::AddListener({this, &InventoryUiController::SelectHotspot});
-  EventBus<OnChoiceShown>::AddListener({this, &InventoryUiController::ShowChoicesFromEvent});
-  EventBus<OnChoiceClosed>::AddListener({this, &InventoryUiController::ResetChoiceButtons});
-  EventBus<OnInventoryChanged>::AddListener({this, &InventoryUiController::RefreshFromEvent});
-  EventBus<OnItemChoiceBegan>::AddListener({this, &InventoryUiController::OpenInventory});
-  EventBus<OnItemChoiceEnded>::AddListener({this, &InventoryUiController::CloseInventory});
-  EventBus<OnClickPoint>::AddListener({this, &InventoryUiController::HandleClickPoint});
-  EventBus<OnRevealHeld>::AddListener({this, &InventoryUiController::HandleReveal});
-  EventBus<OnInventoryNavigate>::AddListener({this, &InventoryUiController::SubmitSelected});
-  EventBus<OnInventoryNotice>::AddListener({this, &InventoryUiController::HandleNotice});
-  EventBus<OnInventoryToggle>::AddListener({this, &InventoryUiController::ShowInventoryView});
-  EventBus<OnOverlayClosed>::AddListener({this, &InventoryUiController::ShowShortcutM});
-  EventBus<OnShortcutM>::AddListener({this, &InventoryUiController::HideShortcutM});
-  EventBus<OnInventoryClose>::AddListener({this, &InventoryUiController::HideInventoryView});
-  EventBus<OnSpareInput>::AddListener({this, &InventoryUiController::ShowShortcutQ});
-  EventBus<OnShortcutQ>::AddListener({this, &InventoryUiController::HideShortcutQ});
-  EventBus<OnInventoryAdd>::AddListener({this, &InventoryUiController::ShowItemNotice});
+  listening_.Listen<OnHotspotClicked>({this, &InventoryUiController::SelectHotspot})
+      .Listen<OnChoiceShown>({this, &InventoryUiController::ShowChoicesFromEvent})
+      .Listen<OnChoiceClosed>({this, &InventoryUiController::ResetChoiceButtons})
+      .Listen<OnInventoryChanged>({this, &InventoryUiController::RefreshFromEvent})
+      .Listen<OnItemChoiceBegan>({this, &InventoryUiController::OpenInventory})
+      .Listen<OnItemChoiceEnded>({this, &InventoryUiController::CloseInventory})
+      .Listen<OnClickPoint>({this, &InventoryUiController::HandleClickPoint})
+      .Listen<OnRevealHeld>({this, &InventoryUiController::HandleReveal})
+      .Listen<OnInventoryNavigate>({this, &InventoryUiController::SubmitSelected})
+      .Listen<OnInventoryNotice>({this, &InventoryUiController::HandleNotice})
+      .Listen<OnInventoryToggle>({this, &InventoryUiController::ShowInventoryView})
+      .Listen<OnOverlayClosed>({this, &InventoryUiController::ShowShortcutM})
+      .Listen<OnShortcutM>({this, &InventoryUiController::HideShortcutM})
+      .Listen<OnInventoryClose>({this, &InventoryUiController::HideInventoryView})
+      .Listen<OnSpareInput>({this, &InventoryUiController::ShowShortcutQ})
+      .Listen<OnShortcutQ>({this, &InventoryUiController::HideShortcutQ})
+      .Listen<OnInventoryAdd>({this, &InventoryUiController::ShowItemNotice});
 
   ResetChoiceButtons();
   Refresh();
@@ -119,23 +119,7 @@ void InventoryUiController::Start() {
 }
 
 void InventoryUiController::OnDestroy() {
-  EventBus<OnHotspotClicked>::RemoveListener({this, &InventoryUiController::SelectHotspot});
-  EventBus<OnChoiceShown>::RemoveListener({this, &InventoryUiController::ShowChoicesFromEvent});
-  EventBus<OnChoiceClosed>::RemoveListener({this, &InventoryUiController::ResetChoiceButtons});
-  EventBus<OnInventoryChanged>::RemoveListener({this, &InventoryUiController::RefreshFromEvent});
-  EventBus<OnItemChoiceBegan>::RemoveListener({this, &InventoryUiController::OpenInventory});
-  EventBus<OnItemChoiceEnded>::RemoveListener({this, &InventoryUiController::CloseInventory});
-  EventBus<OnClickPoint>::RemoveListener({this, &InventoryUiController::HandleClickPoint});
-  EventBus<OnRevealHeld>::RemoveListener({this, &InventoryUiController::HandleReveal});
-  EventBus<OnInventoryNavigate>::RemoveListener({this, &InventoryUiController::SubmitSelected});
-  EventBus<OnInventoryNotice>::RemoveListener({this, &InventoryUiController::HandleNotice});
-  EventBus<OnInventoryToggle>::RemoveListener({this, &InventoryUiController::ShowInventoryView});
-  EventBus<OnOverlayClosed>::RemoveListener({this, &InventoryUiController::ShowShortcutM});
-  EventBus<OnShortcutM>::RemoveListener({this, &InventoryUiController::HideShortcutM});
-  EventBus<OnInventoryClose>::RemoveListener({this, &InventoryUiController::HideInventoryView});
-  EventBus<OnSpareInput>::RemoveListener({this, &InventoryUiController::ShowShortcutQ});
-  EventBus<OnShortcutQ>::RemoveListener({this, &InventoryUiController::HideShortcutQ});
-  EventBus<OnInventoryAdd>::RemoveListener({this, &InventoryUiController::ShowItemNotice});
+  listening_.Reset();
 }
 
 std::vector<Ref<Hotspot>>& InventoryUiController::Revealable() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/graphic.h"
@@ -117,4 +118,6 @@ class InventoryUiController : public engine::Behaviour {
   void HighlightSelectedOption();
 
   bool revealIsRegistry_ = false;
+
+  Subscription listening_;
 };

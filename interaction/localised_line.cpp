@@ -114,8 +114,8 @@ Ref<engine::GameObject> LocalisedLine::Voice() const {
 }
 
 void LocalisedLine::Play(Ref<engine::GameObject> speakerObject, bool playLipSync) {
-  EventBus<OnHotspotInput>::RemoveListener({this, &LocalisedLine::Skip});
-  EventBus<OnHotspotInput>::AddListener({this, &LocalisedLine::Skip});
+  listening_.Reset();
+  listening_.Listen<OnHotspotInput>({this, &LocalisedLine::Skip});
   speaker = speakerObject;
 
   if (const Ref<engine::ui::StyledText> subtitle = InventoryUiController::SubtitleText) {
@@ -139,7 +139,7 @@ void LocalisedLine::Play(Ref<engine::GameObject> speakerObject, bool playLipSync
 }
 
 void LocalisedLine::Stop() {
-  EventBus<OnHotspotInput>::RemoveListener({this, &LocalisedLine::Skip});
+  listening_.Reset();
   if (!speaker) return;
   if (const auto lips = speaker->GetComponent<engine::LipSync>()) lips->Stop();
 }

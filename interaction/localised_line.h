@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/event_bus.h"
 #include "engine/characters/lip_sync.h"
 #include "engine/engine.h"
 #include "engine/runtime/hook.h"
@@ -79,4 +80,6 @@ class LocalisedLine : public engine::Object {
  private:
   void Skip();
   [[nodiscard]] engine::Ref<engine::GameObject> Voice() const;
+
+  Subscription listening_;
 };

@@ -26,11 +26,11 @@ void SceneExitTrigger::Describe(engine::TypeInfo& type) {
 }
 
 void SceneExitTrigger::OnEnable() {
-  EventBus<OnExitClicked>::AddListener({this, &SceneExitTrigger::HandleExitClicked});
+  listening_.Listen<OnExitClicked>({this, &SceneExitTrigger::HandleExitClicked});
 }
 
 void SceneExitTrigger::OnDisable() {
-  EventBus<OnExitClicked>::RemoveListener({this, &SceneExitTrigger::HandleExitClicked});
+  listening_.Reset();
 }
 
 void SceneExitTrigger::Trigger() {

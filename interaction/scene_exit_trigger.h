@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 
 class Hotspot;
@@ -38,4 +39,6 @@ class SceneExitTrigger : public engine::Behaviour {
   void Arm();
 
   bool requested_ = false;
+
+  Subscription listening_;
 };

@@ -120,12 +120,12 @@ void AnimatorEventListener::Describe(engine::TypeInfo& type) {
 
 void AnimatorEventListener::OnEnable() {
   TargetAnimator = GetComponent<engine::Animator>();
-  EventBus<OnAnimatorTarget>::AddListener({this, &AnimatorEventListener::HandleTarget});
+  listening_.Listen<OnAnimatorTarget>({this, &AnimatorEventListener::HandleTarget});
   StopAllCoroutines();
 }
 
 void AnimatorEventListener::OnDisable() {
-  EventBus<OnAnimatorTarget>::RemoveListener({this, &AnimatorEventListener::HandleTarget});
+  listening_.Reset();
   Stop();
 }
 
@@ -180,11 +180,11 @@ void NamedEventSpawner::Describe(engine::TypeInfo& type) {
 }
 
 void NamedEventSpawner::OnEnable() {
-  EventBus<OnNamedTrigger>::AddListener({this, &NamedEventSpawner::HandleTrigger});
+  listening_.Listen<OnNamedTrigger>({this, &NamedEventSpawner::HandleTrigger});
 }
 
 void NamedEventSpawner::OnDisable() {
-  EventBus<OnNamedTrigger>::RemoveListener({this, &NamedEventSpawner::HandleTrigger});
+  listening_.Reset();
 }
 
 void NamedEventSpawner::HandleTrigger(const std::string& key) {

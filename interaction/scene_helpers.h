@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
@@ -90,6 +91,8 @@ class AnimatorEventListener : public engine::Behaviour {
   void HandleTarget(const AnimatorTargetEvent& event);
   void Show(bool shown);
   engine::Coroutine ShowAfterDelay();
+
+  Subscription listening_;
 };
 
 /// Moves an object to a target and turns it the target's way, together.
@@ -118,6 +121,8 @@ class NamedEventSpawner : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void HandleTrigger(const std::string& key);
+
+  Subscription listening_;
 };
 
 class TextResetComponent : public engine::Behaviour {

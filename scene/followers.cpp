@@ -161,13 +161,12 @@ void DetachedFollowerB::Describe(engine::TypeInfo& type) {
 }
 
 void DetachedFollowerB::OnEnable() {
-  EventBus<OnFirstChoice>::AddListener({this, &DetachedFollowerB::Detach});
-  EventBus<OnSecondChoice>::AddListener({this, &DetachedFollowerB::Reattach});
+  listening_.Listen<OnFirstChoice>({this, &DetachedFollowerB::Detach})
+      .Listen<OnSecondChoice>({this, &DetachedFollowerB::Reattach});
 }
 
 void DetachedFollowerB::OnDisable() {
-  EventBus<OnFirstChoice>::RemoveListener({this, &DetachedFollowerB::Detach});
-  EventBus<OnSecondChoice>::RemoveListener({this, &DetachedFollowerB::Reattach});
+  listening_.Reset();
 }
 
 void DetachedFollowerB::Detach() {

@@ -5,6 +5,7 @@
 // to parents (the player's anchors among them) or detach them.
 
 #include "control/character_navigator.h"
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/rendering/camera.h"
 
@@ -118,6 +119,8 @@ class DetachedFollowerB : public engine::Behaviour {
   void OnDisable() override;
 
   engine::Ref<engine::Transform> storedParent_;
+
+  Subscription listening_;
 };
 
 /// Takes an object off its parent and puts it back where it was.

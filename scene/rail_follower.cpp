@@ -84,11 +84,11 @@ void RailFollower::OnSwitchComplete() {
 
 void RailFollower::OnEnable() {
   startTimer_ = startDelay;
-  EventBus<OnSpawnPoint>::AddListener({this, &RailFollower::PlaceForPoint});
+  listening_.Listen<OnSpawnPoint>({this, &RailFollower::PlaceForPoint});
 }
 
 void RailFollower::OnDisable() {
-  EventBus<OnSpawnPoint>::RemoveListener({this, &RailFollower::PlaceForPoint});
+  listening_.Reset();
 }
 
 void RailFollower::Start() {

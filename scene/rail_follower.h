@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 
 enum class RailMode : std::int32_t { ClampedAxis, FaceTarget, AnchorSwitch, RangeBlend };
@@ -89,4 +90,6 @@ class RailFollower : public engine::Behaviour {
   float trackedCoordinate_ = 0;
   float startTimer_ = 0;
   bool reportedAnchors_ = false;
+
+  Subscription listening_;
 };

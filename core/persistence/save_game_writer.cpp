@@ -104,25 +104,17 @@ void SaveGameWriter::Start() {
   transform().SetParent(nullptr);
   gameObject().KeepAcrossSceneLoads();
 
-  EventBus<OnSpareSave>::AddListener({this, &SaveGameWriter::HandleSpareSave});
-  EventBus<OnSceneStarted>::AddListener({this, &SaveGameWriter::RestoreAndSave});
-  EventBus<OnSaveGameRequest>::AddListener({this, &SaveGameWriter::SaveGame});
-  EventBus<OnSceneSwitch>::AddListener({this, &SaveGameWriter::HandleSceneSwitch});
-  EventBus<OnSceneLoadRequest>::AddListener({this, &SaveGameWriter::LoadSceneAfterDelay});
+  listening_.Listen<OnSpareSave>({this, &SaveGameWriter::HandleSpareSave})
+      .Listen<OnSceneStarted>({this, &SaveGameWriter::RestoreAndSave})
+      .Listen<OnSaveGameRequest>({this, &SaveGameWriter::SaveGame})
+      .Listen<OnSceneSwitch>({this, &SaveGameWriter::HandleSceneSwitch})
+      .Listen<OnSceneLoadRequest>({this, &SaveGameWriter::LoadSceneAfterDelay});
 
   Current = std::make_shared<SaveGameData>();
   Current->sceneStates = std::make_shared<std::vector<SceneStateRecord>>();
   for (int index = 0; index < SceneManager::sceneCount(); ++index) {
     Current->sceneStates->push_back({.sceneName = SceneManager::FindScene(index)->name});
   }
-}
-
-void SaveGameWriter::RemoveListeners() {
-  EventBus<OnSpareSave>::RemoveListener({this, &SaveGameWriter::HandleSpareSave});
-  EventBus<OnSceneStarted>::RemoveListener({this, &SaveGameWriter::RestoreAndSave});
-  EventBus<OnSaveGameRequest>::RemoveListener({this, &SaveGameWriter::SaveGame});
-  EventBus<OnSceneSwitch>::RemoveListener({this, &SaveGameWriter::HandleSceneSwitch});
-  EventBus<OnSceneLoadRequest>::RemoveListener({this, &SaveGameWriter::LoadSceneAfterDelay});
 }
 
 void SaveGameWriter::HandleSpareSave(Ref<engine::Object>) {

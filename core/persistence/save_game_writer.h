@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/persistence/save_records.h"
 #include "core/persistence/write_retry.h"
@@ -71,8 +72,8 @@ class SaveGameWriter : public engine::Behaviour {
   void Start() override;
   /// Tries again to write a save game that could not be written.
   void Update() override;
-  void OnDisable() override { RemoveListeners(); }
-  void OnDestroy() override { RemoveListeners(); }
+  void OnDisable() override { listening_.Reset(); }
+  void OnDestroy() override { listening_.Reset(); }
   // The player may leave for good from any of these, so a save game that is not yet written is written now.
   void OnApplicationQuit() override { WriteIfUnwritten(); }
   void OnApplicationPause(bool paused) override {
@@ -82,7 +83,6 @@ class SaveGameWriter : public engine::Behaviour {
     if (!focused) WriteIfUnwritten();
   }
 
-  void RemoveListeners();
   void HandleSpareSave(engine::Ref<engine::Object>);
   void HandleSceneSwitch(std::string);
   SaveGameData& CurrentOrNew();
@@ -93,6 +93,7 @@ class SaveGameWriter : public engine::Behaviour {
   engine::Coroutine LoadScene(std::string sceneName);
 
   WriteRetry retry_;
+  Subscription listening_;
 };
 
 /// Carried by the writer's transition prefab.

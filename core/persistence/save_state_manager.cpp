@@ -133,19 +133,15 @@ void SaveStateManager::SelectBuiltInState(std::int32_t index) {
 void SaveStateManager::OnEnable() {
   if (!slotName) slotName = defaultSlotName;
   keyPrefix.clear();
-  EventBus<OnSceneChangeRequest>::AddListener({this, &SaveStateManager::HandleSceneChange});
-  EventBus<OnSceneStarted>::AddListener({this, &SaveStateManager::HandleSceneStarted});
-  EventBus<OnNewGameRequest>::AddListener({this, &SaveStateManager::HandleNewGame});
-  EventBus<OnContinueRequest>::AddListener({this, &SaveStateManager::HandleContinue});
-  EventBus<OnLoadChapterRequest>::AddListener({this, &SaveStateManager::HandleLoadChapter});
+  listening_.Listen<OnSceneChangeRequest>({this, &SaveStateManager::HandleSceneChange})
+      .Listen<OnSceneStarted>({this, &SaveStateManager::HandleSceneStarted})
+      .Listen<OnNewGameRequest>({this, &SaveStateManager::HandleNewGame})
+      .Listen<OnContinueRequest>({this, &SaveStateManager::HandleContinue})
+      .Listen<OnLoadChapterRequest>({this, &SaveStateManager::HandleLoadChapter});
 }
 
 void SaveStateManager::OnDisable() {
-  EventBus<OnSceneChangeRequest>::RemoveListener({this, &SaveStateManager::HandleSceneChange});
-  EventBus<OnSceneStarted>::RemoveListener({this, &SaveStateManager::HandleSceneStarted});
-  EventBus<OnNewGameRequest>::RemoveListener({this, &SaveStateManager::HandleNewGame});
-  EventBus<OnContinueRequest>::RemoveListener({this, &SaveStateManager::HandleContinue});
-  EventBus<OnLoadChapterRequest>::RemoveListener({this, &SaveStateManager::HandleLoadChapter});
+  listening_.Reset();
 }
 
 std::string SaveStateManager::SlotKey() const {

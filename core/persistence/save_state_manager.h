@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_bus.h"
 #include "core/events.h"
 #include "core/persistence/save_records.h"
 #include "engine/engine.h"
@@ -101,4 +102,6 @@ class SaveStateManager : public engine::Behaviour {
   /// The loaded state's records of the active scene.
   void ForEachSceneRecord(auto visit) const;
   void LoadScene(std::string sceneName);
+
+  Subscription listening_;
 };

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/runtime/time.h"
+
 namespace engine {
 
 LocalTime Clocks::LocalNow() {
@@ -22,6 +24,7 @@ double Clocks::UtcNow() {
 }
 
 double Clocks::SteadySeconds() {
+  if (steadyFollowsFrames) return detail::clock.unscaled + steadyOffset;
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double>(since).count() + steadyOffset;
 }

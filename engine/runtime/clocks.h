@@ -27,13 +27,17 @@ class Clocks {
   /// Seconds since 1970-01-01 00:00:00 UTC, with their fraction: the set time, else the system's.
   [[nodiscard]] static double UtcNow();
   /// Seconds on a clock that never goes back, whatever is done to the wall clock: the system's
-  /// monotonic clock plus the offset.
+  /// monotonic clock, or the unscaled time of the frames while `steadyFollowsFrames` is set, plus
+  /// the offset.
   [[nodiscard]] static double SteadySeconds();
 
   static inline std::optional<LocalTime>& localTime = RunStatic<std::optional<LocalTime>>();
   static inline std::optional<double>& utcTime = RunStatic<std::optional<double>>();
   /// Added to the steady clock, so that a test can let seconds pass.
   static inline double& steadyOffset = RunStatic(0.0);
+  /// Makes the steady clock advance with the frames, so that two runs of one script measure the
+  /// same durations.
+  static inline bool& steadyFollowsFrames = RunStatic(false);
 };
 
 /// What the memory allocator holds, in bytes.

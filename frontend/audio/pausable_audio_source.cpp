@@ -16,8 +16,8 @@ void PausableAudioSource::Describe(engine::TypeInfo& type) {
 }
 
 void PausableAudioSource::Start() {
-  EventBus<OnPauseToggle>::AddListener({this, &PausableAudioSource::Pause});
-  EventBus<OnPauseAudio>::AddListener({this, &PausableAudioSource::Resume});
+  pauseListening_.Listen<OnPauseToggle>({this, &PausableAudioSource::Pause});
+  resumeListening_.Listen<OnPauseAudio>({this, &PausableAudioSource::Resume});
   audioSource = GetComponent<engine::audio::AudioSource>();
   if (!audioSource) return;
   if (!audioSource->loop && audioSource->clipLength > 0) engine::Destroy(&gameObject(), audioSource->clipLength);
@@ -25,12 +25,12 @@ void PausableAudioSource::Start() {
 
 // Only the pause listener goes here: a disabled source is still resumed, as it always was.
 void PausableAudioSource::OnDisable() {
-  EventBus<OnPauseToggle>::RemoveListener({this, &PausableAudioSource::Pause});
+  pauseListening_.Reset();
 }
 
 void PausableAudioSource::OnDestroy() {
-  EventBus<OnPauseToggle>::RemoveListener({this, &PausableAudioSource::Pause});
-  EventBus<OnPauseAudio>::RemoveListener({this, &PausableAudioSource::Resume});
+  pauseListening_.Reset();
+  resumeListening_.Reset();
 }
 
 void PausableAudioSource::Pause() {

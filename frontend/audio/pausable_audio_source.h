@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_bus.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 
@@ -21,4 +22,8 @@ class PausableAudioSource : public engine::Behaviour {
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  /// Dropped on disabling; the resume listener stays until the source is destroyed.
+  Subscription pauseListening_;
+  Subscription resumeListening_;
 };

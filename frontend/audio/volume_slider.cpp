@@ -29,11 +29,11 @@ void VolumeSlider::Describe(engine::TypeInfo& type) {
 
 void VolumeSlider::OnEnable() {
   if (!item) item = GetComponent<HighlightTargetBase>();
-  EventBus<OnVolumeSlidersRefresh>::AddListener({this, &VolumeSlider::RefreshFromSettings});
+  listening_.Listen<OnVolumeSlidersRefresh>({this, &VolumeSlider::RefreshFromSettings});
 }
 
 void VolumeSlider::OnDisable() {
-  EventBus<OnVolumeSlidersRefresh>::RemoveListener({this, &VolumeSlider::RefreshFromSettings});
+  listening_.Reset();
 }
 
 void VolumeSlider::Update() {

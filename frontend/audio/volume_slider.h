@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/event_bus.h"
 #include "engine/engine.h"
 #include "engine/ui/slider.h"
 
@@ -38,4 +39,6 @@ class VolumeSlider : public engine::Behaviour {
   void OnDisable() override;
   void Update() override;
   void Move(float by);
+
+  Subscription listening_;
 };

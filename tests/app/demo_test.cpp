@@ -10,16 +10,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// The log without the lines that tell how long a scene change took, which no two runs agree on.
-std::string Steady(const std::string& log) {
-  std::string steady;
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("Elapsed milliseconds") == std::string::npos) steady += line + '\n';
-  }
-  return steady;
-}
-
 const RunResult& Demo() {
   static const RunResult run = Adventure();
   return run;
@@ -65,7 +55,13 @@ TEST(Demo, PlaysToTheEndTheSameWayEveryTime) {
   EXPECT_THAT(Demo().out, HasSubstr(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.find(javaFault));
   EXPECT_EQ(Demo().out.find("Unhandled error"), Demo().out.rfind("Unhandled error"));
-  EXPECT_EQ(Steady(Adventure().out), Steady(Demo().out));
+}
+
+TEST(Demo, TwoRunsOfTheScriptPrintTheSameBytes) {
+  const RunResult again = Adventure();
+  EXPECT_EQ(again.out, Demo().out);
+  EXPECT_EQ(again.errors, Demo().errors);
+  EXPECT_THAT(again.out, HasSubstr("Elapsed milliseconds"));
 }
 
 TEST(Demo, SavesOnceForTwoRequests) {
@@ -195,7 +191,7 @@ TEST(Demo, PausingOrQuittingWritesThePendingSaveAndTheNextRunContinuesTheSlot) {
 
 
   const TemporaryFolder folder;
-  ASSERT_EQ(Steady(Adventure({"--save-dir", folder.path()}).out), Steady(Demo().out));
+  ASSERT_EQ(Adventure({"--save-dir", folder.path()}).out, Demo().out);
   const RunResult next =
       Adventure({"--save-dir", folder.path(), "--script", ADVENTURE_DEMO_DIR "/continue.txt"});
   EXPECT_EQ(next.status, kExitSuccess) << next.errors;

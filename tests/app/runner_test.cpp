@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/clocks.h"
 #include "tests/support/run_adventure.h"
 #include "tests/support/world_test.h"
 
@@ -16,7 +17,9 @@ struct Parrot : engine::Behaviour {
   static void Describe(engine::TypeInfo& type) {
     type.Operation("Greet", &Parrot::Greet);
     type.Operation("Quit", &engine::Application::Quit);
+    type.Operation("TellSteadyTime", &Parrot::TellSteadyTime);
   }
+  static void TellSteadyTime() { engine::Log::Info("steady {:.3f}", engine::Clocks::SteadySeconds()); }
   void Greet(engine::Ref<engine::GameObject> whom, int times) {
     engine::Log::Info("{} x{}", whom->name(), times);
   }
@@ -30,20 +33,22 @@ struct Parrot : engine::Behaviour {
 const engine::Register<Parrot> registerParrot{"A parrot that greets whom it is told to.",
                                               "tests/app/runner_test.cpp"};
 
-/// Plays a game made of these files, by their paths in its folder.
-RunResult PlayGame(const std::map<std::string, std::string>& files) {
+/// Plays a game made of these files, by their paths in its folder, with these options after the folder.
+RunResult PlayGame(const std::map<std::string, std::string>& files, std::vector<std::string> options = {}) {
   const TemporaryFolder folder;
   for (const auto& [path, content] : files) WriteFile(folder.path() / path, content);
-  return Adventure({folder.path()});
+  options.insert(options.begin(), folder.path());
+  return Adventure(options);
 }
 
 constexpr std::string_view kCage = R"({"objects": [{"name": "Old Polly", "components": [{"type": "Parrot"}]},
   {"name": "Stand", "components": [{"type": "SavedGamesStandIn"}]}]})";
 
-RunResult PlayScript(std::string_view script) {
+RunResult PlayScript(std::string_view script, std::vector<std::string> options = {}) {
   return PlayGame({{"game.json", R"({"scenes": ["Cage"], "axes": [{"name": "Turn"}]})"},
                    {"scenes/Cage.json", std::string(kCage)},
-                   {"input.txt", std::string(script)}});
+                   {"input.txt", std::string(script)}},
+                  std::move(options));
 }
 
 /// No control character, nor a byte above ASCII, reaches the terminal.
@@ -71,6 +76,15 @@ TEST(Runner, ScriptDrivesDevicesAndCallsOperations) {
     5 error   Unhandled error in Old Polly (Parrot): a reference that is not set was used
 frames run: 9, scenes loaded: 1, errors contained: 1, data refused: 0, error-level lines: 1
 )");
+}
+
+TEST(Runner, TheSteadyClockFollowsTheFramesUnlessTheWallClockIsAsked) {
+  const std::string script = "30 call \"Old Polly\" Parrot TellSteadyTime\n";
+  EXPECT_THAT(PlayScript(script).out, HasSubstr("info    steady 0.500\n"));
+  EXPECT_THAT(PlayScript(script, {"--frame-time", "0.1"}).out, HasSubstr("info    steady 3.000\n"));
+  const RunResult wall = PlayScript(script, {"--wall-clock"});
+  EXPECT_EQ(wall.status, kExitSuccess) << wall.errors;
+  EXPECT_THAT(wall.out, testing::Not(HasSubstr("info    steady 0.500\n")));
 }
 
 TEST(Runner, BadScriptIsReportedWithItsLineAndColumn) {
@@ -250,7 +264,8 @@ TEST(Runner, TypesListsEveryRegisteredTypeWithItsFields) {
             HasSubstr("| `itemPairs[].requiredItem` | reference to GameObject | `null` |"),
             HasSubstr("### Parrot\n\nA parrot that greets whom it is told to.\n\nComponent, declared in "
                       "`tests/app/runner_test.cpp`.\n\nOperations:\n\n"
-                      "- `Greet`: reference to GameObject; integer\n- `Quit`: no arguments\n\n")));
+                      "- `Greet`: reference to GameObject; integer\n- `Quit`: no arguments\n"
+                      "- `TellSteadyTime`: no arguments\n\n")));
 }
 
 TEST(Runner, BadArgumentsAndMissingFilesExitWithTwo) {

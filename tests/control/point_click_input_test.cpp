@@ -25,13 +25,13 @@ using namespace engine;
 class Trace : public Object {
  public:
   Trace() {
-    EventBus<OnHotspotClicked>::AddListener({this, &Trace::Clicked});
-    EventBus<OnWalkTarget>::AddListener({this, &Trace::WalkTarget});
-    EventBus<OnLookTargetSet>::AddListener({this, &Trace::Look});
-    EventBus<OnMoveToPoint>::AddListener({this, &Trace::Move});
-    EventBus<OnClickPoint>::AddListener({this, &Trace::ClickPoint});
-    EventBus<OnHotspotInput>::AddListener({this, &Trace::Skip});
-    EventBus<OnPauseToggle>::AddListener({this, &Trace::Pause});
+    listening_.Listen<OnHotspotClicked>({this, &Trace::Clicked})
+        .Listen<OnWalkTarget>({this, &Trace::WalkTarget})
+        .Listen<OnLookTargetSet>({this, &Trace::Look})
+        .Listen<OnMoveToPoint>({this, &Trace::Move})
+        .Listen<OnClickPoint>({this, &Trace::ClickPoint})
+        .Listen<OnHotspotInput>({this, &Trace::Skip})
+        .Listen<OnPauseToggle>({this, &Trace::Pause});
   }
   std::vector<std::string> events;
 
@@ -47,6 +47,8 @@ class Trace : public Object {
   void ClickPoint(const Vector3&) { events.emplace_back("click point"); }
   void Skip() { events.emplace_back("skip"); }
   void Pause() { events.emplace_back("pause"); }
+
+  Subscription listening_;
 };
 
 /// A camera high above the origin looking down on a ground plane, a hotspot box at the origin, and

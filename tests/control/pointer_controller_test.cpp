@@ -11,6 +11,7 @@
 #include "interaction/hotspot_click_relay.h"
 #include "interaction/inventory_item.h"
 #include "interaction/inventory_manager.h"
+#include "interaction/inventory_ui_controller.h"
 #include "interaction/menu_item_button.h"
 #include "interaction/scene_exit_trigger.h"
 #include "tests/support/chain_test.h"
@@ -54,6 +55,10 @@ class PointerTest : public ChainTestIn<CharacterTest> {
       p.padY = Bind("PadY");
       p.runAxis = Bind("Run");
       p.itemXAxis = Bind("ItemX");
+      p.skipButton = Bind("Skip");
+      p.choiceConfirmButton = Bind("ChoiceConfirm");
+      p.choiceStickX = Bind("ChoiceX");
+      p.choiceStickY = Bind("ChoiceY");
       for (int i = 0; i < 4; ++i) p.verbIndicators.push_back(GameObject::Create("Indicator"));
       for (int i = 0; i < 3; ++i) {
         p.itemButtons.push_back(Spawn<MenuItemButton>("ItemButton"));
@@ -137,6 +142,56 @@ TEST_F(PointerTest, RunAxisHandsOverOnPressAndReleaseOnly) {
   InputDevice::SetAxis("Run", -0.5f);
   Step();
   EXPECT_FALSE(navigator->run);
+}
+
+TEST_F(PointerTest, SteeringRunsWithTheRunAxisUnlessWalkOnly) {
+  controller->cameraReference->localRotation = Quaternion(1, 0, 0, 0);
+  // Short of the pad threshold, so that only the steering sets the run.
+  InputDevice::SetAxis("Run", 0.3f);
+  for (const bool walkOnly : {false, true}) {
+    controller->SetWalkOnly(walkOnly);
+    navigator->run = walkOnly;
+    InputDevice::SetAxis("MoveX", 1);
+    Step();
+    EXPECT_TRUE(navigator->IsWalking()) << walkOnly;
+    EXPECT_EQ(navigator->run, !walkOnly) << walkOnly;
+  }
+}
+
+TEST_F(PointerTest, TheSkipButtonSkipsOnlyWhileBusy) {
+  EventRecorder<OnHotspotInput> skips;
+  Press("Skip");
+  EXPECT_EQ(skips.count(), 0);
+  EventBus<OnInteractionBusy>::Raise({true});
+  ASSERT_EQ(controller->stateId(), PointerController::kBusy);
+  Press("Skip");
+  EXPECT_EQ(skips.count(), 1);
+}
+
+TEST_F(PointerTest, TheEndOfAChainReturnsToAnOpenInventoryPanel) {
+  for (const bool panelOpen : {false, true}) {
+    InventoryUiController::InventoryOpen = panelOpen;
+    EventBus<OnInteractionBusy>::Raise({true});
+    EventBus<OnInteractionBusy>::Raise({false});
+    EXPECT_EQ(controller->stateId(), panelOpen ? PointerController::kInventory : PointerController::kIdle)
+        << panelOpen;
+  }
+}
+
+TEST_F(PointerTest, AChoiceReadsItsSticksAndConfirmsTheSelection) {
+  EventRecorder<OnInventoryNavigate> confirms;
+  EventBus<OnChoiceShown>::Raise({});
+  ASSERT_EQ(controller->stateId(), PointerController::kChoice);
+  InputDevice::SetAxis("ChoiceX", 0.5f);
+  InputDevice::SetAxis("ChoiceY", -1);
+  Step();
+  EXPECT_THAT(InventoryUiController::NavigationVector, IsAt(0.5f, -1, 0));
+  EXPECT_EQ(confirms.count(), 0);
+  Press("ChoiceConfirm");
+  EXPECT_EQ(confirms.payloads, std::vector<std::int32_t>{0});
+
+  EventBus<OnInteractionBusy>::Raise({false});
+  EXPECT_THAT(InventoryUiController::NavigationVector, IsAt(0, 0, 0));
 }
 
 TEST_F(PointerTest, SteeringNeedsAPushLongerThanATenth) {

@@ -84,6 +84,34 @@ TEST_F(Events, FailingListenerEndsTheRaise) {
   EXPECT_EQ(heard, "a");
 }
 
+TEST_F(Events, ASubscriptionHoldsItsListenersUntilResetReassignedOrDestroyed) {
+  {
+    Subscription held;
+    held.Listen<OnMenuBack>(a.Listener()).Listen<OnMenuBack>({}).Listen<OnMenuBack>(b.Listener());
+    Add({&c});
+    EXPECT_EQ(Raise(), "abc");
+
+    Subscription moved = std::move(held);
+    held.Reset();  // Moved from: it holds nothing.
+    EXPECT_EQ(Raise(), "abc");
+    held.Listen<OnMenuBack>(a.Listener());
+    EXPECT_EQ(Raise(), "abca");
+    held = std::move(moved);  // Drops its own first.
+    EXPECT_EQ(Raise(), "abc");
+  }
+  EXPECT_EQ(Raise(), "c");
+}
+
+TEST_F(Events, ResettingASubscriptionTakesOffTheLatestEqualListenersAndCountsFromTheNextRaise) {
+  Subscription held;
+  Add({&a});
+  held.Listen<OnMenuBack>(b.Listener()).Listen<OnMenuBack>(a.Listener());
+  b.once = [&] { held.Reset(); };
+  EXPECT_EQ(Raise(), "aba");
+  EXPECT_TRUE(held.empty());
+  EXPECT_EQ(Raise(), "a");
+}
+
 TEST_F(Events, ChannelsOfOnePayloadKindAreSeparate) {
   EventRecorder<OnMoveToPoint> moves;
   EventRecorder<OnWalkTarget> walks;

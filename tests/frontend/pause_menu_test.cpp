@@ -72,9 +72,10 @@ TEST_F(PauseMenuTest, WaitsHiddenThenOpensWithTheSaveRequestBeforeTimeStops) {
     void Hear() { seen->push_back(GlobalGameState::paused); }
   } listener;
   listener.seen = &pausedAtSave;
-  EventBus<OnSaveGameRequest>::AddListener({&listener, &Listener::Hear});
+  Subscription listening;
+  listening.Listen<OnSaveGameRequest>({&listener, &Listener::Hear});
   EventBus<OnPauseToggle>::Raise();
-  EventBus<OnSaveGameRequest>::RemoveListener({&listener, &Listener::Hear});
+  listening.Reset();
   EXPECT_THAT(pausedAtSave, testing::ElementsAre(false));
   EXPECT_TRUE(GlobalGameState::paused);
   EXPECT_EQ(menu->canvasRoot->GetComponent<ui::Canvas>()->sortOrder, 4);

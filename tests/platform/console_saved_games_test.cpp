@@ -368,6 +368,19 @@ TEST_F(ConsoleSavedGamesTest, CancellationTellsEveryPendingCompletionZeroInOrder
   EXPECT_EQ(log.Count("Saved games: notice"), 1);
 }
 
+TEST_F(ConsoleSavedGamesTest, ACompletionThatStartsARequestOnCancellationKeepsTheNewOne) {
+  std::vector<std::int32_t> results;
+  wrapper->QueueOutcome(SavedGamesOperation::Save, Outcome(SavedGamesEvent::Cancelled));
+  services->SaveMain([&](SavedGameResult result) {
+    results.push_back(NumberOf(result));
+    services->SaveSecond(false, Into(results), false);
+  });
+  Step();
+  EXPECT_THAT(results, ElementsAre(0));
+  Step(3);
+  EXPECT_THAT(results, ElementsAre(0, 1));
+}
+
 TEST_F(ConsoleSavedGamesTest, SavingIndicator) {
   services->showSavingIndicator = true;
   services->SaveMain(nullptr);

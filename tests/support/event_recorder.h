@@ -19,9 +19,9 @@ class EventRecorder : public engine::Object {
 
   EventRecorder() {
     if constexpr (std::is_same_v<Payload, std::monostate>) {
-      EventBus<Event>::AddListener({this, &EventRecorder::Hear});
+      listening_.Listen<Event>({this, &EventRecorder::Hear});
     } else {
-      EventBus<Event>::AddListener({this, &EventRecorder::Record});
+      listening_.Listen<Event>({this, &EventRecorder::Record});
     }
   }
 
@@ -32,4 +32,6 @@ class EventRecorder : public engine::Object {
  private:
   void Hear() { payloads.emplace_back(); }
   void Record(const Payload& payload) { payloads.push_back(payload); }
+
+  Subscription listening_;
 };

@@ -58,6 +58,29 @@ TEST(SaveStore, DeserializeReplacesEverythingAndIgnoresPadding) {
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("integers: 2, flags: 1")));
 }
 
+TEST(SaveStore, MergeTakesEveryTableOfTheNewerOverTheOlder) {
+  SaveStore older;
+  older.SetInt("a", 1);
+  older.SetInt("kept", 7);
+  older.SetBool("a", false);
+  older.SetString("a", "old");
+  older.SetFloat("a", 1);
+  older.SetBytes("a", std::make_shared<Bytes>(1, 1));
+  SaveStore newer;
+  newer.SetInt("a", 2);
+  newer.SetInt("new", 3);
+  newer.SetBool("a", true);
+  newer.SetString("a", "new");
+  newer.SetFloat("a", 2);
+  const auto newerBytes = std::make_shared<Bytes>(2, 2);
+  newer.SetBytes("a", newerBytes);
+  older.Merge(newer);
+  EXPECT_EQ(older.Dump(),
+            "Entries: 7\na (integer) = 2\nkept (integer) = 7\nnew (integer) = 3\na (flag) = true\n"
+            "a (string) = new\na (float) = 2\na (bytes)\n");
+  EXPECT_EQ(older.GetBytes("a"), newerBytes);
+}
+
 TEST(SaveStore, ByteArraysAreApartFromTheValueTables) {
   SaveStore store;
   const auto array = std::make_shared<Bytes>(3);
