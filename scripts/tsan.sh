@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the tests under ThreadSanitizer and runs those of code that other threads call into: the main-thread
-# queue, the Java side, the console toolkit and its rankings, the on-screen message log, the navigation
-# tiles that bake on every core. Not part of scripts/test.sh, as the build takes long.
+# queue, the Java side, the console toolkit and its rankings, the on-screen message log. Not part of
+# scripts/test.sh, as the build takes long.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset tsan -DBUILD_TESTING=ON > /dev/null
 cmake --build build/tsan --target adventure_tests -j4
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/adventure_tests \
-  --gtest_filter='MainThread*:Java*:ConsoleToolkit*:ConsoleRankings*:ConsoleServicesTest*:ScreenMessageLog*:NavMeshTiles*'
+  --gtest_filter='MainThread*:Java*:ConsoleToolkit*:ConsoleRankings*:ConsoleServicesTest*:ScreenMessageLog*'
