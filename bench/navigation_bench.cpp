@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/navigation/bake.h"
 #include "engine/navigation/config.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_source.h"
@@ -259,16 +260,18 @@ void ReloadUnchanged(benchmark::State& state) {
 }
 BENCHMARK(ReloadUnchanged)->Unit(benchmark::kMillisecond);
 
-/// Baking the whole floor, as every switch and every load did when the mesh was one tile.
-void ToggleBaselineWholeBake(benchmark::State& state) {
+/// Baking the whole floor with no kept bake to take tiles over from, as a scene's first load does: on
+/// one thread, as every switch and every load did when the mesh was one tile (1), or on all (0).
+void WholeBake(benchmark::State& state) {
   FloorScenes scenes;
-  const auto pillar = FloorScenes::Source(state.range(0));
+  engine::SetBakeThreads(static_cast<int>(state.range(0)));
+  const auto pillar = FloorScenes::Source(0);
   for (auto _ : state) {
     pillar->SetEnabled(!pillar->enabled());
     engine::NavMeshSource::ForgetBakes();
     benchmark::DoNotOptimize(engine::NavMeshSource::SceneMesh());
   }
 }
-BENCHMARK(ToggleBaselineWholeBake)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeBake)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

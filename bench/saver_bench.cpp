@@ -6,6 +6,7 @@
 #include "core/persistence/save_state_manager.h"
 #include "core/scene_watchers.h"
 #include "engine/runtime/application.h"
+#include "engine/rendering/camera.h"
 #include "engine/world/world.h"
 #include "engine/serialisation/nrbf_writer.h"
 #include "interaction/flow_steps.h"
@@ -13,23 +14,23 @@
 
 namespace {
 
-constexpr int kHotspots = 1000;
-constexpr int kMarkedObjects = 1000;
-constexpr int kBranchSteps = 200;
-
-/// A scene of many saved objects, with its state stored once.
+/// A scene "Hall" with its camera and `count` saved objects, half of them hotspots and half marked
+/// objects, with a branch switch on one hotspot in five, and its state stored once.
 class SavedScene {
  public:
-  SavedScene() {
+  explicit SavedScene(std::int64_t count) {
     engine::Application::persistentDataPath = folder_.path();
-    engine::SceneManager::AddScene("Hall", [this] {
+    engine::SceneManager::AddScene("Hall", [this, count] {
+      const auto camera = engine::GameObject::Create("Camera");
+      camera->tag = std::string(engine::kMainCameraTag);
+      camera->AddComponent<engine::Camera>();
       engine::GameObject::Create("SaveFileBackend")->AddComponent<SaveFileBackend>()->Load(false);
-      for (int i = 0; i < kHotspots; ++i) {
+      for (std::int64_t i = 0; i < count / 2; ++i) {
         const auto object = engine::GameObject::Create(fmt::format("Hotspot{}", i));
         object->AddComponent<Hotspot>([](Hotspot& hotspot) { hotspot.saveState = true; });
-        if (i < kBranchSteps) object->AddComponent<BranchSwitchStep>();
+        if (i % 5 == 0) object->AddComponent<BranchSwitchStep>();
       }
-      for (int i = 0; i < kMarkedObjects; ++i) {
+      for (std::int64_t i = 0; i < count / 2; ++i) {
         engine::GameObject::Create(fmt::format("Marked{}", i))->AddComponent<EmptyMarkerA>();
       }
       manager = engine::GameObject::Create("Manager")->AddComponent<SaveStateManager>();
@@ -47,23 +48,34 @@ class SavedScene {
 };
 
 void SceneStoreAndApply(benchmark::State& state) {
-  const SavedScene scene;
+  const SavedScene scene(state.range(0));
   for (auto _ : state) {
     scene.manager->SaveCurrentState();
     scene.manager->ApplyStoredState();
   }
 }
-BENCHMARK(SceneStoreAndApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneStoreAndApply)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 /// Writing and reading the same state, with no scene to collect from or apply to.
 void SceneStoreBaselineWriteAndRead(benchmark::State& state) {
-  const SavedScene scene;
+  const SavedScene scene(state.range(0));
   const SaveGameData saved = *scene.manager->currentState;
   for (auto _ : state) {
     const engine::Bytes bytes = engine::nrbf::Writer::Write(saved);
     benchmark::DoNotOptimize(engine::nrbf::StoredObject(bytes).As<SaveGameData>());
   }
 }
-BENCHMARK(SceneStoreBaselineWriteAndRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneStoreBaselineWriteAndRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// Loading the scene again, its objects made afresh and its stored state applied at its start, which
+/// stores it again and has the store written.
+void SceneLoadOfSavedObjects(benchmark::State& state) {
+  const SavedScene scene(state.range(0));
+  for (auto _ : state) {
+    engine::SceneManager::LoadSceneNow(0);
+    EventBus<OnSceneStarted>::Raise();
+  }
+}
+BENCHMARK(SceneLoadOfSavedObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,5 +20,5 @@ class SceneLoadWatcher : public engine::Behaviour {
 };
 
 /// Marks for scene objects to carry.
-class EmptyMarkerA : public engine::Behaviour {};
-class EmptyMarkerB : public engine::Behaviour {};
+class EmptyMarkerA final : public engine::Behaviour {};
+class EmptyMarkerB final : public engine::Behaviour {};

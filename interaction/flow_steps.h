@@ -111,7 +111,7 @@ class IntVariableStep : public InstantStep {
 };
 
 /// Goes on along one of five ways.
-class BranchSwitchStep : public InstantStep {
+class BranchSwitchStep final : public InstantStep {
  public:
   static constexpr std::size_t kWays = 5;
 

@@ -27,7 +27,7 @@ struct ItemPair {
 
 /// An object that the player can interact with. It offers actions, each the first step of a chain,
 /// and runs one chain at a time. How it looks is in hotspot_presentation.cpp.
-class Hotspot : public engine::Behaviour {
+class Hotspot final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeInfo& type);
 

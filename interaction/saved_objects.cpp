@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/persistence/object_index.h"
 #include "core/persistence/saver_hooks.h"
 #include "interaction/flow_steps.h"
 #include "interaction/hotspot.h"
@@ -78,24 +79,22 @@ void CollectLoadedBranches(SaverHooks::BranchRecords& records) {
 }
 
 void ApplyLoadedHotspots(const std::vector<HotspotStateRecord>& records) {
-  const auto hotspots = engine::FindObjectsOfType<Hotspot>(Inactive::Include);
+  const ObjectIndex hotspots(engine::FindObjectsOfType<Hotspot>(Inactive::Include), kNameOf);
   for (const HotspotStateRecord& record : records) {
-    for (const Ref<Hotspot>& hotspot : hotspots) {
-      if (!hotspot || hotspot->name() != record.objectName) continue;
+    hotspots.ForEach(record.objectName, [&](const Ref<Hotspot>& hotspot) {
       hotspot->visible = record.flagC;
       hotspot->SetHotspotEnabled(record.flagB);
       hotspot->active = record.flagB;
       hotspot->gameObject().SetActive(record.flagA);
-    }
+    });
   }
 }
 
 void ApplyLoadedBranches(const std::vector<ObjectStateRecord>& records) {
-  const auto steps = engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include);
+  const ObjectIndex steps(engine::FindObjectsOfType<BranchSwitchStep>(Inactive::Include),
+                          [](const BranchSwitchStep& step) { return step.instanceId(); });
   for (const ObjectStateRecord& record : records) {
-    for (const auto& step : steps) {
-      if (step && step->instanceId() == record.instanceId) SetBranchState(*step, record.state);
-    }
+    steps.ForEach(record.instanceId, [&](const Ref<BranchSwitchStep>& step) { SetBranchState(*step, record.state); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_game_state.h"
+#include "core/persistence/object_index.h"
 #include "core/persistence/save_storage.h"
 #include "core/persistence/save_text.h"
 #include "core/persistence/saver_hooks.h"
@@ -246,22 +247,20 @@ void SaveStateManager::ForEachSceneRecord(auto visit) const {
 void SaveStateManager::RestoreInventory() {
   if (!loadedState || !loadedState->inventory) return;
   SaverHooks::removeAllItems();
+  const ObjectIndex items(itemObjects, kNameOf);
   for (const InventoryRecord& record : *loadedState->inventory) {
-    for (const Ref<engine::GameObject>& object : itemObjects) {
-      if (object && object->name() == record.itemName) SaverHooks::addItem(object);
-    }
+    items.ForEach(record.itemName, SaverHooks::addItem);
   }
 }
 
 void SaveStateManager::ApplyObjectActive() {
-  const auto markers = engine::FindObjectsOfType<SavedMarker>(Inactive::Include);
+  const ObjectIndex markers(engine::FindObjectsOfType<SavedMarker>(Inactive::Include), kNameOf);
   ForEachSceneRecord([&](const SceneStateRecord& scene) {
     for (const ObjectActiveRecord& record : engine::ElementsOf(scene.objectActiveRecords)) {
-      for (const Ref<SavedMarker>& marker : markers) {
-        if (!marker || marker->name() != record.objectName) continue;
+      markers.ForEach(record.objectName, [&](const Ref<SavedMarker>& marker) {
         marker->gameObject().SetActive(record.active);
         Log::Info("{} is restored as active: {}", record.objectName.value_or(""), record.active);
-      }
+      });
     }
   });
 }

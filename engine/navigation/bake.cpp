@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/navigation/config.h"
+#include "engine/runtime/run_static.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,8 @@ constexpr float kDetailSampleDistance = 0.6f;
 constexpr float kDetailMaxError = 0.1f;
 /// Recast counts its standing places in 24 bits.
 constexpr int kMaxSpans = 1 << 23;
+
+auto& bakeThreads = RunStatic(0);
 
 void Require(bool satisfied, std::string_view problem = "the geometry is too intricate") {
   if (!satisfied) throw std::runtime_error(std::string(problem));
@@ -158,6 +161,14 @@ glm::ivec2 NavTiling::TileAt(Vector3 point) const {
 
 void CheckBakeable(std::span<const NavShape> shapes, const NavBounds& bounds) {
   CheckSize(shapes, bounds);
+}
+
+void SetBakeThreads(int count) {
+  bakeThreads = std::max(count, 0);
+}
+
+int BakeThreads() {
+  return bakeThreads;
 }
 
 NavBounds Padded(NavBounds bounds) {

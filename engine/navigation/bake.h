@@ -31,9 +31,14 @@ void CheckBakeable(std::span<const NavShape> shapes, const NavBounds& bounds);
 /// The room around the walkable geometry that a bake covers.
 [[nodiscard]] NavBounds Padded(NavBounds bounds);
 
+/// How many threads a bake uses for the tiles it makes: 0, as at the start of every run, for one on each
+/// of the machine's cores. The mesh is the same whatever the number.
+void SetBakeThreads(int count);
+[[nodiscard]] int BakeThreads();
+
 /// Turns the shapes that reach a tile into Detour's polygons for it, with Recast: the data of a
 /// Detour tile, or none if there is nowhere to stand in it. Throws a `std::runtime_error` if the
-/// geometry is too intricate.
+/// geometry is too intricate. Touches nothing but its arguments, so that tiles can be baked at once.
 [[nodiscard]] std::vector<unsigned char> BakeTile(std::span<const NavShape* const> shapes,
                                                   const NavTiling& tiling, glm::ivec2 tile);
 

@@ -4,9 +4,12 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
+#include <tbb/parallel_for_each.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 
@@ -187,6 +190,15 @@ void BakedMesh::BakeTiles(std::span<const NavShape> shapes, const NavBounds& bou
     shapeKeys_.push_back(KeyOf(shapes[i]));
   }
 
+  // Every tile is made from its own shapes alone, so the new ones are baked at once, each into its own
+  // place, and the first failure in tile order is the one reported, as in a bake one after another.
+  struct Job {
+    std::size_t tile;
+    std::vector<const NavShape*> reaching;
+    std::vector<unsigned char> data;
+    std::exception_ptr failure;
+  };
+  std::vector<Job> jobs;
   const glm::ivec2 first = tiling_.TileAt(padded.min);
   const glm::ivec2 last = tiling_.TileAt(padded.max);
   std::vector<const NavShape*> reaching;
@@ -213,13 +225,37 @@ void BakedMesh::BakeTiles(std::span<const NavShape> shapes, const NavBounds& bou
         tiles_.push_back(*known);
         continue;
       }
-      ++bakedTiles_;
-      auto data = std::make_shared<const std::vector<unsigned char>>(BakeTile(reaching, tiling_, at));
-      // A tile with nowhere to stand is kept too, so that it is not baked again.
-      tiles_.push_back({at, key.value(), data->empty() ? nullptr : std::move(data)});
+      jobs.push_back({tiles_.size(), reaching, {}, {}});
+      tiles_.push_back({at, key.value(), nullptr});
     }
   }
-  if (std::ranges::none_of(tiles_, [](const Tile& tile) { return tile.data != nullptr; })) throw std::runtime_error("the walkable geometry leaves nowhere to stand");
+
+  const auto bake = [&](Job& job) {
+    try {
+      job.data = BakeTile(job.reaching, tiling_, tiles_[job.tile].at);
+    } catch (...) {
+      job.failure = std::current_exception();
+    }
+  };
+  const int threads = BakeThreads();
+  if (threads == 1 || jobs.size() <= 1) {
+    std::ranges::for_each(jobs, bake);
+  } else {
+    tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
+    arena.execute([&] { tbb::parallel_for_each(jobs, bake); });
+  }
+
+  for (Job& job : jobs) {
+    if (job.failure) std::rethrow_exception(job.failure);
+    ++bakedTiles_;
+    // A tile with nowhere to stand is kept too, so that it is not baked again.
+    if (!job.data.empty()) {
+      tiles_[job.tile].data = std::make_shared<const std::vector<unsigned char>>(std::move(job.data));
+    }
+  }
+  if (std::ranges::none_of(tiles_, [](const Tile& tile) { return tile.data != nullptr; })) {
+    throw std::runtime_error("the walkable geometry leaves nowhere to stand");
+  }
 }
 
 void BakedMesh::LinkTiles() {

@@ -19,6 +19,10 @@ struct Scene;
 
 inline constexpr std::string_view kUntagged = "Untagged";
 
+/// Every `T` on the loaded objects, in creation order of the objects.
+template <class T>
+[[nodiscard]] std::vector<Ref<T>> FindObjectsOfType(Inactive inactive = Inactive::Skip);
+
 /// A named node of the scene that carries a transform and an ordered list of components.
 class GameObject final : public Object {
   struct CreateKey {};
@@ -130,6 +134,8 @@ class GameObject final : public Object {
 
  private:
   friend class Lifecycle;
+  template <class T>
+  friend std::vector<Ref<T>> FindObjectsOfType(Inactive inactive);
 
   /// The behaviours of an object at one moment, kept without allocating for a usual number of them.
   class BehaviourList {
@@ -176,13 +182,10 @@ class GameObject final : public Object {
   bool kept_ = false;
 };
 
-/// Every `T` on the loaded objects, in creation order of the objects.
 template <class T>
-[[nodiscard]] std::vector<Ref<T>> FindObjectsOfType(Inactive inactive = Inactive::Skip) {
+std::vector<Ref<T>> FindObjectsOfType(Inactive inactive) {
   std::vector<Ref<T>> found;
-  for (const Ref<GameObject>& object : GameObject::All(inactive)) {
-    for (const Ref<T>& component : object->GetComponents<T>()) found.push_back(component);
-  }
+  for (const Ref<GameObject>& object : GameObject::All(inactive)) object->AppendComponents(found);
   return found;
 }
 

@@ -213,6 +213,59 @@ TEST_F(SaveStateManagerTest, ASceneStartAppliesTheStoredSceneAndStoresItAgain) {
   EXPECT_EQ(Writes(), 1);
 }
 
+TEST_F(SaveStateManagerTest, EachRecordGoesToEveryObjectOfItsNameInStoredOrder) {
+  const Ref<GameObject> twins[] = {GameObject::Create("Twin"), GameObject::Create("Twin")};
+  for (const Ref<GameObject>& twin : twins) twin->AddComponent<EmptyMarkerA>();
+  const Ref<Hotspot> doors[] = {door, Spawn<Hotspot>("Door")};
+  const Ref<BranchSwitchStep> otherWay =
+      GameObject::Create("Way", &doors[1]->transform())->AddComponent<BranchSwitchStep>();
+  const auto item = [](const char* name) {
+    const Ref<GameObject> object = GameObject::Create(name);
+    object->AddComponent<InventoryItem>([name](InventoryItem& item) { item.ItemName = name; });
+    return object;
+  };
+  const Ref<GameObject> coin = item("Coin");
+  const Ref<GameObject> spareKey = item("KeyItem");
+  manager->itemObjects = {key, coin, spareKey};
+
+  // Each list names an object that is not there; a name that comes twice ends with its last record.
+  SceneStateRecord hall{.sceneName = "Hall"};
+  hall.objectActiveRecords =
+      ListOf<ObjectActiveRecord>({{"Twin", false}, {"Ghost", false}, {"Lamp", false}, {"Twin", true}});
+  hall.hotspotRecords = ListOf<HotspotStateRecord>({{.objectName = "Door", .flagA = true, .flagB = true, .flagC = true},
+                                                    {.objectName = "Gone", .flagA = true},
+                                                    {.objectName = "Door", .flagA = true}});
+  hall.branchStates = ListOf<ObjectStateRecord>(
+      {{branch->instanceId(), 5}, {-1, 4}, {otherWay->instanceId(), 3}, {branch->instanceId(), 2}});
+  manager->currentState = std::make_shared<SaveGameData>();
+  manager->currentState->inventory = ListOf<InventoryRecord>({{"Coin"}, {"Lost"}, {"KeyItem"}});
+  manager->currentState->sceneStates = ListOf<SceneStateRecord>({hall});
+  manager->StoreState();
+  log.lines.clear();
+  manager->ApplyStoredState();
+
+  EXPECT_TRUE(twins[0]->activeSelf());
+  EXPECT_TRUE(twins[1]->activeSelf());
+  EXPECT_FALSE(lamp->activeSelf());
+  std::vector<std::string> restored;
+  std::ranges::copy_if(log.lines, std::back_inserter(restored),
+                       [](const std::string& line) { return line.ends_with("is restored as active: true") ||
+                                                             line.ends_with("is restored as active: false"); });
+  EXPECT_THAT(restored, testing::ElementsAre("Twin is restored as active: false", "Twin is restored as active: false",
+                                             "Lamp is restored as active: false", "Twin is restored as active: true",
+                                             "Twin is restored as active: true"));
+  for (const Ref<Hotspot>& each : doors) {
+    EXPECT_FALSE(each->active);
+    EXPECT_FALSE(each->visible);
+    EXPECT_TRUE(each->gameObject().activeSelf());
+  }
+  EXPECT_EQ(branch->wayFlags, (std::array<bool, 5>{false, true, false, false, false}));
+  EXPECT_EQ(otherWay->wayFlags, (std::array<bool, 5>{false, false, true, false, false}));
+  std::vector<Ref<GameObject>> carried;
+  for (const Ref<InventoryItem>& each : InventoryManager::Items) carried.emplace_back(&each->gameObject());
+  EXPECT_THAT(carried, testing::ElementsAre(coin, key, spareKey));
+}
+
 TEST_F(SaveStateManagerTest, ASceneNamedWithTheSkipTextIsLeftAlone) {
   manager->skipText = "Hal";
   SaveStateManager::SelectBuiltInState(0);

@@ -1,3 +1,6 @@
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
 #include <cstdint>
 #include <limits>
 
@@ -75,6 +78,49 @@ TEST_F(NavMeshTiles, SceneLoadedAgainUnchangedTakesUpItsBake) {
   EXPECT_GT(Mesh().bakedTileCount(), 0);
   EXPECT_LE(Mesh().bakedTileCount(), 12);
   EXPECT_FALSE(NavMesh::Raycast({-5, 0, 0}, {5, 0, 0}).blocked);
+}
+
+/// Every tile's bytes as Detour holds them once linked, in the mesh's order of tiles.
+std::vector<std::vector<unsigned char>> LinkedTiles(const BakedMesh& mesh) {
+  const dtNavMesh& detour = *mesh.detourQuery().getAttachedNavMesh();
+  std::vector<std::vector<unsigned char>> tiles;
+  for (int i = 0; i < detour.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = detour.getTile(i);
+    tiles.emplace_back(tile->data, tile->data + (tile->header ? tile->dataSize : 0));
+  }
+  return tiles;
+}
+
+TEST_F(NavMeshTiles, ABakeOnEveryCoreIsTheSameBytesAsOneOnOneThread) {
+  Build();
+  for (float x = -21; x <= 21; x += 6) {
+    for (float z = -21; z <= 21; z += 6) AddObstacle({x, 1, z}, {2, 2, 2});
+  }
+  // The same shapes again, with no earlier bake to take tiles over from.
+  const auto bakeAfresh = [this](int threads) {
+    SetBakeThreads(threads);
+    NavMeshSource::ForgetBakes();
+    wall->SetEnabled(false);
+    wall->SetEnabled(true);
+    return NavMeshSource::SceneMesh();
+  };
+  const std::shared_ptr<BakedMesh> alone = bakeAfresh(1);
+  const std::shared_ptr<BakedMesh> together = bakeAfresh(0);
+  ASSERT_NE(alone, together);
+  EXPECT_EQ(together->bakedTileCount(), alone->bakedTileCount());
+  EXPECT_GT(alone->bakedTileCount(), 16);
+  EXPECT_EQ(LinkedTiles(*together), LinkedTiles(*alone));
+
+  NavMeshPath paths[2];
+  for (const int i : {0, 1}) {
+    BakedMesh& mesh = i == 0 ? *alone : *together;
+    const BakedMesh::Place from = *mesh.Nearest({-28, 0, -28}, 1);
+    const BakedMesh::Place to = *mesh.Nearest({27, 0, 28}, 1);
+    mesh.FindPath(from.point, mesh.FindCorridor(from, to), paths[i]);
+  }
+  EXPECT_EQ(paths[0].status, NavMeshPathStatus::Complete);
+  EXPECT_GT(paths[0].corners.size(), 3) << "round the pillars and the wall";
+  EXPECT_EQ(paths[1].corners, paths[0].corners);
 }
 
 /// A path is worked out in full only when its first corner or what lies beyond it changed; every
