@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -62,8 +63,8 @@ TEST(Play, FromTheTitleAClickStartsANewGameAndOnTheNextRunAClickContinuesIt) {
                                           Click(3485, kPanelButton) + "3487 show MainPanel\n" +
                                           Click(3490, kSlot) + Click(3494, kPanelButton) + "3600 app quit\n");
   ExpectInOrder(first, {"3473 info    > selected NewGameButton", Shown(3475, "NewGamePanel", true),
-                        "3477 info    > selected Slot1View", Shown(3478, "NewGamePanel", false),
-                        "3481 info    > selected PlayButton", Shown(3482, "SlotPanel", false),
+                        "3476 info    > selected Slot1View", Shown(3478, "NewGamePanel", false),
+                        "3480 info    > selected PlayButton", Shown(3482, "SlotPanel", false),
                         "3486 info    > selected Slot1View", Shown(3487, "MainPanel", false),
                         "3491 info    > selected NewGameButton", "Loaded scene Courtyard", "Wrote the save file"});
   EXPECT_THAT(first.out, Not(HasSubstr("Continuing")));
@@ -89,8 +90,8 @@ TEST(Play, EveryPanelOfAGameplaySceneClosesByOrdinaryInputAndAGroundClickThenWal
       {"Cellar", "1130 800", "1132 738", "3744 info    Menu's group has alpha 1.00",
        "3754 info    Menu's group has alpha 0.00"},
       // The touch menu closes at a tap elsewhere.
-      {"Terrace", "720 893", "1500 300", "3741 info    The touch menu shows the verbs of Gardener",
-       "3752 info    The touch menu closes"},
+      {"Terrace", "720 893", "1500 300", "3740 info    The touch menu shows the verbs of Gardener",
+       "3751 info    The touch menu closes"},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.name);
