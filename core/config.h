@@ -11,10 +11,12 @@ inline constexpr std::string_view kSettingsRecordKey = "Settings";
 /// The story flag that follows the pause menu's story option.
 inline constexpr std::string_view kStoryOptionFlagName = "storyOption";
 
+/// The main menu's scene, which every part of the game that names the main menu means.
+inline constexpr std::string_view kMainMenuSceneName = "MainMenuMobile";
 /// A scene whose name contains this starts the story afresh.
 inline constexpr std::string_view kResetSceneName = "MainMenu";
 /// Where a switch to any such scene leads.
-inline constexpr std::string_view kReplacementSceneName = "MainMenuMobile";
+inline constexpr std::string_view kReplacementSceneName = kMainMenuSceneName;
 
 inline constexpr std::string_view kWaitIndicatorObjectName = "WaitIndicator";
 
@@ -79,14 +81,14 @@ inline constexpr std::array<std::string_view, 3> kSlotNames = {"Slot1", "Slot2",
 inline constexpr std::string_view kDamagedEntrySuffix = ".damaged";
 
 /// The save-game writer neither restores nor saves at the start of this scene.
-inline constexpr std::string_view kWriterExcludedSceneName = "MainMenuMobile";
+inline constexpr std::string_view kWriterExcludedSceneName = kMainMenuSceneName;
 /// The save-game writer's file when the scene names none.
 inline constexpr std::string_view kDefaultSaveName = "Autosave";
 
 // The scene state manager's defaults.
 inline constexpr std::string_view kFirstSceneName = "Chapter1";
 /// Scenes that keep no state: entering one stores nothing, and neither does its start.
-inline constexpr std::array<std::string_view, 2> kUnsavedSceneNames = {"MainMenuMobile", "Credits"};
+inline constexpr std::array<std::string_view, 2> kUnsavedSceneNames = {kMainMenuSceneName, "Credits"};
 
 /// A failing write of the store is tried again after this many seconds, doubling up to the longest.
 inline constexpr float kFirstWriteRetryDelay = 1;

@@ -37,5 +37,7 @@ inline constexpr std::size_t kMaxStreamExpansion = 32;
 
 /// The player preferences' file in the persistent data folder.
 inline constexpr std::string_view kPlayerPrefsFile = "player_prefs.json";
+/// Unscaled seconds between tries to read a preferences file that could not be read for an I/O error.
+inline constexpr float kPlayerPrefsReadRetryDelay = 2.0f;
 
 }  // namespace engine::config

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/config.h"
 #include "engine/maths/maths.h"
 
 namespace config {
@@ -27,13 +28,12 @@ inline constexpr float kStandardLoadWait = 0.5f;
 inline constexpr std::string_view kIdleReturnSceneName = "SignIn";
 inline constexpr std::string_view kIdleAxes[] = {"Horizontal", "Vertical"};
 inline constexpr std::string_view kIdleReturnLogPrefix = "Idle, so back to ";
-inline constexpr std::array<std::string_view, 3> kAsyncLoaderScenes = {"MainMenuMobile", "Courtyard",
+inline constexpr std::array<std::string_view, 3> kAsyncLoaderScenes = {kMainMenuSceneName, "Courtyard",
                                                                        "Cellar"};
 inline constexpr std::array<std::string_view, 6> kTravelScenes = {"Courtyard", "Cellar",   "Chapter1",
                                                                   "Chapter2",  "Chapter3", "Chapter4"};
 
 // Start-up screens.
-inline constexpr std::string_view kMainMenuSceneName = "MainMenuMobile";
 /// Where the warm-up and delayed-start screens lead.
 inline constexpr std::string_view kAfterWarmupSceneName = "Title";
 inline constexpr std::int32_t kWarmupFrameSpacing = 150;
@@ -95,7 +95,7 @@ inline constexpr float kHoverRayLength = 100;
 // Pause menu.
 /// The scenes in which the pause menu is the main menu's options screen: the menu marker, a second
 /// menu scene and the main menu.
-inline constexpr std::array<std::string_view, 3> kMenuSceneNames = {"MainMenu", "Menu", "MainMenuMobile"};
+inline constexpr std::array<std::string_view, 3> kMenuSceneNames = {"MainMenu", "Menu", kMainMenuSceneName};
 inline constexpr std::int32_t kPauseMenuSortingOrder = 4;
 /// The child of the pause main panel hidden each time the menu opens.
 inline constexpr std::string_view kPauseHiddenChildName = "QuitConfirm";

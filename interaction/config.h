@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/config.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/instantiate.h"
 
@@ -58,8 +59,6 @@ inline constexpr float kClickMarkerLift = 0.05f;
 inline constexpr float kStickDeadZone = 0.1f;
 inline constexpr float kArrowLength = 50;
 
-/// What the text reset component goes back to: the main menu's scene.
-inline constexpr char kTextResetDefault[] = "MainMenu";
 /// The named integer an inventory badge shows, unless the scene says otherwise.
 inline constexpr char kCounterName[] = "coins";
 /// The bool an animator event listener sets while its object is targeted.

@@ -135,10 +135,12 @@ void InteractionMenu::PlaceAtWorldPoint(engine::Vector3 point) {
   ClampMenuToScreen(camera->WorldToScreenPoint(point));
 }
 
-void InteractionMenu::ShowVerbButtons() {
-  SetActive(verb2Button, menu_rules::ShowsVerb(hotspot->verb2));
-  SetActive(verb1Button, menu_rules::ShowsVerb(hotspot->verb1));
-  SetActive(verb3Button, menu_rules::ShowsVerb(hotspot->verb3));
+void InteractionMenu::ShowVerbButtons(VerbButtons buttons) {
+  for (const auto& [button, slot] :
+       {std::pair{verb2Button, hotspot->verb2}, {verb1Button, hotspot->verb1}, {verb3Button, hotspot->verb3}}) {
+    const bool shows = menu_rules::ShowsVerb(slot);
+    if (shows || buttons == VerbButtons::ShowAndHide) SetActive(button, shows);
+  }
 }
 
 void InteractionMenu::Build() {
@@ -155,7 +157,7 @@ void InteractionMenu::FillAndShow() {
     itemEntry->alphaHitTestMinimumThreshold = 0.5f;
   }
   itemButtonCount = 0;
-  ShowVerbButtons();
+  ShowVerbButtons(VerbButtons::ShowAndHide);
   for (const Ref<MenuItemButton>& button : itemButtons) SetActive(button, false);
   SetActive(itemEntry, menu_rules::ShowsItemEntry(*hotspot));
 
@@ -227,7 +229,7 @@ void InteractionMenu::ShowEntries() {
 }
 
 void InteractionMenu::ShowEntryButtons() {
-  ShowVerbButtons();
+  ShowVerbButtons(VerbButtons::ShowOnly);
   for (const Ref<MenuItemButton>& button : itemButtons) SetActive(button, false);
   SetActive(itemEntry, menu_rules::ShowsItemEntry(*hotspot));
 }

@@ -87,7 +87,9 @@ class InteractionMenu : public engine::Behaviour {
 
  private:
   void Choose(engine::Ref<InteractionStep> slot);
-  void ShowVerbButtons();
+  /// Whether a verb button whose slot resolves to nothing is hidden or left as it is.
+  enum class VerbButtons { ShowAndHide, ShowOnly };
+  void ShowVerbButtons(VerbButtons buttons);
   void PlaceMenu();
   void ShowMarker(engine::Ref<engine::ui::RectTransform> marker,
                   const std::vector<engine::Ref<engine::ui::Image>>& parts,

@@ -124,10 +124,11 @@ class TextResetComponent : public engine::Behaviour {
  public:
   static void Describe(engine::TypeInfo& type);
 
-  void ResetText() { Text = config::kTextResetDefault; }
+  /// Back to the main menu's scene name.
+  void ResetText() { Text = config::kMainMenuSceneName; }
 
   float Unused = 0.1f;
-  std::string Text{config::kTextResetDefault};
+  std::string Text{config::kMainMenuSceneName};
   bool Flag = false;
 };
 

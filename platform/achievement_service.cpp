@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::string_view kReportingLine = "Reporting the achievement as reached";
+
 const engine::Register<AchievementService> registerAchievementService;
 const engine::Register<AchievementTrigger> registerAchievementTrigger;
 const engine::Register<AchievementsButton> registerAchievementsButton;
@@ -56,13 +58,15 @@ void AchievementService::OnAuthenticated(bool success) {
   engine::Log::Info("The sign-in {}", success ? "succeeded" : "failed");
   if (success) signedIn = true;
   TellSignInScreen(success);
+  // A failure leaves the flag as it was, so the menu has nothing new to load.
+  if (!success) return;
   const auto menus = engine::FindObjectsOfType<MainMenu>();
   if (!menus.empty()) menus.front()->LoadProgressIfSignedIn();
 }
 
 void AchievementService::ReportProgress(const std::string& achievement) {
   if (!signedIn) return;
-  engine::Log::Info("Reporting the achievement {}", achievement);
+  engine::Log::Info("{}", kReportingLine);
   if (!reportDone) reportDone = [](bool) {};
   engine::Social::ReportProgress(achievement, 100.0, reportDone);
 }

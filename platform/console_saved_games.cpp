@@ -243,7 +243,9 @@ void ConsoleServices::OnSavedGameResult(std::int32_t result) {
 
 void ConsoleServices::ShowDialogWithNewStore() {
   mainStore.emplace();
+  // Whatever was to be saved again after a delete is dropped, and the next save is a first one.
   resaveAfterDelete = false;
+  retryAfterDelete_ = false;
   ShowDialog();
 }
 

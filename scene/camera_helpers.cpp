@@ -75,7 +75,8 @@ void SkyboxSwap::Describe(engine::TypeInfo& type) {
 }
 
 void SkyboxSwap::Swap() {
-  saved_ = engine::RenderSettings::skybox;
+  // A second swap keeps the scene's own skybox, not the replacement.
+  if (!swapped_) saved_ = engine::RenderSettings::skybox;
   swapped_ = true;
   engine::RenderSettings::skybox = Replacement;
   engine::RenderSettings::reflectionIntensity = 0;
@@ -83,6 +84,7 @@ void SkyboxSwap::Swap() {
 
 void SkyboxSwap::Restore() {
   if (!swapped_) return;
+  swapped_ = false;
   engine::RenderSettings::skybox = saved_;
   engine::RenderSettings::reflectionIntensity = 1;
 }

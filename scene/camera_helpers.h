@@ -51,8 +51,9 @@ class SkyboxSwap : public engine::Behaviour {
  public:
   static void Describe(engine::TypeInfo& type);
 
+  /// Remembers the scene's skybox unless it is swapped already.
   void Swap();
-  /// Does nothing before a `Swap`.
+  /// Does nothing unless swapped.
   void Restore();
 
   engine::Ref<engine::Material> Replacement;

@@ -110,8 +110,7 @@ void MeshWaveDeformer::Describe(engine::TypeInfo& type) {
 
 void MeshWaveDeformer::Start() {
   if (!TakeMesh()) return;
-  const engine::Transform& pose = transform();
-  localToWorld_ = engine::TRS(pose.position(), pose.rotation(), pose.lossyScale());
+  localToWorld_ = transform().localToWorldMatrix();
   baseVertices_.clear();
   baseVertices_.reserve(restVertices_.size());
   for (const engine::Vector3& v : restVertices_) {

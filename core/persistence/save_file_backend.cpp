@@ -131,7 +131,7 @@ void SaveFileBackend::Update() {
     }
   }
   const float now = Time::time();
-  if (dirty_ && mayWrite_ && now - dirtyTime_ > config::kSaveDelay && now >= writeRetryTime_) TryWrite();
+  if (dirty_ && mayWrite_ && now - dirtyTime_ > config::kSaveDelay && writeRetry_.IsDue()) TryWrite();
 }
 
 void SaveFileBackend::WriteIfPending() {
@@ -142,20 +142,14 @@ void SaveFileBackend::TryWrite() {
   try {
     Save();
   } catch (const std::exception& error) {
-    ++failedWrites_;
-    writeRetryTime_ = Time::time() + retryDelay_;
-    Log::Error("Writing the save file failed (attempt {}), trying again in {} s: {}", failedWrites_, retryDelay_,
-               error.what());
-    retryDelay_ = std::min(retryDelay_ * 2, config::kLongestWriteRetryDelay);
+    writeRetry_.Failed("the save file", error);
     dirty_ = true;
     return;
   }
   dirty_ = false;
   changed_ = false;
   dirtyTime_ = 0;
-  writeRetryTime_ = 0;
-  retryDelay_ = config::kFirstWriteRetryDelay;
-  failedWrites_ = 0;
+  writeRetry_.Succeeded();
 }
 
 void SaveFileBackend::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/persistence/save_store.h"
 #include "core/persistence/stored_object_bytes.h"
+#include "core/persistence/write_retry.h"
 #include "engine/engine.h"
 
 /// The persistent manager that owns the game's live store and its file.
@@ -76,10 +77,7 @@ class SaveFileBackend : public engine::Behaviour {
   bool mayWrite_ = false;
   /// Set when the store changes, and cleared by a write.
   bool changed_ = false;
-  /// The scaled time before which a failed write is not tried again, and the wait after the next failure.
-  float writeRetryTime_ = 0;
-  float retryDelay_ = config::kFirstWriteRetryDelay;
-  int failedWrites_ = 0;
+  WriteRetry writeRetry_;
   /// Unscaled time of the next try, while the file could not be read.
   std::optional<float> retryTime_;
 };

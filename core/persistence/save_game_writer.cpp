@@ -145,14 +145,25 @@ void SaveGameWriter::SaveGame() {
   WriteCurrent();
 }
 
-bool SaveGameWriter::WriteCurrent() try {
-  SaveGameFile(saveName).Write(CurrentOrNew());
-  unwritten = false;
-  return true;
-} catch (const std::exception& error) {
-  Log::Error("The save game {} could not be written, and is kept in memory: {}", saveName, error.what());
-  unwritten = true;
-  return false;
+void SaveGameWriter::WriteCurrent() {
+  try {
+    SaveGameFile(saveName).Write(CurrentOrNew());
+  } catch (const std::exception& error) {
+    retry_.Failed(fmt::format("the save game {}", saveName), error);
+    unwritten = true;
+    return;
+  }
+  if (std::exchange(unwritten, false))
+    Log::Info("Wrote the save game {}, which had been kept in memory", saveName);
+  retry_.Succeeded();
+}
+
+void SaveGameWriter::WriteIfUnwritten() {
+  if (unwritten && Instance == Ref<SaveGameWriter>(this)) WriteCurrent();
+}
+
+void SaveGameWriter::Update() {
+  if (retry_.IsDue()) WriteIfUnwritten();
 }
 
 void SaveGameWriter::LoadGame() {

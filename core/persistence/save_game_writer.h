@@ -7,11 +7,14 @@
 
 #include "core/events.h"
 #include "core/persistence/save_records.h"
+#include "core/persistence/write_retry.h"
 #include "engine/engine.h"
 
 /// The persistent component that keeps one save game in memory and in a file of its own: it collects
 /// the scene's hotspot, branch and object states and the inventory, writes them, and puts them back
-/// when a scene starts. It also loads and saves the settings records of the store.
+/// when a scene starts. A save game that cannot be written stays in memory and is written on a later
+/// try, or at once when the player quits, pauses or leaves the game. It also loads and saves the settings
+/// records of the store.
 class SaveGameWriter : public engine::Behaviour {
  public:
   static void Describe(engine::TypeInfo& type);
@@ -66,16 +69,30 @@ class SaveGameWriter : public engine::Behaviour {
 
  private:
   void Start() override;
+  /// Tries again to write a save game that could not be written.
+  void Update() override;
   void OnDisable() override { RemoveListeners(); }
   void OnDestroy() override { RemoveListeners(); }
+  // The player may leave for good from any of these, so a save game that is not yet written is written now.
+  void OnApplicationQuit() override { WriteIfUnwritten(); }
+  void OnApplicationPause(bool paused) override {
+    if (paused) WriteIfUnwritten();
+  }
+  void OnApplicationFocus(bool focused) override {
+    if (!focused) WriteIfUnwritten();
+  }
 
   void RemoveListeners();
   void HandleSpareSave(engine::Ref<engine::Object>);
   void HandleSceneSwitch(std::string);
   SaveGameData& CurrentOrNew();
-  /// Writes `Current`. False, with the reason logged, when that fails.
-  bool WriteCurrent();
+  /// Writes `Current`. When that fails the reason is logged, `Current` is kept as the newest save game,
+  /// and the write is tried again a while later.
+  void WriteCurrent();
+  void WriteIfUnwritten();
   engine::Coroutine LoadScene(std::string sceneName);
+
+  WriteRetry retry_;
 };
 
 /// Carried by the writer's transition prefab.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/config.h"
+#include "engine/maths/matrix.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/lifecycle.h"
 
@@ -45,6 +46,21 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
 
 Vector3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  const Matrix4x4 local = TRS(localPosition, localRotation, localScale);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  // Undone in reverse order, an axis scaled to 0 giving 0 as `InverseTransformPoint` does.
+  Matrix4x4 unscale(1.0f);
+  for (int axis = 0; axis < 3; ++axis) unscale[axis][axis] = localScale[axis] == 0 ? 0 : 1 / localScale[axis];
+  Matrix4x4 untranslate(1.0f);
+  untranslate[3] = Vector4(-localPosition, 1);
+  const Matrix4x4 local = unscale * glm::mat4_cast(glm::conjugate(localRotation)) * untranslate;
+  return parent_ ? local * parent_->worldToLocalMatrix() : local;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -33,6 +33,11 @@ class Transform final : public Component {
   [[nodiscard]] Vector3 right() const { return rotation() * kRight; }
   [[nodiscard]] Vector3 up() const { return rotation() * kUp; }
 
+  /// From the object's own frame to the world and back, composed through every parent, so that they
+  /// stay exact where `lossyScale` is not. A point maps as `TransformPoint` and `InverseTransformPoint` map it.
+  [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
+  [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;
+
   [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
   /// An axis scaled to 0 gives the coordinate 0.
   [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;

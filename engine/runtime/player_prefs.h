@@ -9,7 +9,10 @@ namespace engine {
 /// The player's preferences: integers, floats and strings under string keys, one value a key. They
 /// live in one file of the persistent data folder (`config::kPlayerPrefsFile`), read on first use and
 /// written with `ReplaceFile` on `Save` and when the world ends. A damaged file is logged, set aside
-/// and read as empty. Main thread only.
+/// and read as empty; a number that its type cannot hold is logged and read as absent. A file that
+/// cannot be read for an I/O error stays as it is and is read again every little while; until then the
+/// keys read as absent and nothing is written over it, and what is set meanwhile wins over the file. A
+/// file that gives a key values of several types keeps them all until the key is set. Main thread only.
 class PlayerPrefs {
  public:
   [[nodiscard]] static bool HasKey(std::string_view key);

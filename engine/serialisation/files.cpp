@@ -1,12 +1,16 @@
 #include "engine/serialisation/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -23,6 +27,8 @@ auto& fault = RunStatic<FileFaults::Fault>();
 /// Numbers the drafts of this process.
 auto& draftCount = RunStatic<unsigned>(0);
 auto& warnedOfFolderFlush = RunStatic(false);
+/// The folders whose drafts this run has looked at.
+auto& sweptFolders = RunStatic<std::set<fs::path>>();
 
 [[noreturn]] void Fail(const fs::path& file, int error) {
   throw std::system_error(error, std::generic_category(), file.string());
@@ -79,6 +85,54 @@ class OpenFile {
   int descriptor_;
 };
 
+/// The process that wrote the draft of that name, if it is one: "NAME.PID-COUNT.tmp".
+std::optional<pid_t> DraftWriter(std::string_view name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (!name.ends_with(kSuffix)) return std::nullopt;
+  name.remove_suffix(kSuffix.size());
+  const std::size_t dot = name.rfind('.');
+  const std::size_t dash = name.rfind('-');
+  if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot) {
+    return std::nullopt;
+  }
+  const auto number = [](std::string_view digits, auto& value) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) &&
+           error == std::errc() && end == digits.data() + digits.size();
+  };
+  pid_t writer = 0;
+  unsigned long long count = 0;
+  if (!number(name.substr(dot + 1, dash - dot - 1), writer) || !number(name.substr(dash + 1), count)) {
+    return std::nullopt;
+  }
+  // 0 and below would name process groups.
+  if (writer <= 0) return std::nullopt;
+  return writer;
+}
+
+bool HasEnded(pid_t process) {
+  return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// Removes the drafts that writers which are no longer running left in the folder, the first time in a run
+/// that anything is written there. A draft of a running process, this one included, stays.
+void RemoveEndedWritersDrafts(const fs::path& folder) {
+  if (!sweptFolders.insert(folder).second) return;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::optional<pid_t> writer = DraftWriter(entry->path().filename().string());
+    if (!writer || *writer == getpid() || !HasEnded(*writer)) continue;
+    std::error_code removing;
+    if (fs::remove(entry->path(), removing)) {
+      Log::Info("Removed {}, the draft of a writer that has ended", entry->path().filename().string());
+    } else if (removing) {
+      Log::Warning("The draft {} of a writer that has ended cannot be removed: {}", entry->path().string(),
+                   removing.message());
+    }
+  }
+  if (error) Log::Warning("The drafts in {} cannot be looked at: {}", folder.string(), error.message());
+}
+
 }  // namespace
 
 Bytes ReadFile(const fs::path& file) {
@@ -103,6 +157,7 @@ bool FileExists(const fs::path& file) {
 
 void ReplaceFile(const fs::path& file, ByteView content) {
   if (content.size() > config::kMaxSaveBytes) Fail(file, EFBIG);
+  RemoveEndedWritersDrafts(fs::absolute(file).parent_path());
 
   // The process id keeps other processes' drafts apart, the count this one's, and O_EXCL whatever a
   // process of the same id left behind.

@@ -19,7 +19,8 @@ namespace engine {
 /// Creates or replaces the file. However it fails or is cut short, even by a power loss, the file holds
 /// either all of its old content or all of the new. The draft beside it has a name of its own for each
 /// call, so writers in several processes never share one. Once the file is in place the call succeeds: a
-/// folder that cannot be flushed after the rename is logged as a warning once per run.
+/// folder that cannot be flushed after the rename is logged as a warning once per run. The first write of a
+/// run into a folder removes the drafts there of writers that are no longer running, which were cut short.
 void ReplaceFile(const std::filesystem::path& file, ByteView content);
 
 /// Adds the text to the end of the file, which is created if it does not exist.

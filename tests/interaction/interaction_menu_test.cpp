@@ -83,6 +83,27 @@ TEST_F(MenuTest, VerbButtonsFollowWhatTheSlotsResolveTo) {
   EXPECT_EQ(hotspot->CurrentStep(), hotspot->verb1);
 }
 
+TEST_F(MenuTest, TheLighterBuildOnlyShowsVerbButtonsAndLeavesTheMenuInvisible) {
+  hotspot->verb1 = MakeStep<HoldStep>();
+  menu->Open({0, 0, 0});
+  menu->Close();
+  ASSERT_TRUE(menu->verb1Button->activeSelf());
+  ASSERT_FALSE(menu->verb2Button->activeSelf());
+  menu->itemButtons[1]->gameObject().SetActive(true);
+
+  // Verb 1 no longer resolves, verb 2 now does.
+  hotspot->verb1 = nullptr;
+  hotspot->verb2 = MakeStep<HoldStep>();
+  menu->ShowEntries();
+  EXPECT_TRUE(menu->isOpen);
+  EXPECT_TRUE(menu->verb1Button->activeSelf()) << "a button is never hidden here";
+  EXPECT_TRUE(menu->verb2Button->activeSelf()) << "a button an earlier build hid shows again";
+  EXPECT_FALSE(menu->verb3Button->activeSelf());
+  EXPECT_FALSE(menu->itemButtons[1]->gameObject().activeSelf());
+  EXPECT_EQ(menu->canvasGroup->alpha, 0);
+  EXPECT_FALSE(menu->canvasGroup->blocksRaycasts);
+}
+
 TEST_F(MenuTest, ItemButtonsNeedPairOneAndTakeAtMostThreeInPairOrder) {
   Pair(1, Item("Rope"));
   menu->Build();

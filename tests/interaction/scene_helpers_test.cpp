@@ -14,6 +14,14 @@ namespace {
 using namespace engine;
 using SceneHelpers = WorldTest;
 
+TEST_F(SceneHelpers, TheTextResetStartsAtAndGoesBackToTheMainMenusScene) {
+  const auto reset = Spawn<TextResetComponent>("Settings");
+  EXPECT_EQ(reset->Text, "MainMenuMobile");
+  reset->Text = "Courtyard";
+  reset->ResetText();
+  EXPECT_EQ(reset->Text, "MainMenuMobile");
+}
+
 TEST_F(SceneHelpers, ATwoLevelAnchorTakesTheUpperPointUnlessTheReferenceIsBelow) {
   const auto marker = [](float y) {
     const auto object = GameObject::Create("Marker");

@@ -4,6 +4,7 @@
 
 #include "core/global_game_state.h"
 #include "engine/social/social.h"
+#include "frontend/main_menu.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -29,6 +30,33 @@ class Achievements : public WorldTest {
   Ref<AchievementService> service;
 };
 
+// Each time a main menu asks whether the player is signed in: the service's flag at that moment.
+std::vector<bool> menuAsked;
+void RecordMenuAsking(bool&) {
+  const auto service = AchievementService::Instance();
+  menuAsked.push_back(service && service->signedIn);
+}
+const engine::Hook<bool&>::Entry recordMenuAsking(MainMenu::askingSignedIn, &RecordMenuAsking);
+
+TEST_F(Achievements, OnlyASuccessTellsTheMenuAndOnlyOnceSignedIn) {
+  Spawn<MainMenu>("MainMenu");
+  const struct {
+    std::vector<bool> answers;
+    std::vector<bool> asked;
+  } cases[] = {
+      {{false, true}, {true}},
+      {{true, false}, {true}},
+      {{false}, {}},
+  };
+  for (const auto& c : cases) {
+    service->signedIn = false;
+    menuAsked.clear();
+    for (const bool answer : c.answers) service->OnAuthenticated(answer);
+    EXPECT_EQ(menuAsked, c.asked) << c.answers.front();
+    EXPECT_EQ(service->signedIn, c.asked.size() == 1);
+  }
+}
+
 TEST_F(Achievements, ReportsBeforeTheSignInAreLostAfterItTheyGoOutComplete) {
   service->ReportProgress("early");
   EXPECT_TRUE(Social::progressReports().empty());
@@ -39,6 +67,9 @@ TEST_F(Achievements, ReportsBeforeTheSignInAreLostAfterItTheyGoOutComplete) {
   service->ReportProgress("early");
   service->ReportProgress("late");
   EXPECT_THAT(Social::progressReports(), ElementsAre(Pair("early", 100.0), Pair("late", 100.0)));
+  ASSERT_EQ(log.Count("Reporting"), 2);
+  EXPECT_EQ(log.Count("early"), 0) << "one fixed line, whatever the id";
+  EXPECT_EQ(log.Count("late"), 0);
   EXPECT_TRUE(AchievementService::reportDone) << "one callback for every report";
 }
 

@@ -231,7 +231,7 @@ TEST_F(ConsoleSavedGamesTest, BrokenDataRetriesTheMainSlotOnceAndNeverForTheSeco
   EXPECT_TRUE(wrapper->Table().contains("MainSave"));
 }
 
-TEST_F(ConsoleSavedGamesTest, FirstStartUpSaveWithBrokenDataDeletesButDoesNotSaveAgain) {
+TEST_F(ConsoleSavedGamesTest, FirstStartUpSaveWithBrokenDataDeletesWithoutSavingAgainAndTheDialogStartsAfresh) {
   wrapper->QueueOutcome(SavedGamesOperation::Save, SaveError(kSavedGameBrokenData));
   services->LoadOrCreate();
   Step(4);
@@ -239,6 +239,13 @@ TEST_F(ConsoleSavedGamesTest, FirstStartUpSaveWithBrokenDataDeletesButDoesNotSav
   EXPECT_EQ(Saves(), 1);
   EXPECT_TRUE(engine::GameObject::Find("Dialog(Clone)"));
   EXPECT_EQ(log.Count("the start-up save ended with BrokenData"), 1);
+
+  // The dialog's delete-and-save is a first save of its own: broken data deletes once more.
+  for (int i = 0; i < 2; ++i) wrapper->QueueOutcome(SavedGamesOperation::Save, SaveError(kSavedGameBrokenData));
+  services->DeleteAndResave();
+  Step(6);
+  EXPECT_EQ(Saves(), 2);
+  EXPECT_EQ(Deletes(), 3);
 }
 
 TEST_F(ConsoleSavedGamesTest, CompletionsGoToTheSlotOfTheRequestInFlight) {

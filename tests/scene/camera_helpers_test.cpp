@@ -85,9 +85,17 @@ TEST_F(CameraHelpersTest, SkyboxSwapRestoresOnlyWhatItSwapped) {
   swap->Swap();
   EXPECT_EQ(engine::RenderSettings::skybox, night);
   EXPECT_EQ(engine::RenderSettings::reflectionIntensity, 0);
+  swap->Swap();
   swap->Restore();
-  EXPECT_EQ(engine::RenderSettings::skybox, original);
+  EXPECT_EQ(engine::RenderSettings::skybox, original) << "a second swap keeps the scene's own skybox";
   EXPECT_EQ(engine::RenderSettings::reflectionIntensity, 1);
+
+  // Once restored, the next swap remembers the skybox the scene has then.
+  const auto dusk = engine::CreateAsset<engine::Material>("Dusk");
+  engine::RenderSettings::skybox = dusk;
+  swap->Swap();
+  swap->Restore();
+  EXPECT_EQ(engine::RenderSettings::skybox, dusk);
 }
 
 TEST_F(CameraHelpersTest, RigBuilderMakesBothCamerasAndSwitchesTheFreeLookAfterTenSeconds) {

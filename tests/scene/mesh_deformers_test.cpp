@@ -111,6 +111,28 @@ TEST_F(MeshDeformersTest, WaveDeformerTakesTheFirstPositiveInfluenceFixedAtStart
   EXPECT_EQ(bare->mesh()->vertices, (std::vector<Vector3>{{0, 0, 0}, {1, 1, 1}}));
 }
 
+TEST_F(MeshDeformersTest, WaveDeformerWeighsTheWorldPointsOfARotatedMeshUnderAnUnevenScale) {
+  const auto parent = GameObject::Create("Bed");
+  parent->transform().localScale = {3, 1, 1};
+  const auto filter = MeshOf({{1, 0, 0}, {0, 0, 0}});
+  filter->transform().SetParent(&parent->transform(), Keep::LocalPose);
+  filter->transform().localRotation = Euler({0, 45, 0});
+  const auto influence = Spawn<DistanceInfluence>("Marker");
+  const auto reference = GameObject::Create("Edge");
+  const Vector3 centre = filter->transform().TransformPoint({1, 0, 0});
+  influence->transform().SetPosition(centre);
+  reference->transform().SetPosition(centre + Vector3(0.5f, 0, 0));
+  influence->centre = &influence->transform();
+  influence->referencePoint = &reference->transform();
+  const auto deformer = filter->gameObject().AddComponent<MeshWaveDeformer>(
+      [&](MeshWaveDeformer& d) { d.influences = {influence}; });
+  Step(2);
+  const float phase = deformer->phase;
+  ASSERT_NE(PerlinNoise(phase, phase), 0);
+  EXPECT_FLOAT_EQ(filter->mesh()->vertices[0].x - 1, PerlinNoise(phase, phase)) << "weight 1 on the centre";
+  EXPECT_EQ(filter->mesh()->vertices[1], Vector3(0, 0, 0)) << "the origin is outside the marker";
+}
+
 TEST_F(MeshDeformersTest, WaveMovesEachLayerAlikeOnThreeAxes) {
   const std::vector<Vector3> rest = {{0, 1, 0}, {3, 1, -2}, {1, 2, 5}};
   const auto filter = MeshOf(rest);

@@ -59,6 +59,29 @@ class SaveGameWriterTest : public WorldTest {
 
   [[nodiscard]] std::filesystem::path SaveFile() const { return folder.path() / "Autosave.sav"; }
 
+  /// The gate's active flag in the file, if the file holds it.
+  [[nodiscard]] static std::optional<bool> SavedGate() {
+    const auto saved = SaveGameFile("Autosave").Read();
+    if (!saved || !saved->sceneStates) return std::nullopt;
+    for (const SceneStateRecord& scene : *saved->sceneStates) {
+      if (scene.sceneName != "Yard" || !scene.hotspotRecords) continue;
+      for (const HotspotStateRecord& hotspot : *scene.hotspotRecords) {
+        if (hotspot.objectName == "Gate") return hotspot.flagA;
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// While it lives, the first `count` calls of that kind on the drafts of the save game fail.
+  [[nodiscard]] engine::FileFaults FailDrafts(engine::FileCall failing, int count) const {
+    return engine::FileFaults(
+        [=, this, left = count](engine::FileCall call, const std::filesystem::path& file) mutable {
+          const bool draft =
+              file.parent_path() == folder.path() && file.filename().string().starts_with("Autosave.sav.");
+          return call == failing && draft && left-- > 0 ? EIO : 0;
+        });
+  }
+
   Ref<GameObject> root;
   Ref<Hotspot> first;
   Ref<Hotspot> second;
@@ -176,7 +199,7 @@ TEST_F(SaveGameWriterTest, AFailedWriteKeepsTheStateInMemoryUntilTheNextSaveWrit
   first->active = false;
   EventBus<OnSceneSwitch>::Raise("Elsewhere");
   ASSERT_NE(SaveGameWriter::Current, nullptr) << "kept, as its file lacks it";
-  EXPECT_EQ(log.Count("could not be written"), 1);
+  EXPECT_EQ(log.Count("Writing the save game Autosave failed"), 1);
 
   // The next load keeps what memory holds; the next save writes it.
   first->active = true;
@@ -186,6 +209,60 @@ TEST_F(SaveGameWriterTest, AFailedWriteKeepsTheStateInMemoryUntilTheNextSaveWrit
   EXPECT_EQ(SaveGameWriter::Current->sceneName, "Yard");
   writer->SaveGame();
   EXPECT_EQ(SaveGameFile("Autosave").Read()->sceneName, "Yard");
+}
+
+TEST_F(SaveGameWriterTest, AFailedWriteIsTriedAgainAfterLongerWaitsUntilItIsOnDisk) {
+  const auto faults = FailDrafts(engine::FileCall::Sync, 2);
+  gate->active = false;
+  writer->SaveGame();
+  EXPECT_EQ(SavedGate(), std::nullopt);
+  const auto failures = [this] { return log.Count("Writing the save game Autosave failed"); };
+  StepSeconds(config::kFirstWriteRetryDelay - 0.1f);
+  EXPECT_EQ(failures(), 1);
+  StepSeconds(0.2f);
+  EXPECT_EQ(failures(), 2);
+  EXPECT_EQ(log.Count("trying again in 2 s"), 1);
+  StepSeconds(2 * config::kFirstWriteRetryDelay - 0.2f);
+  EXPECT_EQ(SavedGate(), std::nullopt);
+  StepSeconds(0.3f);
+  EXPECT_EQ(SavedGate(), false);
+  StepSeconds(10);
+  EXPECT_EQ(failures(), 2);
+  EXPECT_EQ(log.Count("Wrote the save game Autosave"), 1);
+}
+
+TEST_F(SaveGameWriterTest, QuitPauseAndFocusLossWriteASaveThatFailedAtOnce) {
+  using engine::Behaviour;
+  const std::pair<std::string_view, std::function<void(const GameObject&)>> leaving[] = {
+      {"quit", [](const GameObject& object) { object.Send(&Behaviour::OnApplicationQuit); }},
+      {"pause", [](const GameObject& object) { object.Send(&Behaviour::OnApplicationPause, true); }},
+      {"focus loss", [](const GameObject& object) { object.Send(&Behaviour::OnApplicationFocus, false); }}};
+  for (const auto& [name, leave] : leaving) {
+    SCOPED_TRACE(name);
+    gate->active = !gate->active;
+    {
+      const auto faults = FailDrafts(engine::FileCall::Write, 1);
+      writer->SaveGame();
+    }
+    writer->gameObject().Send(&Behaviour::OnApplicationPause, false);
+    writer->gameObject().Send(&Behaviour::OnApplicationFocus, true);
+    EXPECT_NE(SavedGate(), gate->active);
+    leave(writer->gameObject());
+    EXPECT_EQ(SavedGate(), gate->active);
+  }
+}
+
+TEST_F(SaveGameWriterTest, AFailingDiskIsOneErrorInARun) {
+  const engine::FileFaults faults([](engine::FileCall call, const std::filesystem::path&) {
+    return call == engine::FileCall::Write ? ENOSPC : 0;
+  });
+  writer->SaveGame();
+  SaveStorage::Flush();
+  StepSeconds(10);
+  EXPECT_GT(log.Count("Writing the save game Autosave failed"), 2);
+  EXPECT_GT(log.Count("Writing the save file failed"), 2);
+  const auto isFailure = [](const std::string& line) { return line.find("failed (attempt") != std::string::npos; };
+  EXPECT_EQ(std::ranges::count_if(log.errors, isFailure), 1);
 }
 
 TEST_F(SaveGameWriterTest, AFailingHandlerLetsTheLaterListenersRun) {

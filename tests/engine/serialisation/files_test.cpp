@@ -1,5 +1,6 @@
 #include "engine/serialisation/files.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/world_test.h"
@@ -54,6 +55,39 @@ TEST(ReplaceFile, AFaultBeforeTheRenameLeavesTheOldContentAndNoDraft) {
     EXPECT_EQ(Content(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
   }
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(ReplaceFile, TheFirstWriteIntoAFolderRemovesOnlyTheDraftsOfEndedWriters) {
+  const TemporaryFolder folder;
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string self = std::to_string(getpid());
+  const std::string running = std::to_string(getppid());
+  const std::string removed[] = {"store.dat." + ended + "-1.tmp", "Autosave.sav." + ended + "-12.tmp",
+                                 "player_prefs.json." + ended + "-3.tmp"};
+  const std::string kept[] = {"store.dat." + self + "-900.tmp",
+                              "store.dat." + running + "-1.tmp",
+                              "store.dat",
+                              "notes." + ended + ".tmp",
+                              "store.dat." + ended + "-1.tmp.x",
+                              "store.dat." + ended + "-.tmp",
+                              "store.dat.0-1.tmp",
+                              "store.dat.-1-1.tmp",
+                              "." + ended + "-1.tmp",
+                              "store.dat.99999999999999999999-1.tmp"};
+  for (const std::string& name : removed) WriteFile(folder.path() / name, "cut short");
+  for (const std::string& name : kept) WriteFile(folder.path() / name, "kept");
+
+  engine::ReplaceFile(folder.path() / "other", BytesOf("new"));
+  for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder.path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(Content(folder.path() / name), "kept") << name;
 }
 
 TEST(AppendToFile, CreatesTheFileThenAppends) {
