@@ -75,11 +75,12 @@ TEST(Demo, SavesOnceForTwoRequests) {
 }
 
 TEST(Demo, TheTitleMenuDeletesAFilledSlotOnlyOnceItIsConfirmed) {
-  // The click on the empty slot's delete button, at frame 3545, asks nothing: the first question is at 3551.
+  // The click on the empty slot's delete button, at frame 3537, asks nothing: the first question is at 3551.
   const std::string asked = "3551 info    > selected ConfirmButton";
-  const std::size_t firstSelection = Demo().out.find("> selected");
-  EXPECT_EQ(firstSelection, Demo().out.find(asked) + asked.find('>'));
-  ExpectInLog({"3548 info    Prologue", "0:00 h", asked, "3554 error   Deleting the saved entry Slot1.state",
+  const std::size_t firstQuestion = Demo().out.find("> selected ConfirmButton");
+  EXPECT_EQ(firstQuestion, Demo().out.find(asked) + asked.find('>'));
+  ExpectInLog({"3540 info    > selected NewGameButton", "3548 info    Prologue", "0:00 h",
+               "3548 info    > selected Slot1View", asked, "3554 error   Deleting the saved entry Slot1.state",
                "3554 info    > selected DeleteSlot1", "Wrote the save file", "Loaded scene Courtyard",
                "There is no saved state Slot1.state"});
 }
@@ -534,7 +535,8 @@ TEST(Demo, TheRigYardSwapsTheRigLooksAndWalksByClicksAndPicksUnderAHeldPointer) 
 
 TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
   ExpectInLog({"23031 info    Loaded scene PauseRoom", "23102 info    > selected ResumeButton",
-               "The volume sliders show master 0.9, channel 0 -1, channel 1 0.4", "23131 info    VCA vca:/Music volume 0.5",
+               "The volume sliders show master 0.9, channel 0 0.2, channel 1 0.4, channel 2 0.6",
+               "23131 info    VCA vca:/Music volume 0.5",
                "23142 info    Saving the volumes", "23312 info    > scene PauseRoom requested",
                "23312 info    Loaded scene MainMenuMobile"});
 
@@ -546,7 +548,7 @@ TEST(Demo, ThePauseMenuSavesTheMusicVolumeAndTheLanguageForTheNextRun) {
   for (const std::string_view text :
        {"Main menu loads PauseRoom", "Loaded scene PauseRoom", "VCA vca:/Music volume 0.5",
         "Text language 0 and voice 1, as saved", "Showing the audio panel",
-        "The volume sliders show master 0.9, channel 0 -1, channel 1 0.5"}) {
+        "The volume sliders show master 0.9, channel 0 0.2, channel 1 0.5, channel 2 0.6"}) {
     position = next.out.find(text, position);
     ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << next.out;
   }
