@@ -290,7 +290,8 @@ void Check(Ending ending, const Outcome& outcome) {
   EXPECT_THAT(next.log, testing::Not(testing::HasSubstr("Unhandled error"))) << next.log;
 
   for (const auto& entry : fs::directory_iterator(outcome.folder->path())) {
-    // A draft that a killed writer left behind is no file of the player's.
+    // A draft that a killed writer left behind is gone once the next run has written the folder.
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path().filename();
     if (entry.path().extension() == ".tmp") continue;
     EXPECT_EQ(Unreadable(entry.path()), "") << entry.path().filename();
   }
