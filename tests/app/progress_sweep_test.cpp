@@ -290,8 +290,8 @@ void Check(Ending ending, const Outcome& outcome) {
   EXPECT_THAT(next.log, testing::Not(testing::HasSubstr("Unhandled error"))) << next.log;
 
   for (const auto& entry : fs::directory_iterator(outcome.folder->path())) {
-    // A draft that a killed writer left behind is gone once the next run has written the folder.
-    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path().filename();
+    // A draft that a killed writer left behind is no file of the player's. The next run removes it, but not
+    // while another process has taken the writer's id, so it is not asserted gone here.
     if (entry.path().extension() == ".tmp") continue;
     EXPECT_EQ(Unreadable(entry.path()), "") << entry.path().filename();
   }
