@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <source_location>
 #include <typeindex>
 #include <unordered_map>
 
@@ -24,7 +23,7 @@ Registry& TheRegistry() {
 /// file's own path leaves off its place below it, so that the name does not depend on where the sources lie.
 std::string HeaderNamedAs(std::string_view sourceFile) {
   constexpr std::string_view kThisFile = "engine/data/type_registry.cpp";
-  const std::string_view thisFile = std::source_location::current().file_name();
+  const std::string_view thisFile = __FILE__;
   const std::string_view root =
       thisFile.substr(0, thisFile.size() - std::min(thisFile.size(), kThisFile.size()));
   if (sourceFile.starts_with(root)) sourceFile.remove_prefix(root.size());

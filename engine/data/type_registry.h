@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -107,8 +106,10 @@ class TypeInfo : public Fields<Object> {
 template <class T>
 struct Register {
   explicit Register(std::string_view purpose, std::string_view header = {},
-                    const std::source_location registeredIn = std::source_location::current()) {
-    TypeInfo& type = TypeInfo::Add(typeid(T), purpose, header, registeredIn.file_name());
+                    // The caller's file: clang 14 has no `std::source_location`, but both compilers
+                    // have the builtin.
+                    const char* registeredIn = __builtin_FILE()) {
+    TypeInfo& type = TypeInfo::Add(typeid(T), purpose, header, registeredIn);
     if constexpr (std::derived_from<T, Component>) {
       type.addTo_ = [](GameObject& owner) -> Component& { return *owner.AddComponent<T>(); };
     } else {

@@ -320,7 +320,9 @@ void PrintTo(const Sweep& sweep, std::ostream* out) {
 class ProgressSweep : public testing::TestWithParam<Sweep> {};
 
 TEST_P(ProgressSweep, TheContinuedSlotKeepsWhatWasOnDisk) {
-  const auto [ending, shard, shards] = GetParam();
+  const Ending ending = GetParam().ending;
+  const int shard = GetParam().shard;
+  const int shards = GetParam().shards;
   const TemporaryFolder reference;
   const Process demo = RunRunner({"--save-dir", reference.path()}, std::nullopt, true);
   ASSERT_TRUE(WIFEXITED(demo.status) && WEXITSTATUS(demo.status) == kExitSuccess) << demo.lastLine;

@@ -87,7 +87,10 @@ TEST_F(PlayerPrefsRuns, AGoodFileThatCannotBeReadNowStaysAndIsReadAgainLater) {
   const std::string good = R"({"ints": {"volume": 7, "gone": 1, "kept": 5}, "floats": {}, "strings": {}})";
   const std::pair<FileCall, int> faults[] = {
       {FileCall::Exists, EIO}, {FileCall::Open, EIO}, {FileCall::Open, EMFILE}, {FileCall::Read, EIO}};
-  for (const auto& [failing, error] : faults) {
+  for (const auto& [call, errorNumber] : faults) {
+    // Named again, as clang 14 does not capture structured bindings.
+    const FileCall failing = call;
+    const int error = errorNumber;
     SCOPED_TRACE(testing::Message() << static_cast<int>(failing) << " " << error);
     WriteFile(File(), good);
     const auto faultOnTheFile = [&, failing, error](FileCall call, const std::filesystem::path& file) {
