@@ -16,6 +16,17 @@
 #include "engine/navigation/bake.h"
 #include "engine/navigation/config.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define ADVENTURE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ADVENTURE_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(ADVENTURE_THREAD_SANITIZER)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -23,6 +34,43 @@ static_assert(std::is_same_v<BakedMesh::Polygon, dtPolyRef>);
 
 constexpr int kMaxSearchNodes = 65535;
 const dtQueryFilter kAnyPolygon;
+
+/// Tells ThreadSanitizer that what this thread wrote so far is seen by a thread that later acquires `sync`,
+/// for hand-overs that happen where it cannot see them. Does nothing in other builds.
+void Release(const void* sync) {
+#if defined(ADVENTURE_THREAD_SANITIZER)
+  __tsan_release(const_cast<void*>(sync));
+#else
+  static_cast<void>(sync);
+#endif
+}
+
+void Acquire(const void* sync) {
+#if defined(ADVENTURE_THREAD_SANITIZER)
+  __tsan_acquire(const_cast<void*>(sync));
+#else
+  static_cast<void>(sync);
+#endif
+}
+
+/// Runs `work` on every item, spread over up to `threads` threads (any number when not above zero). The pool
+/// hands the items between threads inside a library that ThreadSanitizer does not see into, so the hand-over
+/// is announced on each item: its task sees everything written before the loop, and everything the task
+/// wrote is seen after the loop. Tasks are not ordered against one another.
+template <class Item, class Work>
+void ForEachInPool(std::vector<Item>& items, int threads, const Work& work) {
+  const auto announced = [&work](Item& item) {
+    Acquire(&item);
+    work(item);
+    Release(&item);
+  };
+  tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
+  arena.execute([&] {
+    for (const Item& item : items) Release(&item);
+    tbb::parallel_for_each(items, announced);
+  });
+  for (const Item& item : items) Acquire(&item);
+}
 
 /// FNV-1a, over the bytes of plain values.
 class Hash {
@@ -241,8 +289,7 @@ void BakedMesh::BakeTiles(std::span<const NavShape> shapes, const NavBounds& bou
   if (threads == 1 || jobs.size() <= 1) {
     std::ranges::for_each(jobs, bake);
   } else {
-    tbb::task_arena arena(threads > 0 ? threads : tbb::task_arena::automatic);
-    arena.execute([&] { tbb::parallel_for_each(jobs, bake); });
+    ForEachInPool(jobs, threads, bake);
   }
 
   for (Job& job : jobs) {
