@@ -126,6 +126,7 @@ void Hotspot::Awake() {
 }
 
 void Hotspot::OnEnable() {
+  registryPlace_ = registry.size();
   registry.emplace_back(this);
   active = true;
   deactivateWhenIdle = false;
@@ -146,10 +147,23 @@ void Hotspot::Update() {
 
 void Hotspot::OnDisable() {
   highlighted_ = false;
-  std::erase(registry, Ref(this));
+  LeaveRegistry();
   engine::Destroy(hintMarker_);
   engine::Destroy(secondMarker_);
   EventBus<OnHotspotDisabled>::Raise(this);
+}
+
+void Hotspot::LeaveRegistry() {
+  const Ref<Hotspot> self(this);
+  if (registryPlace_ >= registry.size() || registry[registryPlace_] != self) {
+    std::erase(registry, self);
+    return;
+  }
+  registry[registryPlace_] = nullptr;
+  if (++registryGaps_ * 2 <= registry.size()) return;
+  std::erase_if(registry, [](const Ref<Hotspot>& hotspot) { return !hotspot; });
+  registryGaps_ = 0;
+  for (std::size_t place = 0; place < registry.size(); ++place) registry[place]->registryPlace_ = place;
 }
 
 void Hotspot::OnDestroy() {

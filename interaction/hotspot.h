@@ -89,7 +89,8 @@ class Hotspot final : public engine::Behaviour {
   /// Switches this component, and makes the renderer, collider and particles follow `visible`.
   void SetHotspotEnabled(bool on);
 
-  /// The enabled hotspots, in the order they were enabled. Others may take entries out.
+  /// The enabled hotspots, in the order they were enabled. Others may take entries out. An entry is
+  /// empty where a hotspot has left since the list was last tidied: skip those.
   static inline auto& registry = engine::RunStatic<std::vector<engine::Ref<Hotspot>>>();
 
   /// Whether save games store this hotspot's state.
@@ -146,6 +147,10 @@ class Hotspot final : public engine::Behaviour {
   /// Ends the chain if it is on a walk step, and says whether it was.
   bool CancelWalk();
 
+  /// Leaves a gap in the registry, so that a scene's hotspots leaving one by one do not each move the
+  /// rest along, and tidies the registry once it is more than half gaps.
+  void LeaveRegistry();
+
   void PrepareHighlight();
   void FadeHighlight();
   [[nodiscard]] engine::Ref<engine::GameObject> SpawnMarker(engine::Ref<engine::GameObject> prefab) const;
@@ -156,6 +161,9 @@ class Hotspot final : public engine::Behaviour {
   std::int32_t stepsBegunThisFrame_ = 0;
   bool isInventoryItem_ = false;
   engine::Ref<engine::Transform> anchor_;
+  /// Where this hotspot was put in the registry; someone else's change may have moved it since.
+  std::size_t registryPlace_ = 0;
+  static inline auto& registryGaps_ = engine::RunStatic<std::size_t>(0);
 
   bool highlighted_ = false;
   float highlightAmount_ = 0;

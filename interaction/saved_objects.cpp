@@ -47,18 +47,17 @@ void CollectHotspotsUnder(const GameObject& root, SaverHooks::HotspotRecords& re
 }
 
 void ApplyHotspotsUnder(const GameObject& root, const std::vector<HotspotStateRecord>& records) {
-  const auto hotspots = root.GetComponentsInChildren<Hotspot>(Inactive::Include);
+  const ObjectIndex hotspots(root.GetComponentsInChildren<Hotspot>(Inactive::Include), kNameOf);
   for (const HotspotStateRecord& record : records) {
-    for (const Ref<Hotspot>& hotspot : hotspots) {
-      if (!hotspot || hotspot->name() != record.objectName) continue;
+    hotspots.ForEach(record.objectName, [&](const Ref<Hotspot>& hotspot) {
       hotspot->SetVisible(record.flagA);
-      if (!record.branchStates || record.branchStates->empty()) continue;
+      if (!record.branchStates || record.branchStates->empty()) return;
       for (const auto& step : hotspot->gameObject().GetComponentsInChildren<BranchSwitchStep>(Inactive::Include)) {
         for (const ObjectStateRecord& branch : *record.branchStates) {
           if (branch.instanceId == step->instanceId()) SetBranchState(*step, branch.state);
         }
       }
-    }
+    });
   }
 }
 

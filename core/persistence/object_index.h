@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -18,9 +19,14 @@ class ObjectIndex {
 
   /// Leaves out the objects that are already gone.
   ObjectIndex(const std::vector<engine::Ref<T>>& objects, KeyOf keyOf) : keyOf_(std::move(keyOf)) {
+    entries_.reserve(objects.size());
     byKey_.reserve(objects.size());
     for (const engine::Ref<T>& object : objects) {
-      if (object) byKey_[keyOf_(*object)].push_back(object);
+      if (!object) continue;
+      const auto place = static_cast<std::uint32_t>(entries_.size());
+      entries_.push_back({object, kNone});
+      const auto [chain, added] = byKey_.try_emplace(keyOf_(*object), Chain{place, place});
+      if (!added) entries_[std::exchange(chain->second.last, place)].next = place;
     }
   }
 
@@ -30,7 +36,8 @@ class ObjectIndex {
   void ForEach(const Key& key, Visit&& visit) const {
     const auto found = byKey_.find(key);
     if (found == byKey_.end()) return;
-    for (const engine::Ref<T>& object : found->second) {
+    for (std::uint32_t place = found->second.first; place != kNone; place = entries_[place].next) {
+      const engine::Ref<T>& object = entries_[place].object;
       if (object && keyOf_(*object) == key) visit(object);
     }
   }
@@ -41,8 +48,21 @@ class ObjectIndex {
   }
 
  private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  /// The objects in the list's order, each with the place of the next one of the same key.
+  struct Entry {
+    engine::Ref<T> object;
+    std::uint32_t next;
+  };
+  /// The first and last place of a key's objects.
+  struct Chain {
+    std::uint32_t first;
+    std::uint32_t last;
+  };
+
   KeyOf keyOf_;
-  std::unordered_map<Key, std::vector<engine::Ref<T>>> byKey_;
+  std::vector<Entry> entries_;
+  std::unordered_map<Key, Chain> byKey_;
 };
 
 /// The key of an index by name.

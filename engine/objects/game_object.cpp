@@ -31,15 +31,19 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
 
 Ref<GameObject> GameObject::Find(std::string_view name, Inactive inactive) {
   for (const auto& object : Lifecycle::gameObjects()) {
-    if (object->name() == name && Lifecycle::IsLoaded(*object, inactive)) return object.get();
+    if (object->name() == name && IsLoaded(*object, inactive)) return object.get();
   }
   return {};
+}
+
+const std::vector<std::unique_ptr<GameObject>>& GameObject::Held() {
+  return Lifecycle::gameObjects();
 }
 
 std::vector<Ref<GameObject>> GameObject::All(Inactive inactive) {
   std::vector<Ref<GameObject>> found;
   for (const auto& object : Lifecycle::gameObjects()) {
-    if (Lifecycle::IsLoaded(*object, inactive)) found.push_back(object.get());
+    if (IsLoaded(*object, inactive)) found.push_back(object.get());
   }
   return found;
 }
@@ -47,7 +51,7 @@ std::vector<Ref<GameObject>> GameObject::All(Inactive inactive) {
 std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<Ref<GameObject>> found;
   for (const auto& object : Lifecycle::gameObjects()) {
-    if (object->tag == tag && Lifecycle::IsLoaded(*object, Inactive::Skip)) found.push_back(object.get());
+    if (object->tag == tag && IsLoaded(*object, Inactive::Skip)) found.push_back(object.get());
   }
   return found;
 }

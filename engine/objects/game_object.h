@@ -160,8 +160,18 @@ class GameObject final : public Object {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
       return IsExactly<T>(*component) ? static_cast<T*>(component) : nullptr;
     } else {
+      // Every object has its transform, which is of no other type than its own and its bases.
+      if constexpr (!std::is_base_of_v<T, Transform>) {
+        if (IsExactly<Transform>(*component)) return nullptr;
+      }
       return dynamic_cast<T*>(component);
     }
+  }
+
+  /// Every object the engine holds, in creation order, and whether `All` lists one.
+  [[nodiscard]] static const std::vector<std::unique_ptr<GameObject>>& Held();
+  [[nodiscard]] static bool IsLoaded(const GameObject& object, Inactive inactive) {
+    return inactive == Inactive::Skip ? object.activeInHierarchy_ : !object.dormant_ && !object.isBeingDestroyed();
   }
 
   template <class T>
@@ -185,7 +195,9 @@ class GameObject final : public Object {
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType(Inactive inactive) {
   std::vector<Ref<T>> found;
-  for (const Ref<GameObject>& object : GameObject::All(inactive)) object->AppendComponents(found);
+  for (const auto& object : GameObject::Held()) {
+    if (GameObject::IsLoaded(*object, inactive)) object->AppendComponents(found);
+  }
   return found;
 }
 

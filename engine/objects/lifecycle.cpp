@@ -161,10 +161,6 @@ const std::vector<std::unique_ptr<GameObject>>& Lifecycle::gameObjects() {
   return store.gameObjects;
 }
 
-bool Lifecycle::IsLoaded(const GameObject& object, Inactive inactive) {
-  return inactive == Inactive::Skip ? object.activeInHierarchy_ : !object.dormant_ && !object.beingDestroyed_;
-}
-
 Lifecycle::GameObjects Lifecycle::BuildDormant(const std::function<void()>& build) {
   GameObjects objects;
   GameObjects* const outer = std::exchange(store.batch, &objects);

@@ -20,7 +20,6 @@ class Lifecycle {
   static void Enlist(Behaviour& behaviour, FrameMessages messages);
   [[nodiscard]] static const std::vector<std::unique_ptr<GameObject>>& gameObjects();
   [[nodiscard]] static const std::vector<std::unique_ptr<Object>>& assets();
-  [[nodiscard]] static bool IsLoaded(const GameObject& object, Inactive inactive);
 
   /// Runs `build` and returns the game objects it made, which get no message until `Wake`. If it
   /// throws, they are destroyed.

@@ -40,7 +40,9 @@ Backend& TheBackend() {
 void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
   fmt::memory_buffer text;
   fmt::vformat_to(fmt::appender(text), format, args);
-  TheBackend().logger.log(static_cast<spdlog::level::level_enum>(static_cast<int>(level) + kLevelOffset),
+  // No sink reads the time, so none is taken: it would be a system call for every line.
+  TheBackend().logger.log(spdlog::log_clock::time_point{}, spdlog::source_loc{},
+                          static_cast<spdlog::level::level_enum>(static_cast<int>(level) + kLevelOffset),
                           spdlog::string_view_t(text.data(), text.size()));
 }
 

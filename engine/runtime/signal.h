@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/object.h"
@@ -50,6 +53,33 @@ class Listener {
   [[nodiscard]] Ref<Object> target() const { return target_; }
 
  private:
+  template <class...>
+  friend class Signal;
+
+  /// What a removed listener leaves in a signal's list: it does nothing.
+  static Listener Gap() {
+    Listener gap;
+    gap.call_ = &CallNothing;
+    return gap;
+  }
+  [[nodiscard]] bool IsGap() const { return call_ == &CallNothing; }
+  static void CallNothing(const Listener&, const Args&...) {}
+
+  /// The same for equal listeners.
+  [[nodiscard]] std::size_t Hash() const {
+    std::array<std::uint64_t, 2> operation;
+    static_assert(sizeof operation >= sizeof operation_);
+    operation.fill(0);
+    std::memcpy(operation.data(), operation_.data(), sizeof operation_);
+    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(call_);
+    for (const std::uint64_t part : {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object_)),
+                                     operation[0], operation[1]}) {
+      hash = (hash ^ part) * 0x9E3779B97F4A7C15ull;
+      hash ^= hash >> 32;
+    }
+    return static_cast<std::size_t>(hash);
+  }
+
   template <class Operation>
   void Store(Operation operation) {
     static_assert(sizeof operation <= sizeof operation_);
@@ -82,6 +112,11 @@ class Listener {
 /// An ordered list of listeners. A raise runs on the list as it stood when the raise began: a change
 /// made while a raise is under way goes to a copy, and the list being run stays as it was until the
 /// raises end.
+///
+/// Adding and removing cost the same however long the list is. The list is tidied (listeners whose
+/// targets are gone taken out, the order kept) once it has doubled since the last tidying. A long list
+/// finds the latest registration of a listener through an index, and a listener removed from its
+/// middle leaves a gap that does nothing when raised, until the list is more than half gaps.
 template <class... Args>
 class Signal {
  public:
@@ -89,20 +124,33 @@ class Signal {
   void Add(const Listener<Args...>& listener) {
     if (!listener) return;
     List& list = Unshared();
-    std::erase_if(list, [](const auto& entry) { return entry.target().IsDestroyed(); });
+    if (list.size() >= tidyAt_) Tidy(list);
+    const auto place = static_cast<std::uint32_t>(list.size());
     list.push_back(listener);
+    if (!indexed_) return;
+    earlier_.push_back(kNone);
+    const auto [latest, added] = latest_.try_emplace(listener, place);
+    if (!added) earlier_[place] = std::exchange(latest->second, place);
   }
 
-  /// Whether no listener is registered, counting those whose targets are gone until the next change.
-  [[nodiscard]] bool empty() const { return list_.empty(); }
+  /// Whether no listener is registered, counting those whose targets are gone until the next tidying.
+  [[nodiscard]] bool empty() const { return list_.size() == gaps_; }
 
   /// Removes the latest registration of the listener, if there is one.
   void Remove(const Listener<Args...>& listener) {
-    const auto found = std::find(list_.rbegin(), list_.rend(), listener);
-    if (found == list_.rend()) return;
-    const auto place = std::prev(found.base()) - list_.begin();
+    const std::optional<std::uint32_t> place = TakeLatest(listener);
+    if (!place) return;
     List& list = Unshared();
-    list.erase(list.begin() + place);
+    if (!indexed_) {
+      // Short: moving the rest along costs less than a gap.
+      list.erase(list.begin() + *place);
+    } else if (*place + 1 == list.size()) {
+      list.pop_back();
+      earlier_.pop_back();
+    } else {
+      list[*place] = Listener<Args...>::Gap();
+      if (++gaps_ * 2 > list.size()) Tidy(list);
+    }
   }
 
   /// An error in a listener ends the raise and passes to the caller.
@@ -117,6 +165,49 @@ class Signal {
 
  private:
   using List = std::vector<Listener<Args...>>;
+  struct Hash {
+    std::size_t operator()(const Listener<Args...>& listener) const { return listener.Hash(); }
+  };
+
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  /// A list tidied to fewer listeners than this is searched from its end instead of through the index.
+  static constexpr std::size_t kIndexedFrom = 32;
+  static constexpr std::size_t kFirstTidy = 16;
+
+  /// Takes the latest registration of the listener out of the index, and gives its place.
+  std::optional<std::uint32_t> TakeLatest(const Listener<Args...>& listener) {
+    if (!indexed_) {
+      const auto found = std::find(list_.rbegin(), list_.rend(), listener);
+      if (found == list_.rend()) return std::nullopt;
+      return static_cast<std::uint32_t>(std::prev(found.base()) - list_.begin());
+    }
+    const auto latest = latest_.find(listener);
+    if (latest == latest_.end()) return std::nullopt;
+    const std::uint32_t place = latest->second;
+    if (earlier_[place] == kNone) {
+      latest_.erase(latest);
+    } else {
+      latest->second = earlier_[place];
+    }
+    return place;
+  }
+
+  /// Takes out the gaps and the listeners whose targets are gone, keeping the order, and indexes
+  /// what is left if it is long.
+  void Tidy(List& list) {
+    std::erase_if(list, [](const auto& entry) { return entry.IsGap() || entry.target().IsDestroyed(); });
+    gaps_ = 0;
+    tidyAt_ = std::max(kFirstTidy, 2 * list.size());
+    latest_.clear();
+    earlier_.clear();
+    indexed_ = list.size() >= kIndexedFrom;
+    if (!indexed_) return;
+    earlier_.assign(list.size(), kNone);
+    for (std::uint32_t place = 0; place < list.size(); ++place) {
+      const auto [latest, added] = latest_.try_emplace(list[place], place);
+      if (!added) earlier_[place] = std::exchange(latest->second, place);
+    }
+  }
 
   /// Calls `each` on the list as it stands, which stays in place however the list is changed meanwhile.
   template <class Each>
@@ -124,6 +215,7 @@ class Signal {
     const Listener<Args...>* listener = list_.data();
     const Listener<Args...>* const end = listener + list_.size();
     raises_ += kOneRaise;
+    copied_ = false;
     try {
       for (; listener != end; ++listener) each(*listener);
     } catch (...) {
@@ -140,14 +232,16 @@ class Signal {
     }
   }
 
-  /// The list to change. While a raise is under way that is a copy, and the list being run is kept,
-  /// its elements in place, until the last raise ends.
+  /// The list to change. While a raise is under way on it, that is a copy, and the list being run is
+  /// kept, its elements in place, until the last raise ends; later changes go to the same copy until
+  /// a raise begins on it.
   List& Unshared() {
-    if (raises_ >= kOneRaise) {
+    if (raises_ >= kOneRaise && !copied_) {
       List copy = list_;
       retired_.push_back(std::move(list_));
       list_ = std::move(copy);
       raises_ |= kRetired;
+      copied_ = true;
     }
     return list_;
   }
@@ -156,9 +250,19 @@ class Signal {
   static constexpr std::uint32_t kOneRaise = 2;
 
   List list_;
+  /// While indexed: the latest place of each listener listed, and for each place the place of the
+  /// registration of the same listener before it, or `kNone`.
+  std::unordered_map<Listener<Args...>, std::uint32_t, Hash> latest_;
+  std::vector<std::uint32_t> earlier_;
+  bool indexed_ = false;
+  std::size_t gaps_ = 0;
+  std::size_t tidyAt_ = kFirstTidy;
+
   mutable std::vector<List> retired_;
   /// `kOneRaise` for each raise under way, plus `kRetired` while `retired_` holds lists.
   mutable std::uint32_t raises_ = 0;
+  /// Whether `list_` is a copy made during the raises under way, on which none of them runs.
+  mutable bool copied_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,12 @@ class HotspotPresentationTest : public ChainTest {
 
   static Ref<GameObject> Hint() { return GameObject::Find("Hint(Clone)"); }
   static Ref<GameObject> Second() { return GameObject::Find("Second(Clone)"); }
+  /// The registry without the gaps that hotspots leave.
+  static std::vector<Ref<Hotspot>> Registered() {
+    std::vector<Ref<Hotspot>> listed;
+    std::ranges::copy_if(Hotspot::registry, std::back_inserter(listed), [](const auto& entry) { return bool(entry); });
+    return listed;
+  }
 
   Ref<QualitySettingsManager> quality = Spawn<QualitySettingsManager>();
 };
@@ -125,9 +131,36 @@ TEST_F(HotspotPresentationTest, DisablingLeavesTheRegistryAndTakesTheMarkersAtOn
   EXPECT_THAT(disabled.payloads, ElementsAre(hotspot));
 
   hotspot->SetEnabled(true);
-  EXPECT_THAT(Hotspot::registry, ElementsAre(other, hotspot));
+  EXPECT_THAT(Registered(), ElementsAre(other, hotspot));
   engine::DestroyImmediate(other);
-  EXPECT_THAT(Hotspot::registry, ElementsAre(hotspot));
+  EXPECT_THAT(Registered(), ElementsAre(hotspot));
+}
+
+TEST_F(HotspotPresentationTest, TheRegistryKeepsItsOrderAndStaysTidyAsHotspotsComeAndGo) {
+  std::vector<Ref<Hotspot>> spawned{hotspot};
+  for (int i = 1; i < 40; ++i) spawned.push_back(Spawn<Hotspot>());
+  std::vector<Ref<Hotspot>> expected;
+  for (std::size_t i = 0; i < spawned.size(); ++i) {
+    if (i % 4 != 0) {
+      spawned[i]->SetEnabled(false);
+    } else {
+      expected.push_back(spawned[i]);
+    }
+    EXPECT_LE(Hotspot::registry.size(), 2 * Registered().size() + 1) << "after " << i;
+  }
+  EXPECT_EQ(Registered(), expected);
+
+  // Taken out by someone else, which moves the entries after it: those still leave when disabled.
+  std::erase(Hotspot::registry, spawned[8]);
+  spawned[12]->SetEnabled(false);
+  spawned[36]->SetEnabled(false);
+  spawned[3]->SetEnabled(true);
+  spawned[0]->SetEnabled(false);
+  spawned[0]->SetEnabled(true);
+  EXPECT_THAT(Registered(), ElementsAre(spawned[4], spawned[16], spawned[20], spawned[24], spawned[28], spawned[32],
+                                        spawned[3], spawned[0]));
+  for (const Ref<Hotspot>& each : spawned) engine::DestroyImmediate(each);
+  EXPECT_THAT(Registered(), testing::IsEmpty());
 }
 
 TEST_F(HotspotPresentationTest, VisibilityAndEnablingSwitchDifferentParts) {
