@@ -27,7 +27,8 @@ class HotspotPresentationTest : public ChainTest {
   /// The registry without the gaps that hotspots leave.
   static std::vector<Ref<Hotspot>> Registered() {
     std::vector<Ref<Hotspot>> listed;
-    std::ranges::copy_if(Hotspot::registry, std::back_inserter(listed), [](const auto& entry) { return bool(entry); });
+    std::copy_if(Hotspot::registry.begin(), Hotspot::registry.end(), std::back_inserter(listed),
+                 [](const auto& entry) { return bool(entry); });
     return listed;
   }
 
