@@ -94,7 +94,7 @@ class Words {
   }
 
  private:
-  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  static bool IsSpace(char c) { return c == ' ' || c == '\t'; }
   void SkipSpace() {
     while (next_ < line_.size() && IsSpace(line_[next_])) ++next_;
     last_ = next_;

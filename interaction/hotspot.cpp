@@ -147,19 +147,19 @@ void Hotspot::Update() {
 
 void Hotspot::OnDisable() {
   highlighted_ = false;
-  LeaveRegistry();
+  Unlist(this);
   engine::Destroy(hintMarker_);
   engine::Destroy(secondMarker_);
   EventBus<OnHotspotDisabled>::Raise(this);
 }
 
-void Hotspot::LeaveRegistry() {
-  const Ref<Hotspot> self(this);
-  if (registryPlace_ >= registry.size() || registry[registryPlace_] != self) {
-    std::erase(registry, self);
+void Hotspot::Unlist(const Ref<Hotspot>& hotspot) {
+  const std::size_t place = hotspot->registryPlace_;
+  if (place >= registry.size() || registry[place] != hotspot) {
+    std::erase(registry, hotspot);
     return;
   }
-  registry[registryPlace_] = nullptr;
+  registry[place] = nullptr;
   if (++registryGaps_ * 2 <= registry.size()) return;
   std::erase_if(registry, [](const Ref<Hotspot>& hotspot) { return !hotspot; });
   registryGaps_ = 0;

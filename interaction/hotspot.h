@@ -92,6 +92,9 @@ class Hotspot final : public engine::Behaviour {
   /// The enabled hotspots, in the order they were enabled. Others may take entries out. An entry is
   /// empty where a hotspot has left since the list was last tidied: skip those.
   static inline auto& registry = engine::RunStatic<std::vector<engine::Ref<Hotspot>>>();
+  /// Takes the hotspot out of the registry, if it is there. It leaves a gap, so that a scene's hotspots
+  /// leaving one by one do not each move the rest along; the registry is tidied once it is more than half gaps.
+  static void Unlist(const engine::Ref<Hotspot>& hotspot);
 
   /// Whether save games store this hotspot's state.
   bool saveState = false;
@@ -146,10 +149,6 @@ class Hotspot final : public engine::Behaviour {
   void HandlePendingCleared();
   /// Ends the chain if it is on a walk step, and says whether it was.
   bool CancelWalk();
-
-  /// Leaves a gap in the registry, so that a scene's hotspots leaving one by one do not each move the
-  /// rest along, and tidies the registry once it is more than half gaps.
-  void LeaveRegistry();
 
   void PrepareHighlight();
   void FadeHighlight();

@@ -228,7 +228,11 @@ void InventoryUiController::SubmitSelected(std::int32_t /*ignored*/) {
 void InventoryUiController::HandleNotice(Ref<Hotspot> hotspot) {
   if (!hotspot) return;
   hotspot->HideHintMarker();
-  std::erase(Revealable(), hotspot);
+  if (revealIsRegistry_) {
+    Hotspot::Unlist(hotspot);
+  } else {
+    std::erase(RevealHotspots, hotspot);
+  }
 }
 
 void InventoryUiController::ShowInventoryView() {

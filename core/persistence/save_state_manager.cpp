@@ -221,13 +221,17 @@ void SaveStateManager::StoreState() {
 void SaveStateManager::ApplyStoredState() {
   if (!savingEnabled) return;
   LoadStoredState();
+  ApplyLoadedState();
+  Log::Error("Applied the saved state of {}", ActiveSceneName());
+  if (loadedState) GlobalGameState::playTime = loadedState->playTime;
+}
+
+void SaveStateManager::ApplyLoadedState() {
   RestoreInventory();
   ApplyObjectActive();
   ApplyHotspots();
   ApplyStoryState();
   ApplyBranchStates();
-  Log::Error("Applied the saved state of {}", ActiveSceneName());
-  if (loadedState) GlobalGameState::playTime = loadedState->playTime;
 }
 
 void SaveStateManager::ApplyGameState() {
@@ -310,22 +314,20 @@ void SaveStateManager::HandleSceneStarted() {
     if (builtInPending) {
       Log::Error("Starting from the built-in state {}", builtInIndex);
       LoadBuiltInState(builtInIndex);
-      RestoreInventory();
-      ApplyObjectActive();
-      ApplyHotspots();
-      ApplyStoryState();
-      ApplyBranchStates();
+      ApplyLoadedState();
     } else {
       LoadStoredState();
     }
     bool stored = false;
     ForEachSceneRecord([&](const SceneStateRecord&) { stored = true; });
-    if (stored && !builtInPending) {
-      ApplyStoredState();
-    } else if (continuePending && !builtInPending && savingEnabled) {
-      // A scene that the continued game never stored, such as the one a scene change was heading for.
-      ApplyGameState();
-      Log::Info("Applied the continued game to {}", ActiveSceneName());
+    if (!builtInPending) {
+      if (stored) {
+        ApplyStoredState();
+      } else if (continuePending && savingEnabled) {
+        // A scene that the continued game never stored, such as the one a scene change was heading for.
+        ApplyGameState();
+        Log::Info("Applied the continued game to {}", ActiveSceneName());
+      }
     }
     if (!IsUnsavedScene(ActiveSceneName())) {
       SaveCurrentState();

@@ -48,6 +48,8 @@ class SaveStateManager : public engine::Behaviour {
   void CollectCurrentState();
   /// Stores an encoded copy of the state, so the live story keeps its names whatever happens.
   void StoreState();
+  /// Every part of the loaded state: the inventory, the objects, the hotspots, the story and the branches.
+  void ApplyLoadedState();
   void RestoreInventory();
   void ApplyObjectActive();
   void ApplyHotspots();

@@ -125,12 +125,10 @@ class Signal {
     if (!listener) return;
     List& list = Unshared();
     if (list.size() >= tidyAt_) Tidy(list);
-    const auto place = static_cast<std::uint32_t>(list.size());
     list.push_back(listener);
     if (!indexed_) return;
     earlier_.push_back(kNone);
-    const auto [latest, added] = latest_.try_emplace(listener, place);
-    if (!added) earlier_[place] = std::exchange(latest->second, place);
+    Index(list, static_cast<std::uint32_t>(list.size() - 1));
   }
 
   /// Whether no listener is registered, counting those whose targets are gone until the next tidying.
@@ -203,10 +201,13 @@ class Signal {
     indexed_ = list.size() >= kIndexedFrom;
     if (!indexed_) return;
     earlier_.assign(list.size(), kNone);
-    for (std::uint32_t place = 0; place < list.size(); ++place) {
-      const auto [latest, added] = latest_.try_emplace(list[place], place);
-      if (!added) earlier_[place] = std::exchange(latest->second, place);
-    }
+    for (std::uint32_t place = 0; place < list.size(); ++place) Index(list, place);
+  }
+
+  /// Makes the registration at `place` the latest of its listener in the index.
+  void Index(const List& list, std::uint32_t place) {
+    const auto [latest, added] = latest_.try_emplace(list[place], place);
+    if (!added) earlier_[place] = std::exchange(latest->second, place);
   }
 
   /// Calls `each` on the list as it stands, which stays in place however the list is changed meanwhile.

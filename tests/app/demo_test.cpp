@@ -17,13 +17,7 @@ const RunResult& Demo() {
 
 /// Expects the texts in the demo's log, in this order.
 void ExpectInLog(std::initializer_list<std::string_view> texts) {
-  std::size_t position = 0;
-  for (const std::string_view text : texts) {
-    position = Demo().out.find(text, position);
-    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n"
-                                           << Demo().out << Demo().errors;
-    position += text.size();
-  }
+  ExpectInOutput(Demo(), texts);
 }
 
 int CountIn(const std::string& log, std::string_view text) {

@@ -38,14 +38,9 @@ RunResult Play(const TemporaryFolder& saves, const std::string& script) {
   return Adventure({"--save-dir", saves.path(), "--script", folder.path() / "play.txt"});
 }
 
-void ExpectInOrder(const RunResult& run, const std::vector<std::string>& texts) {
+void ExpectInOrder(const RunResult& run, std::initializer_list<std::string_view> texts) {
   EXPECT_EQ(run.status, kExitSuccess) << run.errors;
-  std::size_t position = 0;
-  for (const std::string& text : texts) {
-    position = run.out.find(text, position);
-    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << run.out << run.errors;
-    position += text.size();
-  }
+  ExpectInOutput(run, texts);
 }
 
 std::string Shown(int frame, std::string_view object, bool active) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/runner.h"
@@ -18,4 +22,14 @@ inline RunResult Adventure(const std::vector<std::string>& arguments = {}) {
   std::ostringstream errors;
   const int status = RunAdventure(arguments, out, errors);
   return {status, out.str(), errors.str()};
+}
+
+/// Expects the texts in the run's output, in this order.
+inline void ExpectInOutput(const RunResult& run, std::initializer_list<std::string_view> texts) {
+  std::size_t position = 0;
+  for (const std::string_view text : texts) {
+    position = run.out.find(text, position);
+    ASSERT_NE(position, std::string::npos) << "missing \"" << text << "\" in\n" << run.out << run.errors;
+    position += text.size();
+  }
 }
