@@ -362,10 +362,10 @@ void Runtime::LoadBank(Ref<Bank> bank) {
   for (const EventDescription& event : bank->events) {
     if (const std::optional<EventFault> fault = FaultOf(event)) fail(event, fault->problem);
   }
-  if (const std::optional<std::size_t> repeated = RepeatedEvent(*bank))
-    fail(bank->events[*repeated], "is listed twice");
   std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> events;
-  for (const EventDescription& event : bank->events) events.emplace(event.path, Prepare(event));
+  for (const EventDescription& event : bank->events) {
+    if (!events.emplace(event.path, Prepare(event)).second) fail(event, "is listed twice");
+  }
   state.banks.push_back(bank);
   // The first bank to list a path keeps it.
   state.events.merge(events);

@@ -48,7 +48,8 @@ std::string_view Problem(const nlohmann::json::exception& error) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  if (text.size() <= config::kLongestQuotedText) return fmt::format("\"{}\"", EscapedText(text));
+  // The escaped form in its quotes, as `EscapedText` gives it without them.
+  if (text.size() <= config::kLongestQuotedText) return fmt::format("{:?}", text);
   std::size_t cut = config::kLongestQuotedText;
   // Not inside a character of several bytes.
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;

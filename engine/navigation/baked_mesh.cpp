@@ -37,21 +37,13 @@ const dtQueryFilter kAnyPolygon;
 
 /// Tells ThreadSanitizer that what this thread wrote so far is seen by a thread that later acquires `sync`,
 /// for hand-overs that happen where it cannot see them. Does nothing in other builds.
-void Release(const void* sync) {
 #if defined(ADVENTURE_THREAD_SANITIZER)
-  __tsan_release(const_cast<void*>(sync));
+void Release(const void* sync) { __tsan_release(const_cast<void*>(sync)); }
+void Acquire(const void* sync) { __tsan_acquire(const_cast<void*>(sync)); }
 #else
-  static_cast<void>(sync);
+void Release(const void*) {}
+void Acquire(const void*) {}
 #endif
-}
-
-void Acquire(const void* sync) {
-#if defined(ADVENTURE_THREAD_SANITIZER)
-  __tsan_acquire(const_cast<void*>(sync));
-#else
-  static_cast<void>(sync);
-#endif
-}
 
 /// Runs `work` on every item, spread over up to `threads` threads (any number when not above zero). The pool
 /// hands the items between threads inside a library that ThreadSanitizer does not see into, so the hand-over
